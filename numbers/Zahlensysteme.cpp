@@ -1,0 +1,154 @@
+#include "numbers/Zahlensysteme.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+std::function<void(const QString &)> &selbsttestMeldung()
+{
+    static std::function<void(const QString &)> meldung;
+    return meldung;
+}
+
+QString kein_integer(const QString &text)
+{
+    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
+}
+
+int32_t basisLesen(const QString &text, uint32_t basis, bool &ZiffernOk)
+{
+    uint32_t summe = 0;
+    uint32_t gewicht = 1;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c == u' ')
+            continue;
+        if (c < u'0' || c > u'9') {
+            // Name the whole character, also when it takes two code units.
+            const bool paar = c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate();
+            throw EUmwandlungsfehler(kein_integer(paar ? text.mid(i - 1, 2) : QString(c)));
+        }
+        const uint32_t ziffer = c.unicode() - u'0';
+        if (ziffer > basis - 1)
+            ZiffernOk = false;
+        summe += ziffer * gewicht;
+        gewicht *= basis;
+    }
+    return static_cast<int32_t>(summe);
+}
+
+template <std::size_t Stellen>
+QString basisSchreiben(int32_t wert, uint32_t basis, bool (*zuruecklesen)(const QString &, int32_t &))
+{
+    std::array<char, Stellen> slot{};
+    uint32_t rest = static_cast<uint32_t>(wert);
+    std::size_t i = 0;
+    do {
+        slot[i] = static_cast<char>('0' + rest % basis);
+        rest /= basis;
+        ++i;
+    } while (rest != 0 && i < Stellen);
+
+    QString text;
+    text.reserve(static_cast<qsizetype>(i));
+    while (i > 0)
+        text.append(QLatin1Char(slot[--i]));
+
+    int32_t gelesen = 0;
+    if (!zuruecklesen(text, gelesen) || gelesen != wert) {
+        if (const auto &meldung = selbsttestMeldung())
+            meldung(QStringLiteral("Interner Test nach Umwndlung fehlgeschlagen!"));
+    }
+    return text;
+}
+
+bool zweierZurueck(const QString &text, int32_t &wert)
+{
+    bool ok = true;
+    wert = ZweierToZehner(text, ok);
+    return ok;
+}
+
+bool fuenferZurueck(const QString &text, int32_t &wert)
+{
+    bool ok = true;
+    wert = FuenferToZehner(text, ok);
+    return ok;
+}
+
+} // namespace
+
+EUmwandlungsfehler::EUmwandlungsfehler(const QString &text)
+    : std::runtime_error(text.toStdString()), m_meldung(text)
+{
+}
+
+int32_t ZweierToZehner(const QString &text, bool &ZiffernOk)
+{
+    return basisLesen(text, 2, ZiffernOk);
+}
+
+int32_t FuenferToZehner(const QString &text, bool &ZiffernOk)
+{
+    return basisLesen(text, 5, ZiffernOk);
+}
+
+QString ZehnerToZweier(int32_t wert)
+{
+    return basisSchreiben<ZweierStellen>(wert, 2, zweierZurueck);
+}
+
+QString ZehnerToFuenfer(int32_t wert)
+{
+    return basisSchreiben<FuenferStellen>(wert, 5, fuenferZurueck);
+}
+
+QString LeerzeichenEntfernen(const QString &text)
+{
+    QString ohne = text;
+    ohne.remove(u' ');
+    return ohne;
+}
+
+bool ZehnerLesbar(const QString &text, int32_t &wert)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    bool negativ = false;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negativ = text.at(i) == u'-';
+        ++i;
+    }
+    if (i == n)
+        return false;
+    // Accumulate the magnitude in 64 bits and stop as soon as it leaves the
+    // range, so that texts of any length are read without overflow.
+    const int64_t grenze = negativ ? int64_t{2147483648} : int64_t{2147483647};
+    int64_t betrag = 0;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c < u'0' || c > u'9')
+            return false;
+        betrag = betrag * 10 + (c.unicode() - u'0');
+        if (betrag > grenze)
+            return false;
+    }
+    wert = static_cast<int32_t>(negativ ? -betrag : betrag);
+    return true;
+}
+
+int32_t ZehnerLesen(const QString &text)
+{
+    int32_t wert = 0;
+    if (!ZehnerLesbar(text, wert))
+        throw EUmwandlungsfehler(kein_integer(text));
+    return wert;
+}
+
+void SetzeSelbsttestMeldung(std::function<void(const QString &)> meldung)
+{
+    selbsttestMeldung() = std::move(meldung);
+}

@@ -1,0 +1,198 @@
+// The main window at start, closing it, and the generic error path.
+#include "Dialoge.h"
+#include "Meldungen.h"
+#include "Programm.h"
+#include "Unit1.h"
+#include "numbers/Zahlensysteme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+class TestHauptfenster : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Fenster> fenster;
+
+    TForm1 *form() { return fenster->Form1.get(); }
+    template <typename T = QWidget>
+    T *kind(const char *name)
+    {
+        auto *w = form()->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    bool menuAktiv(const char *name) { return kind<QMenu>(name)->menuAction()->isEnabled(); }
+    bool aktionAktiv(const char *name) { return kind<QAction>(name)->isEnabled(); }
+
+private slots:
+    void init()
+    {
+        fenster = std::make_unique<Fenster>();
+        form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form()));
+    }
+    void cleanup() { fenster.reset(); }
+
+    void fensterGroesse()
+    {
+        QCOMPARE(kind("Hauptflaeche")->size(), QSize(646, 417));
+        QCOMPARE(form()->minimumSize(), form()->maximumSize());
+        QVERIFY(form()->windowTitle().contains("Plenko"));
+        QCOMPARE(QFontInfo(kind<QLabel>("LBildtitelHunde")->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(kind<QLabel>("LBildtitelHunde")->font().pixelSize(), 11);
+        QCOMPARE(kind<QPushButton>("BOk")->font().pixelSize(), 19);
+        QCOMPARE(kind<QLineEdit>("EErgzehner")->font().pixelSize(), 32);
+    }
+
+    void menuAmStart()
+    {
+        QVERIFY(menuAktiv("MenAufgaben"));
+        QVERIFY(menuAktiv("MenZahlumwandeln"));
+        QVERIFY(!menuAktiv("MenDarstellung"));
+        for (const char *name : {"MenDateiEinlesen", "MenZufall", "MenZehnerinsZweier", "MenZweierInsZehner",
+                                 "MenZehnerInsFuenfer", "MenFuenferInsZehner", "MenInfo", "MenBeenden"})
+            QVERIFY2(aktionAktiv(name), name);
+        QVERIFY(!aktionAktiv("MenGewichteTabelle"));
+        QVERIFY(!aktionAktiv("MenEurotabelle"));
+
+        QCOMPARE(kind<QMenu>("MenZahlumwandeln")->title(), QStringLiteral("Einzelne Zahl (einzugben)..."));
+        QCOMPARE(kind<QAction>("MenFuenferInsZehner")->text(), QStringLiteral("Vom Fünfer- ins Zehnersystem umwandlen"));
+        QStringList oben;
+        for (QAction *a : form()->menuBar()->actions())
+            oben << a->text();
+        QCOMPARE(oben, QStringList({"Aufgaben", "Anschauliche Darstellung", "Info", "Beenden"}));
+    }
+
+    void sichtbarkeitAmStart()
+    {
+        QVERIFY(kind("PHunde")->isVisible());
+        QVERIFY(kind("PSpielstand")->isVisible());
+        for (const char *name : {"PAufgabe", "PRaeder", "PRoboter", "PEurotab", "PGewichteTab"})
+            QVERIFY2(!kind(name)->isVisible(), name);
+        for (const char *name : {"Laufg2", "Lleicht2", "Lnormal2", "Lschwer2"})
+            QCOMPARE(kind<QLabel>(name)->text(), QStringLiteral("Bearbeitet: 0"));
+        for (const char *name : {"GaugeAufg", "GaugeLeicht", "GaugeNormal", "GaugeSchwer"}) {
+            QVERIFY2(!kind(name)->isVisible(), name);
+            QCOMPARE(kind<QProgressBar>(name)->maximum(), 100);
+        }
+    }
+
+    // Later controls lie above earlier ones: the robot covers the pictures,
+    // the visual aids cover everything below them.
+    void stapelfolge()
+    {
+        const QObjectList kinder = kind("Hauptflaeche")->children();
+        auto stelle = [&](const char *name) { return kinder.indexOf(kind(name)); };
+        QVERIFY(stelle("PHunde") < stelle("PAufgabe"));
+        QVERIFY(stelle("PRaeder") < stelle("PRoboter"));
+        QVERIFY(stelle("PHunde") < stelle("PRoboter"));
+        QVERIFY(stelle("PRoboter") < stelle("PEurotab"));
+        QVERIFY(stelle("PRoboter") < stelle("PGewichteTab"));
+    }
+
+    void schliessenOhneSerie()
+    {
+        DialogBeantworter beantworter;
+        kind<QAction>("MenBeenden")->trigger();
+        QVERIFY(beantworter.boxen.isEmpty());
+        QVERIFY(!form()->isVisible());
+    }
+
+    void schliessenWaehrendSerie_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("ueberMenu");
+        QTest::newRow("Beenden, Nein") << "Nein" << true;
+        QTest::newRow("Beenden, Ja") << "Ja" << true;
+        QTest::newRow("close box, Nein") << "Nein" << false;
+        QTest::newRow("close box, Ja") << "Ja" << false;
+    }
+
+    void schliessenWaehrendSerie()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, ueberMenu);
+        form()->KeineAufgabeAktiv = false;
+        DialogBeantworter beantworter({antwort});
+        if (ueberMenu)
+            kind<QAction>("MenBeenden")->trigger();
+        else
+            form()->close();
+        QCOMPARE(beantworter.boxen.size(), 1);
+        const GezeigteBox &box = beantworter.boxen.first();
+        QCOMPARE(box.titel, QStringLiteral("Programm beenden?"));
+        QCOMPARE(box.text, QStringLiteral("Willst Du das Programm wirklich verlassen?"));
+        QCOMPARE(box.symbol, QMessageBox::NoIcon);
+        QCOMPARE(box.knoepfe.size(), 2);
+        QVERIFY(box.knoepfe.contains("Ja") && box.knoepfe.contains("Nein"));
+        QCOMPARE(form()->isVisible(), antwort == "Nein");
+        QCOMPARE(form()->KeineAufgabeAktiv, false);
+    }
+
+    void allgemeinerFehler()
+    {
+        DialogBeantworter beantworter;
+        bool weiter = false;
+        Geschuetzt([&] {
+            ZehnerLesen("4 2");
+            weiter = true;
+        });
+        QVERIFY(!weiter);
+        QCOMPARE(beantworter.boxen.size(), 1);
+        const GezeigteBox &box = beantworter.boxen.first();
+        QCOMPARE(box.titel, QStringLiteral("Plenko"));
+        QCOMPARE(box.text, QStringLiteral("'4 2' ist kein gültiger Integerwert."));
+        QCOMPARE(box.symbol, QMessageBox::Critical);
+        QCOMPARE(box.knoepfe, QStringList{"OK"});
+    }
+
+    void schlusspunkt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("letter") << "Fehler" << "Fehler.";
+        QTest::newRow("digit") << "Fehler 3" << "Fehler 3.";
+        QTest::newRow("full stop") << "Fehler." << "Fehler.";
+        QTest::newRow("exclamation mark") << "Fehler!" << "Fehler!";
+        QTest::newRow("closing bracket") << "(Fehler)" << "(Fehler)";
+        QTest::newRow("quote") << "'x'" << "'x'";
+        QTest::newRow("slash") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void schlusspunkt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(MitSchlusspunkt(text), gezeigt);
+    }
+
+    void selbsttestBox()
+    {
+        DialogBeantworter beantworter;
+        QCOMPARE(ZehnerToZweier(-1), QString(21, u'1'));
+        QCOMPARE(beantworter.boxen.size(), 1);
+        QCOMPARE(beantworter.boxen.first().titel, QStringLiteral("Fehler"));
+        QCOMPARE(beantworter.boxen.first().text, QStringLiteral("Interner Test nach Umwndlung fehlgeschlagen!"));
+        QCOMPARE(beantworter.boxen.first().symbol, QMessageBox::Critical);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    AnwendungEinrichten(app);
+    TestHauptfenster test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_hauptfenster.moc"

@@ -1,0 +1,87 @@
+#include "Meldungen.h"
+
+#include "numbers/Zahlensysteme.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <new>
+
+namespace {
+
+QWidget *elternfenster()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButton zeige(QMessageBox::Icon symbol, const QString &titel, const QString &text,
+                                  QMessageBox::StandardButtons knoepfe,
+                                  QMessageBox::StandardButton vorgabe)
+{
+    QMessageBox box(symbol, titel, text, knoepfe, elternfenster());
+    box.setDefaultButton(vorgabe);
+    box.setWindowModality(Qt::ApplicationModal);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+void FehlerBox(const QString &text)
+{
+    zeige(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void WarnungBox(const QString &text)
+{
+    zeige(QMessageBox::Warning, QStringLiteral("Warnung"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MeldungBox(const QString &text)
+{
+    zeige(QMessageBox::NoIcon, QString::fromUtf16(AnwendungsTitel), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool FrageBox(const QString &titel, const QString &text)
+{
+    return zeige(QMessageBox::NoIcon, titel, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+QString MitSchlusspunkt(const QString &text)
+{
+    if (!text.isEmpty() && text.back() > u'.')
+        return text + u'.';
+    return text;
+}
+
+void AllgemeinerFehlerBox(const QString &text)
+{
+    zeige(QMessageBox::Critical, QString::fromUtf16(AnwendungsTitel), MitSchlusspunkt(text),
+          QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void Piepton()
+{
+    QApplication::beep();
+}
+
+void FehlerMelden(std::exception_ptr fehler)
+{
+    // Showing the box may itself fail (no memory left); then the action
+    // simply ends, as it would have anyway.
+    try {
+        try {
+            std::rethrow_exception(fehler);
+        } catch (const EUmwandlungsfehler &e) {
+            AllgemeinerFehlerBox(e.Meldung());
+        } catch (const std::bad_alloc &) {
+            AllgemeinerFehlerBox(QStringLiteral("Zu wenig Arbeitsspeicher"));
+        } catch (const std::exception &e) {
+            AllgemeinerFehlerBox(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            AllgemeinerFehlerBox(QStringLiteral("Unbekannter Fehler"));
+        }
+    } catch (...) {
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Start-up: application-wide settings and the program's windows.
+
+#include <memory>
+
+class QApplication;
+class TForm1;
+
+// Title, German translation of Qt's own texts, fonts and style. Call once,
+// right after the QApplication is made.
+void AnwendungEinrichten(QApplication &app);
+
+// All windows of the program, created once in their fixed order and kept
+// until the program ends.
+struct Fenster {
+    Fenster();
+    ~Fenster();
+    std::unique_ptr<TForm1> Form1;
+};
