@@ -34,3 +34,29 @@ void PixelSchriftenAnwenden(QWidget *wurzel)
     for (QWidget *w : wurzel->findChildren<QWidget *>())
         pixelSchrift(w);
 }
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+
+void DialogEinrichten(QDialog *dialog)
+{
+    PixelSchriftenAnwenden(dialog);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setFixedSize(dialog->size());
+    dialog->setModal(true);
+}
+
+void TextEinpassen(QLabel *label, const QString &text, int pixelGroesse)
+{
+    QFont schrift = label->font();
+    int groesse = pixelGroesse;
+    schrift.setPixelSize(groesse);
+    while (groesse > 8 && QFontMetrics(schrift).horizontalAdvance(text) > label->width()) {
+        --groesse;
+        schrift.setPixelSize(groesse);
+    }
+    label->setFont(schrift);
+    label->setText(text);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Looks shared by all windows: the window font and pixel-sized fonts.
 
+#include <QString>
+
 class QWidget;
 
 // The windows were laid out for "MS Sans Serif" at 11 pixels; Linux has no
@@ -15,3 +17,13 @@ void SchriftEinrichten();
 // (Designer's font property knows only points). Applies them to the widget
 // and all its descendants; call once after setupUi().
 void PixelSchriftenAnwenden(QWidget *wurzel);
+
+class QDialog;
+class QLabel;
+
+// A fixed-size modal window without caption buttons, sized by its form.
+void DialogEinrichten(QDialog *dialog);
+
+// Shrinks the label's font below its pixel size when the text would not fit
+// the label's width, so that a long number is always seen whole.
+void TextEinpassen(QLabel *label, const QString &text, int pixelGroesse);

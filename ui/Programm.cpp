@@ -3,6 +3,10 @@
 #include "Darstellung.h"
 #include "Meldungen.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
 #include "numbers/Zahlensysteme.h"
 
 #include <QApplication>
@@ -30,9 +34,16 @@ void AnwendungEinrichten(QApplication &app)
     SetzeSelbsttestMeldung([](const QString &text) { FehlerBox(text); });
 }
 
+// Created in the order the program has always used: main window, program
+// information, number entry, options, wrong result, right result, notes.
 Fenster::Fenster()
-    : Form1(std::make_unique<TForm1>())
+    : Form1(std::make_unique<TForm1>()),
+      Form2(std::make_unique<TForm2>()),
+      Form3(std::make_unique<TForm3>()),
+      Form4(std::make_unique<TForm4>()),
+      Form5(std::make_unique<TForm5>())
 {
+    Form1->DialogeSetzen(Form2.get(), Form3.get(), Form4.get(), Form5.get());
 }
 
 Fenster::~Fenster() = default;

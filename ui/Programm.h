@@ -5,6 +5,10 @@
 
 class QApplication;
 class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
 
 // Title, German translation of Qt's own texts, fonts and style. Call once,
 // right after the QApplication is made.
@@ -16,4 +20,8 @@ struct Fenster {
     Fenster();
     ~Fenster();
     std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TForm3> Form3;
+    std::unique_ptr<TForm4> Form4;
+    std::unique_ptr<TForm5> Form5;
 };

@@ -2,12 +2,15 @@
 #include "ui_Unit1.h"
 
 #include "Darstellung.h"
+#include "Eingabefilter.h"
+#include "Klang.h"
 #include "Meldungen.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSoundEffect>
 
 #include <cmath>
 
@@ -67,6 +70,22 @@ TForm1::TForm1(QWidget *parent)
 
     VerbindeGeschuetzt(ui->MenBeenden, &QAction::triggered, this, &TForm1::MenBeendenClick);
     VerbindeGeschuetzt(ui->MenInfo, &QAction::triggered, this, &TForm1::MenInfoClick);
+    VerbindeGeschuetzt(ui->MenDateiEinlesen, &QAction::triggered, this, &TForm1::MenDateiEinlesenClick);
+    VerbindeGeschuetzt(ui->MenZufall, &QAction::triggered, this, &TForm1::MenZufallClick);
+    VerbindeGeschuetzt(ui->MenZehnerinsZweier, &QAction::triggered, this, &TForm1::MenZehnerinsZweierClick);
+    VerbindeGeschuetzt(ui->MenZweierInsZehner, &QAction::triggered, this, &TForm1::MenZweierInsZehnerClick);
+    VerbindeGeschuetzt(ui->MenZehnerInsFuenfer, &QAction::triggered, this, &TForm1::MenZehnerInsFuenferClick);
+    VerbindeGeschuetzt(ui->MenFuenferInsZehner, &QAction::triggered, this, &TForm1::MenFuenferInsZehnerClick);
+    VerbindeGeschuetzt(ui->BOk, &QPushButton::clicked, this, &TForm1::BOkClick);
+    VerbindeGeschuetzt(ui->BAbbruch, &QPushButton::clicked, this, &TForm1::BAbbruchClick);
+    for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner})
+        new Eingabefilter(
+            feld, [this](QChar c) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });
+
+    MediaPlayerFalsch = new QSoundEffect(this);
+    MediaPlayerFalsch->setObjectName(QStringLiteral("MediaPlayerFalsch"));
+    MediaPlayerRichtig = new QSoundEffect(this);
+    MediaPlayerRichtig->setObjectName(QStringLiteral("MediaPlayerRichtig"));
 
     FormCreate();
 
@@ -103,6 +122,14 @@ void TForm1::PlatzhalterBild(const char *name, const QString &beschreibung)
     bild->setStyleSheet(QStringLiteral("background-color: rgb(230, 230, 230); color: rgb(128, 128, 128);"));
 }
 
+void TForm1::DialogeSetzen(TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5)
+{
+    Form2 = form2;
+    Form3 = form3;
+    Form4 = form4;
+    Form5 = form5;
+}
+
 void TForm1::FormCreate()
 {
     KeineAufgabeAktiv = true;
@@ -110,6 +137,24 @@ void TForm1::FormCreate()
     ui->MenDarstellung->menuAction()->setEnabled(false);
     ui->MenGewichteTabelle->setEnabled(false);
     ui->MenEurotabelle->setEnabled(false);
+    KlaengeOeffnen();
+}
+
+// The sounds lie in the working directory. A sound that cannot be opened is
+// reported once and stays silent; the other one is opened all the same.
+void TForm1::KlaengeOeffnen()
+{
+    TonFalsch = TonRichtig = true;
+    const QString falsch = KlangOeffnen(*MediaPlayerFalsch, QStringLiteral("Falsch.WAV"));
+    if (!falsch.isEmpty()) {
+        TonFalsch = false;
+        AllgemeinerFehlerBox(falsch);
+    }
+    const QString richtig = KlangOeffnen(*MediaPlayerRichtig, QStringLiteral("Richtig.WAV"));
+    if (!richtig.isEmpty()) {
+        TonRichtig = false;
+        AllgemeinerFehlerBox(richtig);
+    }
 }
 
 void TForm1::MenBeendenClick()

@@ -1,13 +1,24 @@
 #pragma once
-// The main window: menu, task panel, statistics column and pictures.
+// The main window: menu, task panel, statistics column and pictures. Its
+// practice logic (the task cycle) lives in practice/Uebung.cpp.
+
+#include "practice/Aufgaben.h"
 
 #include <QMainWindow>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace Ui {
 class TForm1;
 }
-class QMenu;
+class QLabel;
+class QLineEdit;
+class QSoundEffect;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
 
 class TForm1 : public QMainWindow
 {
@@ -17,25 +28,74 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // True while no series runs; closing the window asks only when false.
-    bool KeineAufgabeAktiv = true;
+    // The dialogs this window opens; they are created after it.
+    void DialogeSetzen(TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5);
+
+    // State of the practice.
+    int32_t Zahl = 0;
+    uint8_t Modus = 0;
+    uint8_t Richtung = 0;
+    uint8_t Zahlsystem = 0;
+    int32_t AufgabenZaehler = 0;
+    bool AufAnhieb = false;
+    bool WarteAufWeiter = false;
     // Digit-check flag: readers of digit strings clear it on a digit above the base.
     bool ZiffernOk = false;
+    std::array<uint32_t, 4> Bearbeitet{};
+    std::array<uint32_t, 4> AufAnhiebRichtig{};
+    bool TonFalsch = false;
+    bool TonRichtig = false;
+    // True while no series runs; closing the window asks only when false.
+    bool KeineAufgabeAktiv = true;
 
+    Zufallsgenerator Zufall;
+
+    // Start-up and closing.
     void FormCreate();
     void MenBeendenClick();
     void MenInfoClick();
-    // True when the window may close.
-    bool FormCloseQuery();
+    bool FormCloseQuery(); // true when the window may close
+
+    // The task cycle.
+    void NaechsteAufgabe();
+    void SerieBeenden();
+    void AntwortPruefen();
+    void BOkClick();
+    void BAbbruchClick();
+    bool EErgKeyPress(QChar zeichen); // true when the character stays
+    uint8_t DateiAufgabeLesen();
+
+    // Starting a series.
+    void MenDateiEinlesenClick();
+    void MenZufallClick();
+    void MenZehnerinsZweierClick();
+    void MenZweierInsZehnerClick();
+    void MenZehnerInsFuenferClick();
+    void MenFuenferInsZehnerClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void KlaengeOeffnen();
     void KlammerEinpassen();
     void PlatzhalterBild(const char *name, const QString &beschreibung);
+    void StatistikZeigen();
+    void AufgabeAnordnen();
+    void RichtigeAntwort();
+    void FalscheAntwort(const QString &zeile1, const QString &zeile2);
+    void AntwortfeldZeigen();
+    void EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
+                      uint8_t system, uint8_t richtung);
+    void MenusWaehrendSerie(bool serieLaeuft);
 
     std::unique_ptr<Ui::TForm1> ui;
+    QSoundEffect *MediaPlayerFalsch = nullptr;
+    QSoundEffect *MediaPlayerRichtig = nullptr;
+    TForm2 *Form2 = nullptr;
+    TForm3 *Form3 = nullptr;
+    TForm4 *Form4 = nullptr;
+    TForm5 *Form5 = nullptr;
 };
 
 // The caption of the main window.

@@ -1,0 +1,66 @@
+#include "practice/Aufgaben.h"
+
+#include <QDateTime>
+#include <QTime>
+#include <algorithm>
+
+void Zufallsgenerator::Randomize()
+{
+    const QTime jetzt = QDateTime::currentDateTimeUtc().time();
+    RandSeed = static_cast<uint32_t>(jetzt.msecsSinceStartOfDay());
+}
+
+uint32_t Zufallsgenerator::Random(uint32_t n)
+{
+    RandSeed = RandSeed * 134775813u + 1u;
+    return static_cast<uint32_t>((uint64_t{n} * RandSeed) >> 32);
+}
+
+int32_t Obergrenze(uint8_t Modus, uint8_t Richtung)
+{
+    const bool zweier = IstZweierRichtung(Richtung);
+    switch (Modus) {
+    case ModusLeicht:
+        return zweier ? 63 : 200;
+    case ModusNormal:
+        return zweier ? 300 : 800;
+    case ModusSchwer:
+        return zweier ? 1023 : 3500;
+    default:
+        return 0;
+    }
+}
+
+void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Zahlsystem, uint8_t &Richtung, int32_t &Zahl)
+{
+    const uint8_t r = static_cast<uint8_t>(zufall.Random(2));
+    if (Zahlsystem == 2)
+        Richtung = ZehnerInsZweier + r;
+    else if (Zahlsystem == 5)
+        Richtung = ZehnerInsFuenfer + r;
+    else
+        Richtung = static_cast<uint8_t>(zufall.Random(4) + 1);
+    Zahl = 1 + static_cast<int32_t>(zufall.Random(static_cast<uint32_t>(Obergrenze(Modus, Richtung))));
+}
+
+bool SerieZuEnde(uint8_t Modus, int32_t AufgabenZaehler)
+{
+    return ((Modus == ModusLeicht || Modus == ModusNormal || Modus == ModusSchwer)
+            && AufgabenZaehler == AufgabenProSerie)
+           || (Modus == ModusEigeneZahl && AufgabenZaehler == 1) || Modus > ModusEigeneZahl;
+}
+
+QString Ueberschrift(uint8_t Modus, int32_t AufgabenZaehler)
+{
+    static const char *const stufe[] = {"aus Datei", "leicht", "NORMAL", "schwer"};
+    if (Modus >= ModusEigeneZahl)
+        return QStringLiteral("Selbst eingegebene Zahl (ohne Wertung)");
+    return QStringLiteral("Aufgabe %1 (%2)").arg(AufgabenZaehler).arg(QLatin1String(stufe[Modus]));
+}
+
+int Prozent(uint32_t AufAnhiebRichtig, uint32_t Bearbeitet)
+{
+    if (Bearbeitet == 0)
+        return 0;
+    return static_cast<int>(std::min<uint32_t>(AufAnhiebRichtig * 100u / Bearbeitet, 100u));
+}

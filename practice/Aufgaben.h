@@ -1,0 +1,58 @@
+#pragma once
+// The rules of a practice series that do not depend on any window: codes of
+// source and direction, the random generator, the number ranges per level,
+// the end of a series, the task heading and the first-attempt percentage.
+
+#include <QString>
+#include <cstdint>
+
+// Source and level of a series (Modus). Values below ModusEigeneZahl are also
+// the statistics categories.
+inline constexpr uint8_t ModusDatei = 0;
+inline constexpr uint8_t ModusLeicht = 1;
+inline constexpr uint8_t ModusNormal = 2;
+inline constexpr uint8_t ModusSchwer = 3;
+inline constexpr uint8_t ModusEigeneZahl = 4;
+inline constexpr uint8_t ModusEnde = 6;
+
+// Direction of a task (Richtung): number shown in the first system, answer in
+// the second.
+inline constexpr uint8_t ZehnerInsZweier = 1;
+inline constexpr uint8_t ZweierInsZehner = 2;
+inline constexpr uint8_t ZehnerInsFuenfer = 3;
+inline constexpr uint8_t FuenferInsZehner = 4;
+
+inline constexpr int AufgabenProSerie = 5;
+
+inline bool IstZweierRichtung(uint8_t Richtung) { return Richtung == ZehnerInsZweier || Richtung == ZweierInsZehner; }
+inline bool IstFuenferRichtung(uint8_t Richtung) { return Richtung == ZehnerInsFuenfer || Richtung == FuenferInsZehner; }
+// Directions whose answer is typed in binary or base five.
+inline bool IstVomZehner(uint8_t Richtung) { return Richtung == ZehnerInsZweier || Richtung == ZehnerInsFuenfer; }
+
+// Linear congruential generator: one draw per choice.
+class Zufallsgenerator
+{
+public:
+    // Seeds from the time of day in UTC, in milliseconds.
+    void Randomize();
+    // A draw from 0 to n - 1.
+    uint32_t Random(uint32_t n);
+
+    uint32_t RandSeed = 0;
+};
+
+// Largest number of a random task of this level in this direction.
+int32_t Obergrenze(uint8_t Modus, uint8_t Richtung);
+
+// Draws the direction and the number of a random task: first a direction
+// within the chosen systems (Zahlsystem 2, 5 or 0 for both), then the number.
+void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Zahlsystem, uint8_t &Richtung, int32_t &Zahl);
+
+// True when the series has presented all its tasks.
+bool SerieZuEnde(uint8_t Modus, int32_t AufgabenZaehler);
+
+// The heading of a task, e.g. "Aufgabe 3 (leicht)".
+QString Ueberschrift(uint8_t Modus, int32_t AufgabenZaehler);
+
+// Share of first-attempt successes in per cent, truncated.
+int Prozent(uint32_t AufAnhiebRichtig, uint32_t Bearbeitet);

@@ -1,0 +1,336 @@
+// The task cycle of the main window: presenting a task, checking the answer,
+// another attempt or the solution, the statistics, and the next task.
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include "Darstellung.h"
+#include "Meldungen.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+
+#include <QSoundEffect>
+#include <algorithm>
+
+namespace {
+
+const QColor Blau(0, 0, 255);
+const QColor Rot(255, 0, 0);
+const QColor Schwarz(0, 0, 0);
+
+constexpr int ZahlPixel = 33;
+
+void einfaerben(QWidget *w, const QColor &farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    p.setColor(QPalette::Text, farbe);
+    w->setPalette(p);
+}
+
+} // namespace
+
+void TForm1::MenusWaehrendSerie(bool serieLaeuft)
+{
+    ui->MenAufgaben->menuAction()->setEnabled(!serieLaeuft);
+    ui->MenDarstellung->menuAction()->setEnabled(serieLaeuft);
+}
+
+void TForm1::StatistikZeigen()
+{
+    if (Modus >= ModusEigeneZahl || Bearbeitet[Modus] == 0)
+        return;
+    QProgressBar *const gauge[] = {ui->GaugeAufg, ui->GaugeLeicht, ui->GaugeNormal, ui->GaugeSchwer};
+    QLabel *const anzahl[] = {ui->Laufg2, ui->Lleicht2, ui->Lnormal2, ui->Lschwer2};
+    gauge[Modus]->setValue(Prozent(AufAnhiebRichtig[Modus], Bearbeitet[Modus]));
+    gauge[Modus]->show();
+    anzahl[Modus]->setText(QStringLiteral("Bearbeitet: %1").arg(Bearbeitet[Modus]));
+}
+
+void TForm1::NaechsteAufgabe()
+{
+    WarteAufWeiter = false;
+    KeineAufgabeAktiv = false;
+    ui->BOk->setText(QStringLiteral("Ok..."));
+
+    StatistikZeigen();
+
+    if (SerieZuEnde(Modus, AufgabenZaehler)) {
+        SerieBeenden();
+        return;
+    }
+    if (Modus == ModusDatei) {
+        Modus = DateiAufgabeLesen();
+        if (Modus == ModusEnde) {
+            SerieBeenden();
+            return;
+        }
+        ui->EErgFuenfer->clear();
+        ui->EErgzehner->clear();
+    }
+    if (Modus == ModusLeicht || Modus == ModusNormal || Modus == ModusSchwer) {
+        Zufall.Randomize();
+        ZufallsAufgabe(Zufall, Modus, Zahlsystem, Richtung, Zahl);
+        ui->EErgFuenfer->clear();
+        ui->EErgzehner->clear();
+    }
+    if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner)
+        MeldungBox(QStringLiteral("Fataler Fehler bei der Modusauswahl!"));
+
+    const bool fuenfer = IstFuenferRichtung(Richtung);
+    ui->MenEurotabelle->setEnabled(fuenfer);
+    ui->MenGewichteTabelle->setEnabled(!fuenfer);
+    ui->PRaeder->setVisible(!fuenfer);
+    ui->PHunde->setVisible(fuenfer);
+    ui->PRoboter->setVisible(Modus == ModusSchwer);
+    MenusWaehrendSerie(true);
+    ui->PEurotab->hide();
+    ui->PGewichteTab->hide();
+    ui->LErgebnisrechts->clear();
+    ui->LErgebnislinks->clear();
+
+    ++AufgabenZaehler;
+    if (Modus < ModusEigeneZahl)
+        ++Bearbeitet[Modus];
+
+    ui->LAufgabeNr->setText(Ueberschrift(Modus, AufgabenZaehler));
+    AufAnhieb = true;
+    ui->PAufgabe->show();
+    AufgabeAnordnen();
+}
+
+// Lays out the task panel for the direction and gives the answer field the focus.
+void TForm1::AufgabeAnordnen()
+{
+    if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner)
+        return;
+    const bool zweier = IstZweierRichtung(Richtung);
+    const QColor farbe = zweier ? Blau : Rot;
+    const QString basis = zweier ? QStringLiteral("2") : QStringLiteral("5");
+    const QString system = zweier ? QStringLiteral("Zahl im Zweiersystem") : QStringLiteral("Zahl im Fünfersystem");
+    const QString zehner = QStringLiteral("Zahl im Zehnersystem");
+
+    if (IstVomZehner(Richtung)) {
+        ui->LzsLinks->setText(zehner);
+        ui->LzsLinks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui->LzsRechts->setText(system);
+        ui->LzsRechts->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        TextEinpassen(ui->LZahlLinks, QString::number(Zahl), ZahlPixel);
+        ui->LKleine5Rechts->setText(basis);
+        for (QWidget *w : {static_cast<QWidget *>(ui->LZahlrechtsBG), static_cast<QWidget *>(ui->LKleine5Rechts),
+                           static_cast<QWidget *>(ui->LErgebnisrechts), static_cast<QWidget *>(ui->EErgFuenfer)})
+            einfaerben(w, farbe);
+        // The field takes at least the solution's digits, so that the right
+        // answer can always be typed.
+        const QString loesung = zweier ? ZehnerToZweier(Zahl) : ZehnerToFuenfer(Zahl);
+        ui->EErgFuenfer->setMaxLength(std::max<int>(11, int(loesung.size())));
+        ui->PAufgToFuenf->show();
+        ui->PAufgTo10->hide();
+        ui->EErgFuenfer->show();
+        ui->EErgFuenfer->setFocus();
+    } else {
+        ui->LzsLinks->setText(system);
+        ui->LzsLinks->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        ui->LzsRechts->setText(zehner);
+        ui->LzsRechts->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        const QString ziffern = zweier ? ZehnerToZweier(Zahl) : ZehnerToFuenfer(Zahl);
+        TextEinpassen(ui->LZahlLinksTo10, u'(' + ziffern + u')', ZahlPixel);
+        ui->LKleine5Links->setText(basis);
+        einfaerben(ui->LZahlLinksTo10, farbe);
+        einfaerben(ui->LKleine5Links, farbe);
+        ui->EErgzehner->setMaxLength(std::max<int>(6, int(QString::number(Zahl).size())));
+        ui->PAufgTo10->show();
+        ui->PAufgToFuenf->hide();
+        ui->EErgzehner->show();
+        ui->EErgzehner->setFocus();
+    }
+}
+
+void TForm1::AntwortPruefen()
+{
+    int32_t a = 0;
+    if (IstVomZehner(Richtung)) {
+        ZiffernOk = true;
+        const QString text = ui->EErgFuenfer->text();
+        TextEinpassen(ui->LErgebnisrechts, text, ZahlPixel);
+        a = Richtung == ZehnerInsZweier ? ZweierToZehner(text, ZiffernOk) : FuenferToZehner(text, ZiffernOk);
+        ui->EErgFuenfer->hide();
+        if (!ZiffernOk) {
+            FehlerBox(Richtung == ZehnerInsZweier
+                          ? QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!")
+                          : QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!"));
+            AntwortfeldZeigen();
+            AufAnhieb = false;
+            return;
+        }
+        if (a == Zahl)
+            RichtigeAntwort();
+        else
+            FalscheAntwort(QStringLiteral("Du hast die Dezimalzahl %1").arg(a), QStringLiteral("eingegeben."));
+        return;
+    }
+
+    const QString text = ui->EErgzehner->text();
+    TextEinpassen(ui->LErgebnislinks, text, ZahlPixel);
+    a = text.isEmpty() ? 0 : ZehnerLesen(LeerzeichenEntfernen(text));
+    ui->EErgzehner->hide();
+    if (a == Zahl)
+        RichtigeAntwort();
+    else if (Richtung == ZweierInsZehner)
+        FalscheAntwort(QStringLiteral("Die Ziffern Deiner Zahl im Zweiersystem lauten"), ZehnerToZweier(a));
+    else
+        FalscheAntwort(QStringLiteral("Die Ziffern Deiner Zahl im Fünfersystem lauten"), ZehnerToFuenfer(a));
+}
+
+void TForm1::AntwortfeldZeigen()
+{
+    QLineEdit *feld = IstVomZehner(Richtung) ? ui->EErgFuenfer : ui->EErgzehner;
+    feld->show();
+    feld->setFocus();
+}
+
+void TForm1::RichtigeAntwort()
+{
+    if (AufAnhieb && TonRichtig)
+        MediaPlayerRichtig->play();
+    Form5->BildZeigen(AufAnhieb);
+    Form5->exec();
+    if (AufAnhieb && Modus < ModusEigeneZahl)
+        ++AufAnhiebRichtig[Modus];
+    AufAnhieb = false;
+    NaechsteAufgabe();
+}
+
+void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
+{
+    AufAnhieb = false;
+    if (TonFalsch)
+        MediaPlayerFalsch->play();
+    Form4->Label2()->setText(zeile1);
+    Form4->Label3()->setText(zeile2);
+    Form4->exec();
+    if (Form4->NochmalVersuchen == 1) {
+        AntwortfeldZeigen();
+        return;
+    }
+    switch (Richtung) {
+    case ZehnerInsZweier:
+        TextEinpassen(ui->LErgebnisrechts, ZehnerToZweier(Zahl), ZahlPixel);
+        break;
+    case ZehnerInsFuenfer:
+        TextEinpassen(ui->LErgebnisrechts, ZehnerToFuenfer(Zahl), ZahlPixel);
+        break;
+    default:
+        TextEinpassen(ui->LErgebnislinks, QString::number(Zahl), ZahlPixel);
+        break;
+    }
+    ui->BOk->setText(QStringLiteral("Weiter"));
+    WarteAufWeiter = true;
+}
+
+void TForm1::BOkClick()
+{
+    if (!WarteAufWeiter) {
+        AntwortPruefen();
+        return;
+    }
+    ui->BOk->setText(QStringLiteral("Ok..."));
+    WarteAufWeiter = false;
+    ui->PAufgabe->hide();
+    NaechsteAufgabe();
+}
+
+void TForm1::BAbbruchClick()
+{
+    SerieBeenden();
+}
+
+bool TForm1::EErgKeyPress(QChar zeichen)
+{
+    return zeichen >= u'0' && zeichen <= u'9';
+}
+
+void TForm1::SerieBeenden()
+{
+    MenusWaehrendSerie(false);
+    KeineAufgabeAktiv = true;
+    ui->PEurotab->hide();
+    ui->PGewichteTab->hide();
+    ui->PAufgabe->hide();
+}
+
+uint8_t TForm1::DateiAufgabeLesen()
+{
+    // Task files are read by the task-file reader; without it a file series
+    // has no tasks.
+    return ModusEnde;
+}
+
+void TForm1::MenDateiEinlesenClick()
+{
+    // Task files are opened by the task-file reader.
+}
+
+void TForm1::MenZufallClick()
+{
+    Form3->exec();
+    if (Form3->Bestaetigt != 1)
+        return;
+    static constexpr uint8_t systeme[] = {2, 5, 0};
+    Zahlsystem = systeme[Form3->Auswahl()];
+    Modus = static_cast<uint8_t>(ModusLeicht + Form3->Schwierigkeitsgrad());
+    AufgabenZaehler = 0;
+    NaechsteAufgabe();
+}
+
+void TForm1::EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
+                          uint8_t system, uint8_t richtung)
+{
+    Form2->Einrichten(titel, zeile2, farbe, laenge, system);
+    Form2->exec();
+    if (Form2->Bestaetigt != 1)
+        return;
+    const QString text = Form2->Text();
+    int32_t zahl = 0;
+    if (!text.isEmpty()) {
+        if (system == 2)
+            zahl = ZweierToZehner(text, ZiffernOk);
+        else if (system == 5)
+            zahl = FuenferToZehner(text, ZiffernOk);
+        else
+            zahl = ZehnerLesen(text);
+    }
+    Zahl = zahl;
+    Richtung = richtung;
+    Modus = ModusEigeneZahl;
+    AufgabenZaehler = 0;
+    (IstVomZehner(richtung) ? ui->EErgFuenfer : ui->EErgzehner)->clear();
+    NaechsteAufgabe();
+}
+
+void TForm1::MenZehnerinsZweierClick()
+{
+    EinzelneZahl(QStringLiteral("Zehnersystem -> Zweiersystem"), QStringLiteral("Zehnersystem eingeben:"),
+                 Schwarz, 4, 1, ZehnerInsZweier);
+}
+
+void TForm1::MenZweierInsZehnerClick()
+{
+    EinzelneZahl(QStringLiteral("Zweiersystem -> Zehnersystem"), QStringLiteral("Zweiersystem eingeben:"), Blau,
+                 11, 2, ZweierInsZehner);
+}
+
+void TForm1::MenZehnerInsFuenferClick()
+{
+    EinzelneZahl(QStringLiteral("Zehnersystem -> Fünfersystem"), QStringLiteral("Zehnersystem eingeben:"),
+                 Schwarz, 5, 1, ZehnerInsFuenfer);
+}
+
+void TForm1::MenFuenferInsZehnerClick()
+{
+    EinzelneZahl(QStringLiteral("Fünfersystem -> Zehnersystem"), QStringLiteral("Fünfersystem eingeben:"), Rot, 7,
+                 5, FuenferInsZehner);
+}

@@ -1,0 +1,62 @@
+#include "Klang.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// A WAV file starts with "RIFF", a length, and "WAVE".
+bool istWav(QFile &datei)
+{
+    const QByteArray kopf = datei.read(12);
+    return kopf.size() == 12 && kopf.startsWith("RIFF") && kopf.mid(8, 4) == "WAVE";
+}
+
+} // namespace
+
+QString KlangOeffnen(QSoundEffect &klang, const QString &datei, int warteMs)
+{
+    const QFileInfo info(datei);
+    auto fehler = [&](const QString &grund) {
+        return QStringLiteral("Die Klangdatei \"%1\" kann nicht geöffnet werden: %2").arg(datei, grund);
+    };
+    if (!info.exists())
+        return fehler(QStringLiteral("Die Datei wurde nicht gefunden."));
+    if (info.isDir())
+        return fehler(QStringLiteral("Das ist ein Ordner, keine Datei."));
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return fehler(f.error() == QFileDevice::PermissionsError || !info.isReadable()
+                          ? QStringLiteral("Zugriff verweigert.")
+                          : QStringLiteral("Die Datei kann nicht gelesen werden."));
+    if (!info.isFile() || !istWav(f))
+        return fehler(QStringLiteral("Das ist keine WAV-Datei."));
+    f.close();
+
+    QEventLoop warten;
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(&frist, &QTimer::timeout, &warten, &QEventLoop::quit);
+    QObject::connect(&klang, &QSoundEffect::statusChanged, &warten, [&] {
+        if (klang.status() != QSoundEffect::Loading)
+            warten.quit();
+    });
+    klang.setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (klang.status() == QSoundEffect::Loading || klang.status() == QSoundEffect::Null) {
+        frist.start(warteMs);
+        warten.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    switch (klang.status()) {
+    case QSoundEffect::Ready:
+        return {};
+    case QSoundEffect::Error:
+        return fehler(QStringLiteral("Das Klangsystem kann die Datei nicht abspielen."));
+    default:
+        klang.setSource(QUrl());
+        return fehler(QStringLiteral("Die Datei ließ sich nicht rechtzeitig laden."));
+    }
+}

@@ -1,0 +1,82 @@
+#include "Unit2.h"
+#include "ui_Unit2.h"
+
+#include "Darstellung.h"
+#include "Eingabefilter.h"
+#include "Meldungen.h"
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    DialogEinrichten(this);
+    connect(ui->BOk, &QPushButton::clicked, this, &TForm2::BOkClick);
+    connect(ui->BAbbruch, &QPushButton::clicked, this, &TForm2::BAbbruchClick);
+    new Eingabefilter(
+        ui->EZahlEingabe, [this](QChar c) { return EZahlEingabeKeyPress(c); }, [this] { BOkClick(); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
+                        uint8_t system)
+{
+    setWindowTitle(titel);
+    ui->LZeile2->setText(zeile2);
+    QPalette p = ui->EZahlEingabe->palette();
+    p.setColor(QPalette::Text, farbe);
+    ui->EZahlEingabe->setPalette(p);
+    ui->EZahlEingabe->setMaxLength(laenge);
+    Eingabesystem = system;
+}
+
+QString TForm2::Text() const
+{
+    return ui->EZahlEingabe->text();
+}
+
+void TForm2::FormActivate()
+{
+    ui->EZahlEingabe->clear();
+    ui->EZahlEingabe->setFocus();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TForm2::BOkClick()
+{
+    Bestaetigt = 1;
+    done(Accepted);
+}
+
+void TForm2::BAbbruchClick()
+{
+    Bestaetigt = 0;
+    done(Rejected);
+}
+
+void TForm2::reject()
+{
+    BAbbruchClick();
+}
+
+bool TForm2::EZahlEingabeKeyPress(QChar zeichen)
+{
+    if (Eingabefilter::IstSteuerzeichen(zeichen))
+        return true;
+    if (Eingabesystem == 2 && zeichen != u'0' && zeichen != u'1') {
+        Piepton();
+        FehlerBox(QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!"));
+        return false;
+    }
+    if (Eingabesystem == 5 && (zeichen < u'0' || zeichen > u'4')) {
+        Piepton();
+        FehlerBox(QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!"));
+        return false;
+    }
+    return zeichen >= u'0' && zeichen <= u'9';
+}

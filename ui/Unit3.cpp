@@ -1,0 +1,47 @@
+#include "Unit3.h"
+#include "ui_Unit3.h"
+
+#include "Darstellung.h"
+
+TForm3::TForm3(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    DialogEinrichten(this);
+    ui->BOk->setDefault(true);
+    connect(ui->BOk, &QPushButton::clicked, this, &TForm3::BOkClick);
+    connect(ui->BAbbruch, &QPushButton::clicked, this, &TForm3::BAbbruchClick);
+}
+
+TForm3::~TForm3() = default;
+
+int TForm3::Auswahl() const
+{
+    if (ui->RBAuswahlZweier->isChecked())
+        return 0;
+    return ui->RBAuswahlFuenfer->isChecked() ? 1 : 2;
+}
+
+int TForm3::Schwierigkeitsgrad() const
+{
+    if (ui->RBGradLeicht->isChecked())
+        return 0;
+    return ui->RBGradSchwer->isChecked() ? 2 : 1;
+}
+
+void TForm3::BOkClick()
+{
+    Bestaetigt = 1;
+    done(Accepted);
+}
+
+void TForm3::BAbbruchClick()
+{
+    Bestaetigt = 0;
+    done(Rejected);
+}
+
+void TForm3::reject()
+{
+    BAbbruchClick();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Options of a random series: number systems and level. The choices stay as
+// the pupil left them.
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TForm3;
+}
+
+class TForm3 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // 1 after "Ok", 0 after "Abbrechen".
+    uint8_t Bestaetigt = 0;
+
+    // Chosen item of "Zahlsysteme": 0 binary only, 1 base five only, 2 both.
+    int Auswahl() const;
+    // Chosen item of "Schwierigkeitsgrad": 0 leicht, 1 Normal, 2 schwer.
+    int Schwierigkeitsgrad() const;
+
+    void BOkClick();
+    void BAbbruchClick();
+    void reject() override;
+
+private:
+    std::unique_ptr<Ui::TForm3> ui;
+};
