@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 
 DialogBeantworter::DialogBeantworter(QStringList antworten)
     : m_antworten(std::move(antworten))
@@ -37,6 +38,15 @@ void DialogBeantworter::pruefe()
         box->done(0);
         return;
     }
-    if (!m_fenster.isEmpty() && m_fenster.first()(modal))
-        m_fenster.removeFirst();
+    if (m_fenster.isEmpty() || m_inArbeit)
+        return;
+    // The answer may itself open modal windows (a message box while typing),
+    // so it runs outside this timer's slot, where the timer can fire again.
+    m_inArbeit = true;
+    QTimer::singleShot(0, this, [this, fenster = QPointer<QWidget>(modal)] {
+        auto antwort = m_fenster.takeFirst();
+        if (!fenster || !antwort(fenster))
+            m_fenster.prepend(antwort);
+        m_inArbeit = false;
+    });
 }

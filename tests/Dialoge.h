@@ -37,4 +37,5 @@ private:
     QStringList m_antworten;
     QList<std::function<bool(QWidget *)>> m_fenster;
     QTimer m_takt;
+    bool m_inArbeit = false;
 };

@@ -8,6 +8,7 @@ TForm5::TForm5(QWidget *parent)
 {
     ui->setupUi(this);
     DialogEinrichten(this);
+    setWindowTitle(QStringLiteral(" ")); // a blank caption; forms cannot keep a lone blank
     // Until the drawn pumpkin arrives: a plain orange picture of the right size.
     ui->Image1->setStyleSheet(QStringLiteral("background-color: rgb(255, 165, 40);"));
     ui->Image1->setText(QStringLiteral("Kürbis"));

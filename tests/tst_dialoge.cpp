@@ -1,0 +1,173 @@
+// The result windows and the two sounds at start.
+#include "Dialoge.h"
+#include "Klang.h"
+#include "Programm.h"
+#include "Unit1.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDialoge : public QObject
+{
+    Q_OBJECT
+
+    QString start = QDir::currentPath();
+
+    static void schreibe(const QString &pfad, const QByteArray &inhalt)
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+private slots:
+    void cleanup() { QDir::setCurrent(start); }
+
+    // Only "Ja" and "Nein" leave the wrong-result window.
+    void falschesErgebnisNurUeberKnoepfe()
+    {
+        TForm4 form4;
+        QVERIFY(!form4.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        form4.NochmalVersuchen = 7;
+        form4.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form4));
+        QTest::keyClick(&form4, Qt::Key_Escape);
+        QVERIFY(form4.isVisible());
+        form4.close();
+        QVERIFY(form4.isVisible());
+        QCOMPARE(form4.NochmalVersuchen, 7);
+        form4.findChild<QPushButton *>("Button2")->click();
+        QVERIFY(!form4.isVisible());
+        QCOMPARE(form4.NochmalVersuchen, 0);
+        form4.show();
+        form4.findChild<QPushButton *>("Button1")->click();
+        QVERIFY(!form4.isVisible());
+        QCOMPARE(form4.NochmalVersuchen, 1);
+    }
+
+    void richtigesErgebnis()
+    {
+        TForm5 form5;
+        QCOMPARE(form5.windowTitle(), QStringLiteral(" "));
+        QCOMPARE(form5.size(), QSize(233, 289));
+        auto *bild = form5.findChild<QLabel *>("Image1");
+        auto *notiz = form5.findChild<QLabel *>("Label3");
+        form5.BildZeigen(true);
+        form5.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form5));
+        // The pumpkin lies above the note and below the two black lines.
+        QVERIFY(bild->isVisible());
+        QVERIFY(bild->geometry().contains(notiz->geometry()));
+        const QObjectList stapel = form5.children();
+        QVERIFY(stapel.indexOf(notiz) < stapel.indexOf(bild));
+        QVERIFY(stapel.indexOf(bild) < stapel.indexOf(form5.findChild<QLabel *>("Label1")));
+        form5.BildZeigen(false);
+        QVERIFY(!bild->isVisible());
+        QVERIFY(notiz->isVisible());
+        form5.findChild<QPushButton *>("Button1")->click();
+        QVERIFY(!form5.isVisible());
+    }
+
+    void klangOeffnen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("garbage") << QByteArray("das ist kein Klang") << "keine WAV-Datei";
+        QTest::newRow("empty") << QByteArray() << "keine WAV-Datei";
+        QTest::newRow("RIFF header, broken body")
+            << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff') << "";
+    }
+
+    // Broken sound files are refused with a reason, and never leave the
+    // program waiting at start.
+    void klangOeffnen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("Falsch.WAV");
+        schreibe(pfad, inhalt);
+        QSoundEffect klang;
+        QElapsedTimer uhr;
+        uhr.start();
+        const QString meldung = KlangOeffnen(klang, pfad, 500);
+        QVERIFY(uhr.elapsed() < 2000);
+        QVERIFY2(meldung.contains(pfad), qPrintable(meldung));
+        QVERIFY2(meldung.contains(grund), qPrintable(meldung));
+    }
+
+    void klangOeffnenGut()
+    {
+        QSoundEffect klang;
+        QCOMPARE(KlangOeffnen(klang, QDir(start).filePath("Richtig.WAV")), QString());
+        QCOMPARE(klang.status(), QSoundEffect::Ready);
+        klang.play(); // no audio device here: must not block or fail loudly
+    }
+
+    void klangOeffnenFehlt_data()
+    {
+        QTest::addColumn<bool>("ordner");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("missing") << false << "nicht gefunden";
+        QTest::newRow("folder") << true << "Ordner";
+    }
+
+    void klangOeffnenFehlt()
+    {
+        QFETCH(bool, ordner);
+        QFETCH(QString, grund);
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath("Richtig.WAV");
+        if (ordner)
+            QVERIFY(QDir().mkdir(pfad));
+        QSoundEffect klang;
+        const QString meldung = KlangOeffnen(klang, pfad);
+        QVERIFY2(meldung.contains(grund), qPrintable(meldung));
+    }
+
+    // Without sound files the program starts with one box each and stays silent.
+    void startOhneKlaenge()
+    {
+        QTemporaryDir tmp;
+        QDir::setCurrent(tmp.path());
+        schreibe("Richtig.WAV", "kein Klang");
+        DialogBeantworter beantworter;
+        Fenster fenster;
+        QCOMPARE(beantworter.boxen.size(), 2);
+        QCOMPARE(beantworter.boxen[0].titel, QStringLiteral("Plenko"));
+        QCOMPARE(beantworter.boxen[0].symbol, QMessageBox::Critical);
+        QVERIFY(beantworter.boxen[0].text.contains("Falsch.WAV"));
+        QVERIFY(beantworter.boxen[0].text.contains("nicht gefunden"));
+        QVERIFY(beantworter.boxen[1].text.contains("Richtig.WAV"));
+        QVERIFY(beantworter.boxen[1].text.contains("keine WAV-Datei"));
+        QVERIFY(!fenster.Form1->TonFalsch);
+        QVERIFY(!fenster.Form1->TonRichtig);
+    }
+
+    void startMitKlaengen()
+    {
+        DialogBeantworter beantworter;
+        Fenster fenster;
+        QVERIFY(beantworter.boxen.isEmpty());
+        QVERIFY(fenster.Form1->TonFalsch);
+        QVERIFY(fenster.Form1->TonRichtig);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    AnwendungEinrichten(app);
+    TestDialoge test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_dialoge.moc"
