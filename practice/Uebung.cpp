@@ -86,6 +86,10 @@ void TForm1::NaechsteAufgabe()
     ui->PRaeder->setVisible(!fuenfer);
     ui->PHunde->setVisible(fuenfer);
     ui->PRoboter->setVisible(Modus == ModusSchwer);
+    // Showing a panel may put it on top of its later siblings; the robot
+    // covers the two pictures, and the visual aids cover all three.
+    for (QWidget *w : {ui->PRaeder, ui->PRoboter, ui->PEurotab, ui->PGewichteTab})
+        w->raise();
     MenusWaehrendSerie(true);
     ui->PEurotab->hide();
     ui->PGewichteTab->hide();
