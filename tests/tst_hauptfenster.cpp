@@ -37,7 +37,9 @@ class TestHauptfenster : public QObject
 private slots:
     void init()
     {
+        DialogBeantworter start;
         fenster = std::make_unique<Fenster>();
+        QVERIFY2(start.boxen.isEmpty(), "start-up showed a message");
         form()->show();
         QVERIFY(QTest::qWaitForWindowExposed(form()));
     }

@@ -136,10 +136,11 @@ class TestUebung : public QObject
 private slots:
     void init()
     {
+        beantworter = std::make_unique<DialogBeantworter>();
         fenster = std::make_unique<Fenster>();
+        QVERIFY2(beantworter->boxen.isEmpty(), "start-up showed a message");
         form()->show();
         QVERIFY(QTest::qWaitForWindowExposed(form()));
-        beantworter = std::make_unique<DialogBeantworter>();
         lobe.clear();
         erklaerungen.clear();
     }

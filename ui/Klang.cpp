@@ -37,18 +37,28 @@ QString KlangOeffnen(QSoundEffect &klang, const QString &datei, int warteMs)
         return fehler(QStringLiteral("Das ist keine WAV-Datei."));
     f.close();
 
-    QEventLoop warten;
-    QTimer frist;
-    frist.setSingleShot(true);
-    QObject::connect(&frist, &QTimer::timeout, &warten, &QEventLoop::quit);
-    QObject::connect(&klang, &QSoundEffect::statusChanged, &warten, [&] {
+    // The sound system loads in the background and now and then never reports
+    // back; a fresh request for the same file then goes through. So wait in
+    // short rounds and ask again, within the whole time allowed.
+    const QUrl quelle = QUrl::fromLocalFile(info.absoluteFilePath());
+    const int runden = 4;
+    for (int runde = 0; runde < runden; ++runde) {
+        QEventLoop warten;
+        QTimer frist;
+        frist.setSingleShot(true);
+        QObject::connect(&frist, &QTimer::timeout, &warten, &QEventLoop::quit);
+        QObject::connect(&klang, &QSoundEffect::statusChanged, &warten, [&] {
+            if (klang.status() != QSoundEffect::Loading)
+                warten.quit();
+        });
+        klang.setSource(QUrl());
+        klang.setSource(quelle);
+        if (klang.status() == QSoundEffect::Loading) {
+            frist.start(warteMs / runden);
+            warten.exec(QEventLoop::ExcludeUserInputEvents);
+        }
         if (klang.status() != QSoundEffect::Loading)
-            warten.quit();
-    });
-    klang.setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    if (klang.status() == QSoundEffect::Loading || klang.status() == QSoundEffect::Null) {
-        frist.start(warteMs);
-        warten.exec(QEventLoop::ExcludeUserInputEvents);
+            break;
     }
     switch (klang.status()) {
     case QSoundEffect::Ready:
