@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestDialoge : public QObject
 {
     Q_OBJECT
@@ -115,20 +117,23 @@ private slots:
 
     void klangOeffnenFehlt_data()
     {
-        QTest::addColumn<bool>("ordner");
+        QTest::addColumn<int>("art");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("missing") << false << "nicht gefunden";
-        QTest::newRow("folder") << true << "Ordner";
+        QTest::newRow("missing") << 0 << "nicht gefunden";
+        QTest::newRow("folder") << 1 << "Ordner";
+        QTest::newRow("named pipe without writer") << 2 << "keine WAV-Datei";
     }
 
     void klangOeffnenFehlt()
     {
-        QFETCH(bool, ordner);
+        QFETCH(int, art);
         QFETCH(QString, grund);
         QTemporaryDir tmp;
         const QString pfad = tmp.filePath("Richtig.WAV");
-        if (ordner)
+        if (art == 1)
             QVERIFY(QDir().mkdir(pfad));
+        if (art == 2)
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
         QSoundEffect klang;
         const QString meldung = KlangOeffnen(klang, pfad);
         QVERIFY2(meldung.contains(grund), qPrintable(meldung));

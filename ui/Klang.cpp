@@ -28,12 +28,15 @@ QString KlangOeffnen(QSoundEffect &klang, const QString &datei, int warteMs)
         return fehler(QStringLiteral("Die Datei wurde nicht gefunden."));
     if (info.isDir())
         return fehler(QStringLiteral("Das ist ein Ordner, keine Datei."));
+    // A device or pipe is never a sound file, and opening one may wait forever.
+    if (!info.isFile())
+        return fehler(QStringLiteral("Das ist keine WAV-Datei."));
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
         return fehler(f.error() == QFileDevice::PermissionsError || !info.isReadable()
                           ? QStringLiteral("Zugriff verweigert.")
                           : QStringLiteral("Die Datei kann nicht gelesen werden."));
-    if (!info.isFile() || !istWav(f))
+    if (!istWav(f))
         return fehler(QStringLiteral("Das ist keine WAV-Datei."));
     f.close();
 
