@@ -264,18 +264,8 @@ void TForm1::SerieBeenden()
     ui->PEurotab->hide();
     ui->PGewichteTab->hide();
     ui->PAufgabe->hide();
-}
-
-uint8_t TForm1::DateiAufgabeLesen()
-{
-    // Task files are read by the task-file reader; without it a file series
-    // has no tasks.
-    return ModusEnde;
-}
-
-void TForm1::MenDateiEinlesenClick()
-{
-    // Task files are opened by the task-file reader.
+    if (Modus == ModusDatei || Modus > ModusEigeneZahl)
+        Aufgabendatei.Schliessen();
 }
 
 void TForm1::MenZufallClick()

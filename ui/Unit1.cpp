@@ -7,6 +7,7 @@
 #include "Meldungen.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QLayout>
 #include <QProgressBar>
 #include <QScreen>
@@ -81,6 +82,17 @@ TForm1::TForm1(QWidget *parent)
     for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner})
         new Eingabefilter(
             feld, [this](QChar c) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });
+
+    // The open-file dialog for task files. Qt's own dialog on every desktop,
+    // so that it looks and behaves the same everywhere.
+    Dialog = new QFileDialog(this);
+    Dialog->setObjectName(QStringLiteral("Dialog"));
+    Dialog->setOption(QFileDialog::DontUseNativeDialog);
+    Dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog->setFileMode(QFileDialog::ExistingFile);
+    Dialog->setNameFilter(QStringLiteral("Aufgabendatei (*.kwt)"));
+    Dialog->setDefaultSuffix(QStringLiteral("kwt"));
+    Dialog->setWindowModality(Qt::ApplicationModal);
 
     MediaPlayerFalsch = new QSoundEffect(this);
     MediaPlayerFalsch->setObjectName(QStringLiteral("MediaPlayerFalsch"));

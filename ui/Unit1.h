@@ -3,6 +3,7 @@
 // practice logic (the task cycle) lives in practice/Uebung.cpp.
 
 #include "practice/Aufgaben.h"
+#include "practice/Aufgabendatei.h"
 
 #include <QMainWindow>
 #include <array>
@@ -12,6 +13,7 @@
 namespace Ui {
 class TForm1;
 }
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QSoundEffect;
@@ -49,6 +51,8 @@ public:
     bool KeineAufgabeAktiv = true;
 
     Zufallsgenerator Zufall;
+    // The task file of a running file series; closed otherwise.
+    Textdatei Aufgabendatei;
 
     // Start-up and closing.
     void FormCreate();
@@ -67,6 +71,8 @@ public:
 
     // Starting a series.
     void MenDateiEinlesenClick();
+    // Opens a chosen task file, checks its header and starts the file series.
+    void DateiSerieStarten(const QString &pfad);
     void MenZufallClick();
     void MenZehnerinsZweierClick();
     void MenZweierInsZehnerClick();
@@ -90,6 +96,7 @@ private:
     void MenusWaehrendSerie(bool serieLaeuft);
 
     std::unique_ptr<Ui::TForm1> ui;
+    QFileDialog *Dialog = nullptr;
     QSoundEffect *MediaPlayerFalsch = nullptr;
     QSoundEffect *MediaPlayerRichtig = nullptr;
     TForm2 *Form2 = nullptr;

@@ -1,0 +1,634 @@
+// Task files: the line reader, and file series through the real menu, the
+// open-file dialog and the task panel, with right and faulty files, files
+// that cannot be opened, and files far too large to hold in memory.
+#include "Dialoge.h"
+#include "Programm.h"
+#include "Unit1.h"
+#include "Unit5.h"
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+#include "practice/Aufgabendatei.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Kopf(Kopfzeile.data(), qsizetype(Kopfzeile.size()));
+const QByteArray K = Kopf + "\r\n";
+
+const QString Fehler = QStringLiteral("Fehler");
+const QString Plenko = QStringLiteral("Plenko");
+const QString ErstesZeichen = QStringLiteral("Die Daten in der Aufgaben-Datei (1. Zeichen) sind nicht korrekt!");
+const QString ZweitesZeichen = QStringLiteral("Die Daten in der Aufgaben-Datei (2. Zeichen) sind nicht korrekt!");
+const QString KeineAufgabendatei = QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei.");
+const QString FehlendeDaten = QStringLiteral("Es fehlen Daten in der Aufgaben-Datei.");
+
+// Memory of this process in KiB: now, and the peak since the last reset.
+qint64 speicher(const char *feld)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(feld))
+            return zeile.mid(qstrlen(feld)).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+// Starts a new peak measurement; false where the system does not allow it.
+bool spitzeZuruecksetzen()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// A file of the given bytes, then `luecke` bytes of zeros that take no disk
+// space, then the tail.
+void schreiben(const QString &pfad, const QByteArray &inhalt, qint64 luecke = 0, const QByteArray &schluss = {})
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+    if (luecke > 0) {
+        QVERIFY(f.resize(inhalt.size() + luecke));
+        QVERIFY(f.seek(inhalt.size() + luecke));
+    }
+    QCOMPARE(f.write(schluss), schluss.size());
+}
+
+} // namespace
+
+class TestAufgabendatei : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+    std::unique_ptr<DialogBeantworter> beantworter;
+    std::unique_ptr<Fenster> fenster;
+    int nummer = 0;
+
+    TForm1 *form() { return fenster->Form1.get(); }
+    template <typename T = QWidget>
+    T *kind(const char *name, QObject *in = nullptr)
+    {
+        auto *w = (in ? in : form())->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString neueDatei(const QByteArray &inhalt)
+    {
+        const QString pfad = ordner.filePath(QStringLiteral("aufgaben%1.kwt").arg(++nummer));
+        schreiben(pfad, inhalt);
+        return pfad;
+    }
+    bool idle()
+    {
+        return form()->KeineAufgabeAktiv && !kind("PAufgabe")->isVisible()
+               && kind<QMenu>("MenAufgaben")->menuAction()->isEnabled()
+               && !kind<QMenu>("MenDarstellung")->menuAction()->isEnabled() && !form()->Aufgabendatei.IstOffen();
+    }
+    // Whether this process holds the file open, as the system sees it.
+    static bool offen(const QString &pfad)
+    {
+        const QString ziel = QFileInfo(pfad).canonicalFilePath();
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+            if (QFile::symLinkTarget(fds.filePath(fd)) == ziel)
+                return true;
+        return false;
+    }
+
+    // Chooses the file in the real open-file dialog, as a pupil would: names
+    // it, waits until "Öffnen" can be clicked, and clicks it.
+    void durchDenDialog(const QString &pfad)
+    {
+        bool gewaehlt = false;
+        bool geklickt = false;
+        QElapsedTimer uhr;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || dialog->objectName() != u"Dialog")
+                return false;
+            if (!gewaehlt) {
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                if (!name)
+                    return false;
+                name->setFocus();
+                name->setText(pfad);
+                gewaehlt = true;
+                uhr.start();
+            }
+            auto *knoepfe = dialog->findChild<QDialogButtonBox *>();
+            QPushButton *oeffnen = knoepfe ? knoepfe->button(QDialogButtonBox::Open) : nullptr;
+            if (oeffnen && oeffnen->isEnabled()) {
+                oeffnen->click();
+                geklickt = true;
+                return true;
+            }
+            if (uhr.elapsed() > 5000) {
+                dialog->reject();
+                return true;
+            }
+            return false;
+        });
+        kind<QAction>("MenDateiEinlesen")->trigger();
+        QVERIFY2(geklickt, "the dialog did not offer to open the file");
+    }
+
+    QString loesung()
+    {
+        switch (form()->Richtung) {
+        case ZehnerInsZweier:
+            return ZehnerToZweier(form()->Zahl);
+        case ZehnerInsFuenfer:
+            return ZehnerToFuenfer(form()->Zahl);
+        default:
+            return QString::number(form()->Zahl);
+        }
+    }
+    QLineEdit *antwortfeld()
+    {
+        return kind<QLineEdit>(IstVomZehner(form()->Richtung) ? "EErgFuenfer" : "EErgzehner");
+    }
+    void lobAbwarten()
+    {
+        beantworter->FensterAntwort([this](QWidget *w) {
+            auto *f5 = qobject_cast<TForm5 *>(w);
+            if (!f5)
+                return false;
+            kind<QPushButton>("Button1", f5)->click();
+            return true;
+        });
+    }
+    // Answers every task of the running series right; returns the tasks seen
+    // as "direction:number", checking the heading and the open file on the way.
+    QStringList serieLoesen(const QString &pfad)
+    {
+        QStringList gesehen;
+        while (!form()->KeineAufgabeAktiv && gesehen.size() < 100) {
+            gesehen << QStringLiteral("%1:%2").arg(form()->Richtung).arg(form()->Zahl);
+            if (QTest::currentTestFailed())
+                return gesehen;
+            [&] {
+                QCOMPARE(form()->Modus, ModusDatei);
+                QCOMPARE(kind<QLabel>("LAufgabeNr")->text(),
+                         QStringLiteral("Aufgabe %1 (aus Datei)").arg(gesehen.size()));
+                QVERIFY(offen(pfad));
+                QVERIFY(antwortfeld()->isVisible());
+                QVERIFY(antwortfeld()->text().isEmpty());
+            }();
+            lobAbwarten();
+            QLineEdit *feld = antwortfeld();
+            QTest::keyClicks(feld, loesung());
+            QTest::keyClick(feld, Qt::Key_Return);
+        }
+        return gesehen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        beantworter = std::make_unique<DialogBeantworter>();
+        fenster = std::make_unique<Fenster>();
+        QVERIFY2(beantworter->boxen.isEmpty(), "start-up showed a message");
+        form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form()));
+    }
+    void init()
+    {
+        beantworter->boxen.clear();
+    }
+    void cleanup()
+    {
+        if (!form()->KeineAufgabeAktiv)
+            kind<QPushButton>("BAbbruch")->click();
+        QVERIFY(idle());
+    }
+    void cleanupTestCase()
+    {
+        fenster.reset();
+        beantworter.reset();
+    }
+
+    // Lines as the reader hands them out, with the rest of long lines cut off.
+    void zeilen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QList<QByteArray>>("erwartet");
+        using Z = QList<QByteArray>;
+        QTest::newRow("CR LF") << QByteArray("a\r\nbc\r\n") << Z{"a", "bc"};
+        QTest::newRow("CR alone") << QByteArray("a\rbc\r") << Z{"a", "bc"};
+        QTest::newRow("LF alone does not end a line") << QByteArray("a\nbc\n") << Z{"a\nbc"};
+        QTest::newRow("only one LF after CR is skipped") << QByteArray("a\r\n\nb") << Z{"a", "\nb"};
+        QTest::newRow("CR CR LF: an empty line") << QByteArray("a\r\r\nb") << Z{"a", "", "b"};
+        QTest::newRow("last line without CR") << QByteArray("a\r\nb") << Z{"a", "b"};
+        QTest::newRow("Ctrl-Z ends the file") << QByteArray("a\r\n\x1a" "b\r\n") << Z{"a"};
+        QTest::newRow("Ctrl-Z inside a line") << QByteArray("ab\x1a" "c\r\nd") << Z{"ab"};
+        QTest::newRow("Ctrl-Z in a cut-off rest") << QByteArray("abcdef\x1a\r\nd") << Z{"abcd"};
+        QTest::newRow("NUL and high bytes are characters")
+            << QByteArray("\0\xfc\xff\r\n", 5) << Z{QByteArray("\0\xfc\xff", 3)};
+        QTest::newRow("long line cut to four bytes") << QByteArray("abcdefgh\r\nxy") << Z{"abcd", "xy"};
+        const QByteArray lang(64 * 1024 - 1, 'a');
+        QTest::newRow("CR last in the buffer, LF first in the next")
+            << (lang + "\r\nb") << Z{"aaaa", "b"};
+        QTest::newRow("line across several buffers")
+            << (QByteArray(200 * 1024, '*') + "\r\nb\r\n") << Z{"****", "b"};
+    }
+    void zeilen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QList<QByteArray>, erwartet);
+        const QString pfad = neueDatei(inhalt);
+        Textdatei datei;
+        QCOMPARE(datei.Oeffnen(pfad), QString());
+        QList<QByteArray> gelesen;
+        while (!datei.Eof() && gelesen.size() < 10)
+            gelesen << datei.ZeileLesen(4);
+        QCOMPARE(gelesen, erwartet);
+        QVERIFY(datei.Fehler().isEmpty());
+        datei.Schliessen();
+        QVERIFY(!offen(pfad));
+    }
+
+    void zeichensatz()
+    {
+        QCOMPARE(AusCodeseite1252("1\xbd\x80\x9f"), QStringLiteral("1½€Ÿ"));
+        QCOMPARE(AusCodeseite1252(QByteArray("\0\t", 2)), QStringLiteral("\u2400\u2409"));
+    }
+
+    void dialog()
+    {
+        QFileDialog *dialog = kind<QFileDialog>("Dialog");
+        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Aufgabendatei (*.kwt)")});
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("kwt"));
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+
+        // It starts in the working directory; cancelling starts nothing.
+        QString verzeichnis;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            if (!d)
+                return false;
+            verzeichnis = d->directory().absolutePath();
+            d->reject();
+            return true;
+        });
+        kind<QAction>("MenDateiEinlesen")->trigger();
+        QCOMPARE(verzeichnis, QDir::currentPath());
+        QVERIFY(idle());
+        QVERIFY(beantworter->boxen.isEmpty());
+    }
+
+    void dateien_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QStringList>("aufgaben");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("meldung");
+        using A = QStringList;
+        const QString kein = QString();
+
+        QTest::newRow("header alone") << K << A{} << kein << kein;
+        QTest::newRow("header without line end") << Kopf << A{} << kein << kein;
+        QTest::newRow("four tasks")
+            << (K + "* Kommentar\r\n2z  13\r\n2x  1 0 1 1\r\n5z  312\r\n5x  432\r\n")
+            << A{"1:13", "2:11", "3:312", "4:117"} << kein << kein;
+        QTest::newRow("comments anywhere")
+            << (K + "*\r\n*2z  1\r\n2z  1\r\n* zwischen\r\n**\r\n5x  4\r\n*") << A{"1:1", "4:4"} << kein << kein;
+        QTest::newRow("CR only") << (Kopf + "\r2z  1\r5z  2\r") << A{"1:1", "3:2"} << kein << kein;
+        QTest::newRow("zeros") << (K + "5z  0\r\n2z  0\r\n2x  0\r\n5x") << A{"3:0", "1:0", "2:0", "4:0"} << kein
+                               << kein;
+        QTest::newRow("value from position 5 to 24")
+            << (K + "2z  00000000000000000013777\r\n2z" "\x20\x20" "5\r\n") << A{"1:13", "1:5"} << kein << kein;
+        QTest::newRow("separator not read") << (K + "2xab1 1\r\n5z--7\r\n") << A{"2:3", "3:7"} << kein << kein;
+        QTest::newRow("sign") << (K + "2z  +5\r\n2z    -0\r\n") << A{"1:5", "1:0"} << kein << kein;
+        QTest::newRow("largest numbers")
+            << (K + "2z  2097151\r\n2x  11111111111111111111\r\n5z  1220703124\r\n5x  4444444444444\r\n"
+                    "5x  0000000444444444444\r\n")
+            << A{"1:2097151", "2:1048575", "3:1220703124", "4:1220703124", "4:244140624"} << kein << kein;
+        QTest::newRow("Ctrl-Z between lines") << (K + "2z  5\r\n\x1a" "2z  6\r\n") << A{"1:5"} << kein << kein;
+        QTest::newRow("Ctrl-Z in a line") << (K + "2z  5\x1a" "2z  6\r\n") << A{"1:5"} << kein << kein;
+
+        QTest::newRow("empty file") << QByteArray() << A{} << Fehler << FehlendeDaten;
+        QTest::newRow("Ctrl-Z first") << ("\x1a" + K) << A{} << Fehler << FehlendeDaten;
+        QTest::newRow("empty first line") << ("\r\n" + K) << A{} << Fehler << KeineAufgabendatei;
+        QTest::newRow("header with trailing blank") << (Kopf + " \r\n2z  1\r\n") << A{} << Fehler << KeineAufgabendatei;
+        QTest::newRow("header with leading blank") << (" " + K) << A{} << Fehler << KeineAufgabendatei;
+        QTest::newRow("header in other case")
+            << QByteArray("* AUFGABENDATEI F\xdcR QUORVEL VON ILVARO *\r\n") << A{} << Fehler << KeineAufgabendatei;
+        QTest::newRow("header in UTF-8") << QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *\r\n").toUtf8()
+                                         << A{} << Fehler << KeineAufgabendatei;
+        QTest::newRow("header after a BOM") << ("\xef\xbb\xbf" + K) << A{} << Fehler << KeineAufgabendatei;
+        QTest::newRow("bare line feeds") << (Kopf + "\n2z  1\n") << A{} << Fehler << KeineAufgabendatei;
+        QTest::newRow("header cut short") << Kopf.chopped(1) << A{} << Fehler << KeineAufgabendatei;
+
+        QTest::newRow("empty line") << (K + "2z  5\r\n\r\n2z  6\r\n") << A{"1:5"} << Fehler << ErstesZeichen;
+        QTest::newRow("CR CR LF") << (K + "2z  5\r\r\n2z  6\r\n") << A{"1:5"} << Fehler << ErstesZeichen;
+        for (const char *zeile : {"3z  5", "Xz  5", " 2z  5", "z  5", "02z  5"})
+            QTest::addRow("first character: %s", zeile)
+                << (K + "5z  1\r\n" + zeile + "\r\n2z  9\r\n") << A{"3:1"} << Fehler << ErstesZeichen;
+        QTest::newRow("first character: NUL") << (K + QByteArray("\0z  5\r\n", 7)) << A{} << Fehler << ErstesZeichen;
+        for (const char *zeile : {"2Z  5", "5X  5", "2y  5", "2", "5 z 5", "22  5"})
+            QTest::addRow("second character: %s", zeile)
+                << (K + "5z  1\r\n" + zeile + "\r\n2z  9\r\n") << A{"3:1"} << Fehler << ZweitesZeichen;
+
+        QTest::newRow("binary digit 2") << (K + "2z  3\r\n2x  1021\r\n2z  4\r\n") << A{"1:3"} << Fehler
+                                        << QStringLiteral("Falsche Ziffer einer Zweiersystem-Zahl in der Aufgaben-Datei!");
+        QTest::newRow("base-five digit 7") << (K + "5x  57\r\n") << A{} << Fehler
+                                           << QStringLiteral("Falsche Ziffer einer Fünfersystem-Zahl in der Aufgaben-Datei!");
+
+        QTest::newRow("binary too large") << (K + "2z  1\r\n2z  2097152\r\n") << A{"1:1"} << Fehler
+            << QStringLiteral("Die Zahl 2097152 in der Aufgaben-Datei ist zu groß für eine Aufgabe im Zweiersystem "
+                              "(höchstens 2097151)!");
+        QTest::newRow("base five too large") << (K + "5z  1220703125\r\n") << A{} << Fehler
+            << QStringLiteral("Die Zahl 1220703125 in der Aufgaben-Datei ist zu groß für eine Aufgabe im "
+                              "Fünfersystem (höchstens 1220703124)!");
+        QTest::newRow("base-five digits too many") << (K + "5x  44444444444444\r\n") << A{} << Fehler
+            << QStringLiteral("Die Zahl 44444444444444 in der Aufgaben-Datei ist zu groß für eine Aufgabe im "
+                              "Fünfersystem (höchstens 13 Stellen)!");
+        QTest::newRow("base-five digits wrapping to a small value") << (K + "5x  10000000000000000000\r\n") << A{}
+            << Fehler
+            << QStringLiteral("Die Zahl 10000000000000000000 in der Aufgaben-Datei ist zu groß für eine Aufgabe im "
+                              "Fünfersystem (höchstens 13 Stellen)!");
+        QTest::newRow("negative") << (K + "2z  -1\r\n") << A{} << Fehler
+            << QStringLiteral("Die Zahl -1 in der Aufgaben-Datei ist negativ; Aufgaben gibt es nur mit Zahlen ab 0!");
+
+        QTest::newRow("nothing after z") << (K + "2z  7\r\n2z\r\n2z  8\r\n") << A{"1:7"} << Plenko
+                                         << QStringLiteral("'' ist kein gültiger Integerwert.");
+        QTest::newRow("letter after z") << (K + "5z  abc\r\n") << A{} << Plenko
+                                        << QStringLiteral("'abc' ist kein gültiger Integerwert.");
+        QTest::newRow("blank after the digits") << (K + "5z  12 \r\n") << A{} << Plenko
+                                                << QStringLiteral("'12 ' ist kein gültiger Integerwert.");
+        QTest::newRow("beyond 32 bits") << (K + "2z  99999999999\r\n") << A{} << Plenko
+                                        << QStringLiteral("'99999999999' ist kein gültiger Integerwert.");
+        QTest::newRow("letter after x") << (K + "2x  1a1\r\n") << A{} << Plenko
+                                        << QStringLiteral("'a' ist kein gültiger Integerwert.");
+        QTest::newRow("code page 1252 in a value") << (K + "5x  \xbd\r\n") << A{} << Plenko
+                                                   << QStringLiteral("'½' ist kein gültiger Integerwert.");
+    }
+
+    // Each file through the real dialog: the tasks worked, the message, and
+    // afterwards Idle with the file closed and the statistics of the tasks read.
+    void dateien()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QStringList, aufgaben);
+        QFETCH(QString, titel);
+        QFETCH(QString, meldung);
+
+        const QString pfad = neueDatei(inhalt);
+        const uint32_t vorher = form()->Bearbeitet[ModusDatei];
+        const uint32_t richtigVorher = form()->AufAnhiebRichtig[ModusDatei];
+        durchDenDialog(pfad);
+        QCOMPARE(serieLoesen(pfad), aufgaben);
+
+        QVERIFY(idle());
+        QVERIFY(!offen(pfad));
+        if (meldung.isEmpty()) {
+            QCOMPARE(beantworter->boxen.size(), 0);
+        } else {
+            QCOMPARE(beantworter->boxen.size(), 1);
+            QCOMPARE(beantworter->boxen[0].titel, titel);
+            QCOMPARE(beantworter->boxen[0].text, meldung);
+            QCOMPARE(beantworter->boxen[0].symbol, QMessageBox::Critical);
+        }
+        const auto n = uint32_t(aufgaben.size());
+        QCOMPARE(form()->Bearbeitet[ModusDatei], vorher + n);
+        QCOMPARE(form()->AufAnhiebRichtig[ModusDatei], richtigVorher + n);
+        if (form()->Bearbeitet[ModusDatei] > 0) {
+            QVERIFY(kind("GaugeAufg")->isVisible());
+            QCOMPARE(kind<QLabel>("Laufg2")->text(),
+                     QStringLiteral("Bearbeitet: %1").arg(form()->Bearbeitet[ModusDatei]));
+        }
+    }
+
+    // Every way a series ends closes the file: "Abbrechen", and "Weiter"
+    // after the solution of the last task.
+    void abbrechenUndWeiter()
+    {
+        const QString pfad = neueDatei(K + "2z  6\r\n5x  10\r\n");
+        durchDenDialog(pfad);
+        QVERIFY(offen(pfad));
+        kind<QPushButton>("BAbbruch")->click();
+        QVERIFY(idle());
+        QVERIFY(!offen(pfad));
+
+        durchDenDialog(pfad);
+        QCOMPARE(form()->Zahl, 6);
+        beantworter->FensterAntwort([this](QWidget *w) {
+            if (!w->inherits("TForm4"))
+                return false;
+            kind<QPushButton>("Button2", w)->click(); // "Nein": show the solution
+            return true;
+        });
+        QTest::keyClicks(antwortfeld(), "111");
+        QTest::keyClick(antwortfeld(), Qt::Key_Return);
+        QCOMPARE(kind<QPushButton>("BOk")->text(), QStringLiteral("Weiter"));
+        kind<QPushButton>("BOk")->click();
+        QCOMPARE(form()->Richtung, FuenferInsZehner);
+        QCOMPARE(form()->Zahl, 5);
+        QCOMPARE(kind<QLabel>("LAufgabeNr")->text(), QStringLiteral("Aufgabe 2 (aus Datei)"));
+        beantworter->FensterAntwort([this](QWidget *w) {
+            if (!w->inherits("TForm4"))
+                return false;
+            kind<QPushButton>("Button2", w)->click();
+            return true;
+        });
+        QTest::keyClicks(antwortfeld(), "4");
+        QTest::keyClick(antwortfeld(), Qt::Key_Return);
+        QVERIFY(offen(pfad));
+        kind<QPushButton>("BOk")->click();
+        QVERIFY(idle());
+        QVERIFY(!offen(pfad));
+        QVERIFY(beantworter->boxen.isEmpty());
+    }
+
+    // The shipped examples open through the menu and run to their end.
+    void beispiele_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QList<int>>("richtungen");
+        QTest::newRow("mixed") << "Gemischt.kwt" << 10 << QList<int>{1, 2, 3, 4};
+        QTest::newRow("1") << "Zehner-ins-Zweier.kwt" << 5 << QList<int>{1};
+        QTest::newRow("2") << "Zweier-ins-Zehner.kwt" << 5 << QList<int>{2};
+        QTest::newRow("3") << "Zehner-ins-Fuenfer.kwt" << 5 << QList<int>{3};
+        QTest::newRow("4") << "Fuenfer-ins-Zehner.kwt" << 5 << QList<int>{4};
+    }
+    void beispiele()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, anzahl);
+        QFETCH(QList<int>, richtungen);
+        const QString pfad = QStringLiteral(QUORVEL_BEISPIELE "/") + name;
+        durchDenDialog(pfad);
+        const QStringList gesehen = serieLoesen(pfad);
+        QCOMPARE(gesehen.size(), anzahl);
+        QList<int> vorgekommen;
+        for (const QString &a : gesehen)
+            if (!vorgekommen.contains(a.section(u':', 0, 0).toInt()))
+                vorgekommen << a.section(u':', 0, 0).toInt();
+        std::sort(vorgekommen.begin(), vorgekommen.end());
+        QCOMPARE(vorgekommen, richtungen);
+        QVERIFY(beantworter->boxen.isEmpty());
+    }
+
+    // Files that cannot be opened: the generic error box with the reason,
+    // nothing started, nothing left open, and no waiting.
+    void nichtZuOeffnen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("missing") << "fehlt" << "Datei nicht gefunden";
+        QTest::newRow("folder") << "ordner" << "Das ist ein Ordner, keine Datei";
+        QTest::newRow("device") << "/dev/zero" << "Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Verbindung";
+        QTest::newRow("link to an endless device") << "zero" << "Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Verbindung";
+        QTest::newRow("pipe") << "pipe" << "Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Verbindung";
+        QTest::newRow("no permission") << "gesperrt" << "Zugriff verweigert";
+    }
+    void nichtZuOeffnen()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, grund);
+        QString pfad = art.startsWith(u'/') ? art : ordner.filePath(art + QString::number(++nummer) + QStringLiteral(".kwt"));
+        if (art == u"ordner") {
+            QVERIFY(QDir().mkdir(pfad));
+        } else if (art == u"zero") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        } else if (art == u"pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        } else if (art == u"gesperrt") {
+            if (::geteuid() == 0)
+                QSKIP("the superuser may read every file");
+            schreiben(pfad, K + "2z  1\r\n");
+            QVERIFY(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        form()->DateiSerieStarten(pfad);
+        QVERIFY(uhr.elapsed() < 1000);
+        QVERIFY(idle());
+        QVERIFY(!offen(pfad));
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].titel, Plenko);
+        QCOMPARE(beantworter->boxen[0].symbol, QMessageBox::Critical);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Die Aufgaben-Datei \"%1\" kann nicht geöffnet werden: %2.").arg(pfad, grund));
+    }
+
+    // Files far larger than memory: only the first bytes of a line are kept,
+    // the rest is skipped in a fixed buffer. The big files are sparse, so they
+    // cost no disk space.
+    void grosseDateien_data()
+    {
+        constexpr qint64 GiB = qint64(1) << 30;
+        QTest::addColumn<QByteArray>("anfang");
+        QTest::addColumn<qint64>("luecke");
+        QTest::addColumn<QByteArray>("schluss");
+        QTest::addColumn<QStringList>("aufgaben");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("4 GiB without a line end") << QByteArray("x") << 4 * GiB << QByteArray() << QStringList{}
+                                                  << KeineAufgabendatei;
+        QTest::newRow("header followed by 4 GiB on its line") << Kopf << 4 * GiB << QByteArray() << QStringList{}
+                                                              << KeineAufgabendatei;
+        QTest::newRow("comment line of 256 MiB") << (K + "2z  3\r\n*") << GiB / 4 << QByteArray("\r\n5z  4\r\n")
+                                                 << QStringList{"1:3", "3:4"} << QString();
+        QTest::newRow("task line of 256 MiB") << (K + "2x  11" + QByteArray(18, ' ')) << GiB / 4
+                                              << QByteArray("\r\n5z  4\r\n") << QStringList{"2:3", "3:4"}
+                                              << QString();
+        QTest::newRow("faulty line of 4 GiB") << (K + "2z  3\r\n2q") << 4 * GiB << QByteArray()
+                                              << QStringList{"1:3"} << ZweitesZeichen;
+    }
+    void grosseDateien()
+    {
+        QFETCH(QByteArray, anfang);
+        QFETCH(qint64, luecke);
+        QFETCH(QByteArray, schluss);
+        QFETCH(QStringList, aufgaben);
+        QFETCH(QString, meldung);
+        const QString pfad = ordner.filePath(QStringLiteral("gross%1.kwt").arg(++nummer));
+        schreiben(pfad, anfang, luecke, schluss);
+        if (QTest::currentTestFailed())
+            return;
+
+        const bool spitze = spitzeZuruecksetzen();
+        const qint64 vorher = speicher("VmRSS:");
+        QElapsedTimer uhr;
+        uhr.start();
+        form()->DateiSerieStarten(pfad);
+        const QStringList gesehen = serieLoesen(pfad);
+        const qint64 dauer = uhr.elapsed();
+        const qint64 nachher = speicher(spitze ? "VmHWM:" : "VmRSS:");
+        QFile::remove(pfad);
+
+        QCOMPARE(gesehen, aufgaben);
+        QCOMPARE(beantworter->boxen.size(), meldung.isEmpty() ? 0 : 1);
+        if (!meldung.isEmpty())
+            QCOMPARE(beantworter->boxen[0].text, meldung);
+        QVERIFY(idle());
+        // Refusing at the header reads a few bytes; skipping a long line
+        // goes at the speed of reading.
+        if (aufgaben.isEmpty())
+            QVERIFY2(dauer < 1000, qPrintable(QStringLiteral("%1 ms").arg(dauer)));
+        QVERIFY2(nachher - vorher < 8 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(nachher - vorher)));
+    }
+
+    // A million comment lines before the first task are skipped at close to
+    // the speed of reading the file.
+    void vieleKommentare()
+    {
+        QByteArray inhalt = K;
+        inhalt.reserve(30'000'000);
+        for (int i = 0; i < 1'000'000; ++i)
+            inhalt += "* Kommentarzeile " + QByteArray::number(i) + "\r\n";
+        inhalt += "2z  7\r\n";
+        const QString pfad = neueDatei(inhalt);
+        inhalt.clear();
+        inhalt.squeeze();
+
+        QElapsedTimer uhr;
+        uhr.start();
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            char puffer[64 * 1024];
+            while (f.read(puffer, sizeof puffer) > 0) {
+            }
+        }
+        const qint64 lesen = uhr.restart();
+        form()->DateiSerieStarten(pfad);
+        const qint64 bisZurAufgabe = uhr.elapsed();
+        QCOMPARE(form()->Zahl, 7);
+        QCOMPARE(form()->AufgabenZaehler, 1);
+        QVERIFY2(bisZurAufgabe < std::max<qint64>(2000, 20 * lesen),
+                 qPrintable(QStringLiteral("%1 ms to the task, %2 ms to read").arg(bisZurAufgabe).arg(lesen)));
+        QCOMPARE(serieLoesen(pfad), QStringList{QStringLiteral("1:7")});
+        QFile::remove(pfad);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    AnwendungEinrichten(app);
+    TestAufgabendatei test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_aufgabendatei.moc"
