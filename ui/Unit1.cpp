@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLayout>
 #include <QProgressBar>
 #include <QScreen>
@@ -93,6 +95,15 @@ TForm1::TForm1(QWidget *parent)
     Dialog->setNameFilter(QStringLiteral("Aufgabendatei (*.kwt)"));
     Dialog->setDefaultSuffix(QStringLiteral("kwt"));
     Dialog->setWindowModality(Qt::ApplicationModal);
+    // Wide enough for the names, sizes and dates of the files in full.
+    Dialog->resize(800, 460);
+    if (auto *liste = Dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        liste->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        liste->header()->setStretchLastSection(false);
+    }
+    if (auto *orte = Dialog->findChild<QWidget *>(QStringLiteral("sidebar")))
+        orte->setMinimumWidth(140);
 
     MediaPlayerFalsch = new QSoundEffect(this);
     MediaPlayerFalsch->setObjectName(QStringLiteral("MediaPlayerFalsch"));
