@@ -15,17 +15,6 @@ Eingabefilter::Eingabefilter(QLineEdit *feld, Pruefung zeichenOk, Aktion beiRetu
     connect(feld, &QLineEdit::textEdited, this, [this](const QString &neu) { textBearbeitet(neu); });
 }
 
-QString Eingabefilter::gefiltert(const QString &text) const
-{
-    QString bleibt;
-    bleibt.reserve(text.size());
-    for (QChar c : text) {
-        if (IstSteuerzeichen(c) || m_zeichenOk(c))
-            bleibt.append(c);
-    }
-    return bleibt;
-}
-
 bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt != m_feld || ereignis->type() != QEvent::KeyPress)
@@ -40,14 +29,17 @@ bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)
     if (text.isEmpty() || taste->matches(QKeySequence::Paste))
         return false;
     bool alleOk = true;
-    Geschuetzt([&] { alleOk = gefiltert(text) == text; });
+    Geschuetzt([&] {
+        for (QChar c : text)
+            alleOk = (IstSteuerzeichen(c) || m_zeichenOk(c)) && alleOk;
+    });
     return !alleOk; // a dropped character never reaches the field
 }
 
-void Eingabefilter::textBearbeitet(const QString &neu)
+void EinfuegungFiltern(QLineEdit *feld, const QString &alt, const QString &neu,
+                       const std::function<bool(QChar, qsizetype)> &bleibt)
 {
-    // Find what was inserted (by typing, pasting or dropping) and filter it.
-    const QString &alt = m_vorher;
+    // Find what was inserted: the text between the common start and end.
     qsizetype vorn = 0;
     while (vorn < alt.size() && vorn < neu.size() && alt.at(vorn) == neu.at(vorn))
         ++vorn;
@@ -58,10 +50,19 @@ void Eingabefilter::textBearbeitet(const QString &neu)
     const QString eingefuegt = neu.mid(vorn, neu.size() - vorn - hinten);
     if (eingefuegt.isEmpty())
         return;
-    QString bleibt = eingefuegt;
-    Geschuetzt([&] { bleibt = gefiltert(eingefuegt); });
-    if (bleibt == eingefuegt)
+    QString behalten;
+    Geschuetzt([&] {
+        for (QChar c : eingefuegt)
+            if (bleibt(c, vorn + behalten.size()))
+                behalten.append(c);
+    });
+    if (behalten == eingefuegt)
         return;
-    m_feld->setText(neu.left(vorn) + bleibt + neu.right(hinten));
-    m_feld->setCursorPosition(int(vorn + bleibt.size()));
+    feld->setText(neu.left(vorn) + behalten + neu.right(hinten));
+    feld->setCursorPosition(int(vorn + behalten.size()));
+}
+
+void Eingabefilter::textBearbeitet(const QString &neu)
+{
+    EinfuegungFiltern(m_feld, m_vorher, neu, [this](QChar c, qsizetype) { return IstSteuerzeichen(c) || m_zeichenOk(c); });
 }

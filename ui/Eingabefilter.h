@@ -11,6 +11,13 @@
 
 class QLineEdit;
 
+// Filters what was inserted into a field (typed, pasted or dropped) when its
+// text changed from `alt` to `neu`: keeps each inserted character for which
+// `bleibt(zeichen, stelle)` holds, `stelle` being where it would stand in the
+// field, and puts the filtered text back. Does nothing when all stay.
+void EinfuegungFiltern(QLineEdit *feld, const QString &alt, const QString &neu,
+                       const std::function<bool(QChar, qsizetype)> &bleibt);
+
 class Eingabefilter : public QObject
 {
 public:
@@ -27,7 +34,6 @@ protected:
 
 private:
     void textBearbeitet(const QString &neu);
-    QString gefiltert(const QString &text) const;
 
     QLineEdit *m_feld;
     Pruefung m_zeichenOk;

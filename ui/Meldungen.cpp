@@ -61,9 +61,19 @@ void AllgemeinerFehlerBox(const QString &text)
           QMessageBox::Ok, QMessageBox::Ok);
 }
 
+namespace {
+int pieptoene = 0;
+}
+
 void Piepton()
 {
+    ++pieptoene;
     QApplication::beep();
+}
+
+int Pieptoene()
+{
+    return pieptoene;
 }
 
 void FehlerMelden(std::exception_ptr fehler)

@@ -27,6 +27,8 @@ void AllgemeinerFehlerBox(const QString &text);
 QString MitSchlusspunkt(const QString &text);
 // The default system beep.
 void Piepton();
+// How many beeps sounded so far; a beep cannot be heard in a test.
+int Pieptoene();
 
 // Shows an escaped failure in the generic error box. Called only from Geschuetzt.
 void FehlerMelden(std::exception_ptr fehler);

@@ -81,6 +81,7 @@ TForm1::TForm1(QWidget *parent)
     VerbindeGeschuetzt(ui->MenFuenferInsZehner, &QAction::triggered, this, &TForm1::MenFuenferInsZehnerClick);
     VerbindeGeschuetzt(ui->BOk, &QPushButton::clicked, this, &TForm1::BOkClick);
     VerbindeGeschuetzt(ui->BAbbruch, &QPushButton::clicked, this, &TForm1::BAbbruchClick);
+    TabellenEinrichten();
     for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner})
         new Eingabefilter(
             feld, [this](QChar c) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });

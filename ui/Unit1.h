@@ -79,8 +79,20 @@ public:
     void MenZehnerInsFuenferClick();
     void MenFuenferInsZehnerClick();
 
+    // The visual aids: euro table (base five) and weights table (binary).
+    void MenEurotabelleClick();
+    void MenGewichteTabelleClick();
+    void BRichtigClick();
+    void EditChange();
+    void EditZweierChange();
+    // A click into a digit field of a table empties it for a new digit.
+    void ZiffernfeldClick(QLineEdit *feld);
+    bool FuenferKeyPress(QChar zeichen); // true when the character stays
+    bool ZweierKeyPress(QChar zeichen);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void KlaengeOeffnen();
@@ -94,6 +106,9 @@ private:
     void EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
                       uint8_t system, uint8_t richtung);
     void MenusWaehrendSerie(bool serieLaeuft);
+    void TabellenEinrichten();
+    QList<QLineEdit *> EuroFelder() const;
+    QList<QLineEdit *> GewichtFelder() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     QFileDialog *Dialog = nullptr;

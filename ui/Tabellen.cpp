@@ -1,0 +1,170 @@
+// The visual aids of the main window: the euro table for base five and the
+// weights table for binary. The pupil lays out the task's number digit by
+// digit and asks "Richtig?".
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include "Darstellung.h"
+#include "Eingabefilter.h"
+#include "MathEdit.h"
+#include "Meldungen.h"
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+
+#include <QMouseEvent>
+#include <array>
+
+namespace {
+
+constexpr std::array<uint32_t, 5> EuroWerte = {625, 125, 25, 5, 1};
+constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32, 16, 8, 4, 2, 1};
+
+// The largest numbers the tables can show: five base-five digits, ten bits.
+constexpr int32_t GroessteEuroZahl = 3124;
+constexpr int32_t GroessteGewichtZahl = 1023;
+
+// Verdict fonts: 12 and 10 points at 96 dots per inch.
+constexpr int JaPixel = 16;
+constexpr int NeinPixel = 13;
+
+} // namespace
+
+QList<QLineEdit *> TForm1::EuroFelder() const
+{
+    return {ui->E625, ui->E125, ui->E25, ui->E5, ui->E1_5};
+}
+
+QList<QLineEdit *> TForm1::GewichtFelder() const
+{
+    return {ui->E512, ui->E256, ui->E128, ui->E64, ui->E32, ui->E16, ui->E8, ui->E4, ui->E2, ui->E1_2};
+}
+
+void TForm1::TabellenEinrichten()
+{
+    VerbindeGeschuetzt(ui->MenEurotabelle, &QAction::triggered, this, &TForm1::MenEurotabelleClick);
+    VerbindeGeschuetzt(ui->MenGewichteTabelle, &QAction::triggered, this, &TForm1::MenGewichteTabelleClick);
+    VerbindeGeschuetzt(ui->BRichtig, &QPushButton::clicked, this, &TForm1::BRichtigClick);
+    VerbindeGeschuetzt(ui->BRichtigZweier, &QPushButton::clicked, this, &TForm1::BRichtigClick);
+
+    const char *scheine[] = {"Image1", "Img125", "Img25", "Img5", "Img1"};
+    for (std::size_t i = 0; i < EuroWerte.size(); ++i)
+        PlatzhalterBild(scheine[i], QStringLiteral("%1 €").arg(EuroWerte[i]));
+    for (uint32_t wert : GewichtWerte)
+        PlatzhalterBild(qPrintable(QStringLiteral("IGewicht%1").arg(wert)), QString::number(wert));
+
+    for (QLineEdit *feld : EuroFelder()) {
+        new Eingabefilter(feld, [this](QChar c) { return FuenferKeyPress(c); }, {});
+        VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditChange);
+        feld->installEventFilter(this);
+    }
+    for (QLineEdit *feld : GewichtFelder()) {
+        static_cast<TIntEdit *>(feld)->OnKeyPress = [this](QChar c) { return ZweierKeyPress(c); };
+        VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditZweierChange);
+        feld->installEventFilter(this);
+    }
+}
+
+bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(ereignis)->button() == Qt::LeftButton) {
+        auto *feld = qobject_cast<QLineEdit *>(objekt);
+        if (feld && (EuroFelder().contains(feld) || GewichtFelder().contains(feld)))
+            Geschuetzt([&] { ZiffernfeldClick(feld); });
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm1::ZiffernfeldClick(QLineEdit *feld)
+{
+    // The fields take one character; emptying makes room for the new digit.
+    feld->clear();
+}
+
+void TForm1::EditChange()
+{
+    ui->PRichtig->clear();
+}
+
+void TForm1::EditZweierChange()
+{
+    ui->PRichtigZweier->clear();
+}
+
+bool TForm1::FuenferKeyPress(QChar zeichen)
+{
+    if (zeichen < u'!' || (zeichen >= u'0' && zeichen <= u'4'))
+        return true;
+    FehlerBox(QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!"));
+    return false;
+}
+
+bool TForm1::ZweierKeyPress(QChar zeichen)
+{
+    if (zeichen < u'!' || zeichen == u'0' || zeichen == u'1')
+        return true;
+    FehlerBox(QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!"));
+    return false;
+}
+
+void TForm1::MenEurotabelleClick()
+{
+    for (QLineEdit *feld : EuroFelder())
+        feld->setText(QStringLiteral("0"));
+    if (Modus == ModusSchwer) {
+        WarnungBox(QStringLiteral("Bei Schwierigkeitsgrad \"schwer\" ist die Eurotabelle gesperrt!"));
+        return;
+    }
+    if (Zahl > GroessteEuroZahl) {
+        WarnungBox(QStringLiteral("Die Zahl ist leider zu groß für die Euro-Tabelle!"));
+        return;
+    }
+    ui->PEurotab->show();
+    ui->PEurotab->raise();
+    ui->PRichtig->clear();
+}
+
+void TForm1::MenGewichteTabelleClick()
+{
+    for (QLineEdit *feld : GewichtFelder())
+        feld->setText(QStringLiteral("0"));
+    if (Modus == ModusSchwer) {
+        WarnungBox(QStringLiteral("Bei Schwierigkeitsgrad \"schwer\" ist die Gewichte-Tabelle gesperrt!"));
+        return;
+    }
+    if (Zahl > GroessteGewichtZahl) {
+        WarnungBox(QStringLiteral("Die Zahl ist leider zu groß für die Gewichte-Tabelle!"));
+        return;
+    }
+    ui->PGewichteTab->show();
+    ui->PGewichteTab->raise();
+    ui->PRichtigZweier->clear();
+}
+
+void TForm1::BRichtigClick()
+{
+    const bool zweier = IstZweierRichtung(Richtung);
+    const QList<QLineEdit *> felder = zweier ? GewichtFelder() : EuroFelder();
+    const uint32_t *werte = zweier ? GewichtWerte.data() : EuroWerte.data();
+    QLabel *urteil = zweier ? ui->PRichtigZweier : ui->PRichtig;
+
+    for (QLineEdit *feld : felder)
+        if (feld->text().isEmpty())
+            feld->setText(QStringLiteral("0"));
+    // Unsigned: a sum of any digits wraps instead of overflowing.
+    uint32_t summe = 0;
+    for (qsizetype i = 0; i < felder.size(); ++i)
+        summe += static_cast<uint32_t>(ZehnerLesen(felder[i]->text())) * werte[i];
+
+    if (static_cast<int32_t>(summe) == Zahl) {
+        TextEinpassen(urteil,
+                      IstVomZehner(Richtung) ? QStringLiteral("Ja. Bitte die Zahl oben eintragen") : QStringLiteral("Ja"),
+                      JaPixel);
+        return;
+    }
+    TextEinpassen(urteil,
+                  IstVomZehner(Richtung) ? QStringLiteral("Nein, Du hast die Zahl %1 dargestellt!").arg(int32_t(summe))
+                                         : QStringLiteral("Nein, Du hast die Stellen falsch eingegeben."),
+                  NeinPixel);
+    AufAnhieb = false;
+}
