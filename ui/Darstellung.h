@@ -27,3 +27,14 @@ void DialogEinrichten(QDialog *dialog);
 // Shrinks the label's font below its pixel size when the text would not fit
 // the label's width, so that a long number is always seen whole.
 void TextEinpassen(QLabel *label, const QString &text, int pixelGroesse);
+
+// Plain tiles showing their value, standing in for the pictures of a bank
+// note (the 1 euro as a round coin) and of a weight.
+void GeldKachel(QLabel *bild, unsigned euro);
+void GewichtKachel(QLabel *bild, unsigned gramm);
+
+class QTextEdit;
+
+// A read-only memo: plain text, no frame, no scroll bars, no margin around
+// the text, so that the text has the whole box.
+void MemoEinrichten(QTextEdit *memo, const QString &text);

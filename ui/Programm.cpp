@@ -2,11 +2,13 @@
 
 #include "Darstellung.h"
 #include "Meldungen.h"
+#include "About.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
 #include "numbers/Zahlensysteme.h"
 
 #include <QApplication>
@@ -38,12 +40,15 @@ void AnwendungEinrichten(QApplication &app)
 // information, number entry, options, wrong result, right result, notes.
 Fenster::Fenster()
     : Form1(std::make_unique<TForm1>()),
+      AboutBox(std::make_unique<TAboutBox>()),
       Form2(std::make_unique<TForm2>()),
       Form3(std::make_unique<TForm3>()),
       Form4(std::make_unique<TForm4>()),
-      Form5(std::make_unique<TForm5>())
+      Form5(std::make_unique<TForm5>()),
+      Form6(std::make_unique<TForm6>())
 {
-    Form1->DialogeSetzen(Form2.get(), Form3.get(), Form4.get(), Form5.get());
+    Form1->DialogeSetzen(AboutBox.get(), Form2.get(), Form3.get(), Form4.get(), Form5.get());
+    AboutBox->Form6Setzen(Form6.get());
 }
 
 Fenster::~Fenster() = default;

@@ -46,24 +46,13 @@ void TForm1::TabellenEinrichten()
     VerbindeGeschuetzt(ui->BRichtig, &QPushButton::clicked, this, &TForm1::BRichtigClick);
     VerbindeGeschuetzt(ui->BRichtigZweier, &QPushButton::clicked, this, &TForm1::BRichtigClick);
 
-    // Plain tiles showing the values stand in for the pictures of the notes,
-    // the coin and the weights.
-    auto kachel = [this](const QString &name, const QString &text, const char *stil) {
-        auto *bild = findChild<QLabel *>(name);
-        bild->setText(text);
-        bild->setStyleSheet(QLatin1String(stil));
-    };
-    const char *scheine[] = {"Image1", "Img125", "Img25", "Img5", "Img1"};
+    QLabel *const scheine[] = {ui->Image1, ui->Img125, ui->Img25, ui->Img5, ui->Img1};
     for (std::size_t i = 0; i < EuroWerte.size(); ++i)
-        kachel(QLatin1String(scheine[i]), QStringLiteral("%1 €").arg(EuroWerte[i]),
-               EuroWerte[i] == 1 ? "background-color: rgb(230, 200, 120); border: 1px solid rgb(120, 90, 30);"
-                                   " border-radius: 27px; font-weight: bold;"
-                                 : "background-color: rgb(215, 235, 205); border: 1px solid rgb(70, 100, 60);"
-                                   " font-weight: bold;");
-    for (uint32_t wert : GewichtWerte)
-        kachel(QStringLiteral("IGewicht%1").arg(wert), QString::number(wert),
-               "background-color: rgb(120, 125, 135); color: white; border: 1px solid rgb(40, 40, 50);"
-               " border-radius: 4px; font-weight: bold;");
+        GeldKachel(scheine[i], EuroWerte[i]);
+    QLabel *const gewichte[] = {ui->IGewicht512, ui->IGewicht256, ui->IGewicht128, ui->IGewicht64, ui->IGewicht32,
+                                ui->IGewicht16,  ui->IGewicht8,   ui->IGewicht4,   ui->IGewicht2,  ui->IGewicht1};
+    for (std::size_t i = 0; i < GewichtWerte.size(); ++i)
+        GewichtKachel(gewichte[i], GewichtWerte[i]);
 
     for (QLineEdit *feld : EuroFelder()) {
         new Eingabefilter(feld, [this](QChar c) { return FuenferKeyPress(c); }, {});

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "About.h"
 #include "Darstellung.h"
 #include "Eingabefilter.h"
 #include "Klang.h"
@@ -146,8 +147,9 @@ void TForm1::PlatzhalterBild(const char *name, const QString &beschreibung)
     bild->setStyleSheet(QStringLiteral("background-color: rgb(230, 230, 230); color: rgb(128, 128, 128);"));
 }
 
-void TForm1::DialogeSetzen(TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5)
+void TForm1::DialogeSetzen(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5)
 {
+    AboutBox = aboutBox;
     Form2 = form2;
     Form3 = form3;
     Form4 = form4;
@@ -188,7 +190,7 @@ void TForm1::MenBeendenClick()
 
 void TForm1::MenInfoClick()
 {
-    // The program information window comes with the information windows.
+    AboutBox->exec();
 }
 
 bool TForm1::FormCloseQuery()

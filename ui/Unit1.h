@@ -17,6 +17,7 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QSoundEffect;
+class TAboutBox;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -31,7 +32,7 @@ public:
     ~TForm1() override;
 
     // The dialogs this window opens; they are created after it.
-    void DialogeSetzen(TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5);
+    void DialogeSetzen(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5);
 
     // State of the practice.
     int32_t Zahl = 0;
@@ -114,6 +115,7 @@ private:
     QFileDialog *Dialog = nullptr;
     QSoundEffect *MediaPlayerFalsch = nullptr;
     QSoundEffect *MediaPlayerRichtig = nullptr;
+    TAboutBox *AboutBox = nullptr;
     TForm2 *Form2 = nullptr;
     TForm3 *Form3 = nullptr;
     TForm4 *Form4 = nullptr;

@@ -1,0 +1,89 @@
+#include "About.h"
+#include "ui_About.h"
+
+#include "Darstellung.h"
+#include "Unit6.h"
+
+#include <QTextEdit>
+
+namespace {
+
+// The author block at the foot of the window. Change these lines for your
+// school; they are shown as they stand.
+struct Autorenblock {
+    const char16_t *nameUndOrt;
+    const char16_t *kontakt;
+    const char16_t *datum;
+};
+constexpr Autorenblock Autor = {
+    u"Quorvel – Übungsprogramm für die Klasse 5, Musterschule Musterstadt",
+    u"Kontakt: Fachschaft Mathematik, mathematik@musterschule.example",
+    u"Stand: Dezember 2026",
+};
+
+const char16_t *const Aufgabenarten = u"Mit diesem Programm übst Du, Zahlen umzuwandeln:\n"
+                                      u"– vom Zehnersystem ins Zweiersystem,\n"
+                                      u"– vom Zweiersystem ins Zehnersystem,\n"
+                                      u"– vom Zehnersystem ins Fünfersystem,\n"
+                                      u"– vom Fünfersystem ins Zehnersystem.";
+
+const char16_t *const Aufgabenquellen = u"Die Aufgaben bekommst Du auf drei Wegen:\n"
+                                        u"– aus einer Aufgaben-Datei (Endung „.kwt“),\n"
+                                        u"– vom Zufallsgenerator (leicht, normal oder schwer),\n"
+                                        u"– als eigene Zahl, die Du selbst eingibst.";
+
+const char16_t *const Anschauung = u"Zur Anschauung gibt es die Gewichte-Tabelle für das Zweiersystem und die "
+                                   u"Euro-Tabelle für das Fünfersystem. Trage dort ein, wie viele Gewichte oder "
+                                   u"Geldscheine Du brauchst, und lass es prüfen.";
+
+const char16_t *const Farben = u"Die Zahlen der drei Stellenwertsysteme haben im Programm verschiedene Farben:";
+
+const char16_t *const Ziel = u"ZIEL:\n"
+                             u"Nach konzentriertem Üben löst Du von 20 zufällig ausgewählten Aufgaben im "
+                             u"Schwierigkeitsgrad „normal“ (Zweier- und Fünfersystem) mindestens 90 % auf Anhieb "
+                             u"richtig – ohne Euro- und Gewichte-Tabelle.";
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
+{
+    ui->setupUi(this);
+    DialogEinrichten(this);
+    setWindowFlag(Qt::WindowCloseButtonHint);
+
+    const std::pair<QTextEdit *, const char16_t *> memos[] = {
+        {ui->Memo2, Aufgabenarten}, {ui->Memo1, Aufgabenquellen}, {ui->Memo3, Anschauung},
+        {ui->Memo4, Farben},        {ui->Memo5, Ziel},
+    };
+    for (const auto &[memo, text] : memos)
+        MemoEinrichten(memo, QString::fromUtf16(text));
+
+    ui->LAutor->setText(QString::fromUtf16(Autor.nameUndOrt));
+    ui->LKontakt->setText(QString::fromUtf16(Autor.kontakt));
+    ui->LDatum->setText(QString::fromUtf16(Autor.datum));
+
+    GeldKachel(ui->Image1, 125);
+    GewichtKachel(ui->Image2, 128);
+    GeldKachel(ui->Image3, 625);
+    GeldKachel(ui->Image4, 25);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TAboutBox::Button1Click);
+    connect(ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::Button1Click()
+{
+    // The button also closes this window: after the notes the pupil is back
+    // at the main window.
+    if (Form6)
+        Form6->exec();
+    accept();
+}
+
+void TAboutBox::OKButtonClick()
+{
+    accept();
+}
