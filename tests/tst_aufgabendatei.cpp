@@ -3,6 +3,7 @@
 // that cannot be opened, and files far too large to hold in memory.
 #include "Dialoge.h"
 #include "Programm.h"
+#include "Schueler.h"
 #include "Unit1.h"
 #include "Unit5.h"
 #include "numbers/Zahlensysteme.h"
@@ -86,11 +87,9 @@ class TestAufgabendatei : public QObject
     template <typename T = QWidget>
     T *kind(const char *name, QObject *in = nullptr)
     {
-        auto *w = (in ? in : form())->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return Kind<T>(in ? in : form(), QLatin1String(name));
     }
+    QLineEdit *antwortfeld() { return Antwortfeld(form()); }
     QString neueDatei(const QByteArray &inhalt)
     {
         const QString pfad = ordner.filePath(QStringLiteral("aufgaben%1.kwt").arg(++nummer));
@@ -151,31 +150,6 @@ class TestAufgabendatei : public QObject
         QVERIFY2(geklickt, "the dialog did not offer to open the file");
     }
 
-    QString loesung()
-    {
-        switch (form()->Richtung) {
-        case ZehnerInsZweier:
-            return ZehnerToZweier(form()->Zahl);
-        case ZehnerInsFuenfer:
-            return ZehnerToFuenfer(form()->Zahl);
-        default:
-            return QString::number(form()->Zahl);
-        }
-    }
-    QLineEdit *antwortfeld()
-    {
-        return kind<QLineEdit>(IstVomZehner(form()->Richtung) ? "EErgFuenfer" : "EErgzehner");
-    }
-    void lobAbwarten()
-    {
-        beantworter->FensterAntwort([this](QWidget *w) {
-            auto *f5 = qobject_cast<TForm5 *>(w);
-            if (!f5)
-                return false;
-            kind<QPushButton>("Button1", f5)->click();
-            return true;
-        });
-    }
     // Answers every task of the running series right; returns the tasks seen
     // as "direction:number", checking the heading and the open file on the way.
     QStringList serieLoesen(const QString &pfad)
@@ -193,10 +167,7 @@ class TestAufgabendatei : public QObject
                 QVERIFY(antwortfeld()->isVisible());
                 QVERIFY(antwortfeld()->text().isEmpty());
             }();
-            lobAbwarten();
-            QLineEdit *feld = antwortfeld();
-            QTest::keyClicks(feld, loesung());
-            QTest::keyClick(feld, Qt::Key_Return);
+            RichtigAntworten(*beantworter, form());
         }
         return gesehen;
     }

@@ -5,6 +5,7 @@
 #include "MathEdit.h"
 #include "Meldungen.h"
 #include "Programm.h"
+#include "Schueler.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -55,76 +56,20 @@ class TestTabellen : public QObject
     template <typename T = QWidget>
     T *kind(const QString &name, QObject *in = nullptr)
     {
-        auto *w = (in ? in : form())->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return Kind<T>(in ? in : form(), name);
     }
-
-    // A single number through its menu command and the number entry.
-    void eigeneZahl(const QString &menu, const QString &text)
-    {
-        beantworter->FensterAntwort([this, text](QWidget *w) {
-            auto *f2 = qobject_cast<TForm2 *>(w);
-            if (!f2)
-                return false;
-            QTest::keyClicks(kind<QLineEdit>(QStringLiteral("EZahlEingabe"), f2), text);
-            kind<QPushButton>(QStringLiteral("BOk"), f2)->click();
-            return true;
-        });
-        kind<QAction>(menu)->trigger();
-    }
+    void eigeneZahl(const QString &menu, const QString &text) { EigeneZahl(*beantworter, form(), menu, text); }
     void zufallsSerie(const char *system, const char *grad)
     {
-        beantworter->FensterAntwort([=, this](QWidget *w) {
-            auto *f3 = qobject_cast<TForm3 *>(w);
-            if (!f3)
-                return false;
-            kind<QRadioButton>(QLatin1String(system), f3)->setChecked(true);
-            kind<QRadioButton>(QLatin1String(grad), f3)->setChecked(true);
-            kind<QPushButton>(QStringLiteral("BOk"), f3)->click();
-            return true;
-        });
-        kind<QAction>(QStringLiteral("MenZufall"))->trigger();
+        ZufallsSerie(*beantworter, form(), QLatin1String(system), QLatin1String(grad));
     }
+    bool richtigAntworten() { return RichtigAntworten(*beantworter, form()); }
     // Puts a digit into a field as a pupil does: click (which empties it), type.
     void ziffer(const QString &feld, const QString &text)
     {
         auto *f = kind<QLineEdit>(feld);
         QTest::mouseClick(f, Qt::LeftButton);
         QTest::keyClicks(f, text);
-    }
-    QLineEdit *antwortfeld()
-    {
-        return kind<QLineEdit>(IstVomZehner(form()->Richtung) ? QStringLiteral("EErgFuenfer")
-                                                              : QStringLiteral("EErgzehner"));
-    }
-    QString loesung()
-    {
-        switch (form()->Richtung) {
-        case ZehnerInsZweier:
-            return ZehnerToZweier(form()->Zahl);
-        case ZehnerInsFuenfer:
-            return ZehnerToFuenfer(form()->Zahl);
-        default:
-            return QString::number(form()->Zahl);
-        }
-    }
-    // Answers right; returns whether the praise showed its picture.
-    bool richtigAntworten()
-    {
-        bool bild = false;
-        beantworter->FensterAntwort([&](QWidget *w) {
-            auto *f5 = qobject_cast<TForm5 *>(w);
-            if (!f5)
-                return false;
-            bild = kind(QStringLiteral("Image1"), f5)->isVisible();
-            kind<QPushButton>(QStringLiteral("Button1"), f5)->click();
-            return true;
-        });
-        QTest::keyClicks(antwortfeld(), loesung());
-        QTest::keyClick(antwortfeld(), Qt::Key_Return);
-        return bild;
     }
     static QStringList euroFelder() { return {"E625", "E125", "E25", "E5", "E1_5"}; }
     static QStringList gewichtFelder()

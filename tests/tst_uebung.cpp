@@ -2,6 +2,7 @@
 // right and wrong answers, the solution, and the statistics column.
 #include "Dialoge.h"
 #include "Programm.h"
+#include "Schueler.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -48,26 +49,10 @@ class TestUebung : public QObject
     template <typename T = QWidget>
     T *kind(const char *name, QObject *in = nullptr)
     {
-        auto *w = (in ? in : form())->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return Kind<T>(in ? in : form(), QLatin1String(name));
     }
-    QLineEdit *antwortfeld()
-    {
-        return kind<QLineEdit>(IstVomZehner(form()->Richtung) ? "EErgFuenfer" : "EErgzehner");
-    }
-    QString loesung()
-    {
-        switch (form()->Richtung) {
-        case ZehnerInsZweier:
-            return ZehnerToZweier(form()->Zahl);
-        case ZehnerInsFuenfer:
-            return ZehnerToFuenfer(form()->Zahl);
-        default:
-            return QString::number(form()->Zahl);
-        }
-    }
+    QLineEdit *antwortfeld() { return Antwortfeld(form()); }
+    QString loesung() { return Loesung(form()); }
 
     // Answers the next right-result window with "Ok".
     void lobAbwarten()
@@ -103,28 +88,11 @@ class TestUebung : public QObject
     // Opens the number entry through the menu, types the text and confirms.
     void eigeneZahl(const char *menu, const QString &text)
     {
-        beantworter->FensterAntwort([this, text](QWidget *w) {
-            auto *f2 = qobject_cast<TForm2 *>(w);
-            if (!f2)
-                return false;
-            QTest::keyClicks(kind<QLineEdit>("EZahlEingabe", f2), text);
-            kind<QPushButton>("BOk", f2)->click();
-            return true;
-        });
-        kind<QAction>(menu)->trigger();
+        EigeneZahl(*beantworter, form(), QLatin1String(menu), text);
     }
     void zufallsSerieStarten(const char *system, const char *grad)
     {
-        beantworter->FensterAntwort([this, system, grad](QWidget *w) {
-            auto *f3 = qobject_cast<TForm3 *>(w);
-            if (!f3)
-                return false;
-            kind<QRadioButton>(system, f3)->setChecked(true);
-            kind<QRadioButton>(grad, f3)->setChecked(true);
-            kind<QPushButton>("BOk", f3)->click();
-            return true;
-        });
-        kind<QAction>("MenZufall")->trigger();
+        ZufallsSerie(*beantworter, form(), QLatin1String(system), QLatin1String(grad));
     }
     bool idle()
     {

@@ -111,36 +111,34 @@ bool TForm1::ZweierKeyPress(QChar zeichen)
 
 void TForm1::MenEurotabelleClick()
 {
-    for (QLineEdit *feld : EuroFelder())
-        feld->setText(QStringLiteral("0"));
-    if (Modus == ModusSchwer) {
-        WarnungBox(QStringLiteral("Bei Schwierigkeitsgrad \"schwer\" ist die Eurotabelle gesperrt!"));
-        return;
-    }
-    if (Zahl > GroessteEuroZahl) {
-        WarnungBox(QStringLiteral("Die Zahl ist leider zu groß für die Euro-Tabelle!"));
-        return;
-    }
-    ui->PEurotab->show();
-    ui->PEurotab->raise();
-    ui->PRichtig->clear();
+    TabelleOeffnen(EuroFelder(), ui->PEurotab, ui->PRichtig, QStringLiteral("Eurotabelle"), GroessteEuroZahl,
+                   QStringLiteral("Euro-Tabelle"));
 }
 
 void TForm1::MenGewichteTabelleClick()
 {
-    for (QLineEdit *feld : GewichtFelder())
+    TabelleOeffnen(GewichtFelder(), ui->PGewichteTab, ui->PRichtigZweier, QStringLiteral("Gewichte-Tabelle"),
+                   GroessteGewichtZahl, QStringLiteral("Gewichte-Tabelle"));
+}
+
+// Every field to "0"; then the table opens, unless the level or the number
+// forbids it. The two messages name the table a little differently.
+void TForm1::TabelleOeffnen(const QList<QLineEdit *> &felder, QWidget *tabelle, QLabel *urteil,
+                            const QString &nameGesperrt, int32_t groesste, const QString &nameZuGross)
+{
+    for (QLineEdit *feld : felder)
         feld->setText(QStringLiteral("0"));
     if (Modus == ModusSchwer) {
-        WarnungBox(QStringLiteral("Bei Schwierigkeitsgrad \"schwer\" ist die Gewichte-Tabelle gesperrt!"));
+        WarnungBox(QStringLiteral("Bei Schwierigkeitsgrad \"schwer\" ist die %1 gesperrt!").arg(nameGesperrt));
         return;
     }
-    if (Zahl > GroessteGewichtZahl) {
-        WarnungBox(QStringLiteral("Die Zahl ist leider zu groß für die Gewichte-Tabelle!"));
+    if (Zahl > groesste) {
+        WarnungBox(QStringLiteral("Die Zahl ist leider zu groß für die %1!").arg(nameZuGross));
         return;
     }
-    ui->PGewichteTab->show();
-    ui->PGewichteTab->raise();
-    ui->PRichtigZweier->clear();
+    tabelle->show();
+    tabelle->raise();
+    urteil->clear();
 }
 
 void TForm1::BRichtigClick()

@@ -110,6 +110,8 @@ private:
     void TabellenEinrichten();
     QList<QLineEdit *> EuroFelder() const;
     QList<QLineEdit *> GewichtFelder() const;
+    void TabelleOeffnen(const QList<QLineEdit *> &felder, QWidget *tabelle, QLabel *urteil,
+                        const QString &nameGesperrt, int32_t groesste, const QString &nameZuGross);
 
     std::unique_ptr<Ui::TForm1> ui;
     QFileDialog *Dialog = nullptr;

@@ -1,0 +1,86 @@
+#include "Schueler.h"
+
+#include "Dialoge.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit5.h"
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+QObject *KindObjekt(QObject *in, const QString &name, const QMetaObject &art)
+{
+    for (QObject *o : in->findChildren<QObject *>(name))
+        if (art.cast(o))
+            return o;
+    qFatal("no control %s", qPrintable(name));
+}
+
+QLineEdit *Antwortfeld(TForm1 *form)
+{
+    return Kind<QLineEdit>(form, IstVomZehner(form->Richtung) ? QStringLiteral("EErgFuenfer")
+                                                              : QStringLiteral("EErgzehner"));
+}
+
+QString Loesung(const TForm1 *form)
+{
+    switch (form->Richtung) {
+    case ZehnerInsZweier:
+        return ZehnerToZweier(form->Zahl);
+    case ZehnerInsFuenfer:
+        return ZehnerToFuenfer(form->Zahl);
+    default:
+        return QString::number(form->Zahl);
+    }
+}
+
+void EigeneZahl(DialogBeantworter &beantworter, TForm1 *form, const QString &menu, const QString &text)
+{
+    beantworter.FensterAntwort([text](QWidget *w) {
+        auto *f2 = qobject_cast<TForm2 *>(w);
+        if (!f2)
+            return false;
+        QTest::keyClicks(Kind<QLineEdit>(f2, QStringLiteral("EZahlEingabe")), text);
+        Kind<QPushButton>(f2, QStringLiteral("BOk"))->click();
+        return true;
+    });
+    Kind<QAction>(form, menu)->trigger();
+}
+
+void ZufallsSerie(DialogBeantworter &beantworter, TForm1 *form, const QString &system, const QString &grad)
+{
+    beantworter.FensterAntwort([system, grad](QWidget *w) {
+        auto *f3 = qobject_cast<TForm3 *>(w);
+        if (!f3)
+            return false;
+        Kind<QRadioButton>(f3, system)->setChecked(true);
+        Kind<QRadioButton>(f3, grad)->setChecked(true);
+        Kind<QPushButton>(f3, QStringLiteral("BOk"))->click();
+        return true;
+    });
+    Kind<QAction>(form, QStringLiteral("MenZufall"))->trigger();
+}
+
+bool RichtigAntworten(DialogBeantworter &beantworter, TForm1 *form)
+{
+    auto bild = std::make_shared<bool>(false);
+    beantworter.FensterAntwort([bild](QWidget *w) {
+        auto *f5 = qobject_cast<TForm5 *>(w);
+        if (!f5)
+            return false;
+        *bild = Kind(f5, QStringLiteral("Image1"))->isVisible();
+        Kind<QPushButton>(f5, QStringLiteral("Button1"))->click();
+        return true;
+    });
+    QLineEdit *feld = Antwortfeld(form);
+    QTest::keyClicks(feld, Loesung(form));
+    QTest::keyClick(feld, Qt::Key_Return);
+    return *bild;
+}

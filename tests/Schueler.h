@@ -1,0 +1,33 @@
+#pragma once
+// What a pupil does in the main window, shared by the tests: find a control
+// by its name, start a series through the menu and its dialog, answer.
+
+#include <QObject>
+#include <QString>
+
+class DialogBeantworter;
+class QLineEdit;
+class TForm1;
+
+// The control of that name below `in`; a missing control ends the test
+// program, since every later step would fail for the same reason.
+QObject *KindObjekt(QObject *in, const QString &name, const QMetaObject &art);
+template <typename T = class QWidget>
+T *Kind(QObject *in, const QString &name)
+{
+    return static_cast<T *>(KindObjekt(in, name, T::staticMetaObject));
+}
+
+// The answer field of the task on show, and the right answer to type.
+QLineEdit *Antwortfeld(TForm1 *form);
+QString Loesung(const TForm1 *form);
+
+// One number of one's own: the menu command, the number typed into the
+// number entry, "Ok".
+void EigeneZahl(DialogBeantworter &beantworter, TForm1 *form, const QString &menu, const QString &text);
+// A random series: "5 zufällig ausgewählte Aufgaben", the system's and the
+// level's radio button, "Ok".
+void ZufallsSerie(DialogBeantworter &beantworter, TForm1 *form, const QString &system, const QString &grad);
+// Types the right answer and presses Return; returns whether the praise
+// that follows showed its picture.
+bool RichtigAntworten(DialogBeantworter &beantworter, TForm1 *form);
