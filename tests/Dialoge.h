@@ -27,6 +27,8 @@ public:
     // For other modal windows: called with the window; returns true when it
     // has dealt with it (for instance clicked one of its buttons).
     void FensterAntwort(std::function<bool(QWidget *)> antwort);
+    // Forgets the answers not used, which may refer to a test that has ended.
+    void FensterAntwortenVerwerfen() { m_fenster.clear(); }
 
     QList<GezeigteBox> boxen;
     QStringList unbeantwortet; // boxes without a button of the wanted caption

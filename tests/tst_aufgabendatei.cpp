@@ -188,6 +188,7 @@ private slots:
     }
     void cleanup()
     {
+        beantworter->FensterAntwortenVerwerfen();
         if (!form()->KeineAufgabeAktiv)
             kind<QPushButton>("BAbbruch")->click();
         QVERIFY(idle());

@@ -58,6 +58,10 @@ private slots:
         fenster->Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(fenster->Form1.get()));
     }
+    void cleanup()
+    {
+        beantworter->FensterAntwortenVerwerfen();
+    }
     void cleanupTestCase()
     {
         fenster.reset();

@@ -92,6 +92,7 @@ private slots:
     }
     void cleanup()
     {
+        beantworter->FensterAntwortenVerwerfen();
         if (!form()->KeineAufgabeAktiv)
             kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
         QVERIFY(form()->KeineAufgabeAktiv);
