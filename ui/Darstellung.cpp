@@ -36,10 +36,10 @@ void PixelSchriftenAnwenden(QWidget *wurzel)
 }
 
 #include <QDialog>
-#include <QTextEdit>
-#include <algorithm>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextEdit>
+#include <algorithm>
 
 void DialogEinrichten(QDialog *dialog)
 {

@@ -31,7 +31,7 @@ bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)
     bool alleOk = true;
     Geschuetzt([&] {
         for (QChar c : text)
-            alleOk = (IstSteuerzeichen(c) || m_zeichenOk(c)) && alleOk;
+            alleOk = nimmt(c) && alleOk;
     });
     return !alleOk; // a dropped character never reaches the field
 }
@@ -64,5 +64,5 @@ void EinfuegungFiltern(QLineEdit *feld, const QString &alt, const QString &neu,
 
 void Eingabefilter::textBearbeitet(const QString &neu)
 {
-    EinfuegungFiltern(m_feld, m_vorher, neu, [this](QChar c, qsizetype) { return IstSteuerzeichen(c) || m_zeichenOk(c); });
+    EinfuegungFiltern(m_feld, m_vorher, neu, [this](QChar c, qsizetype) { return nimmt(c); });
 }

@@ -34,6 +34,8 @@ protected:
 
 private:
     void textBearbeitet(const QString &neu);
+    // Whether the character stays; the field's check may show a message.
+    bool nimmt(QChar c) const { return IstSteuerzeichen(c) || m_zeichenOk(c); }
 
     QLineEdit *m_feld;
     Pruefung m_zeichenOk;

@@ -10,10 +10,10 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QLayout>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTreeView>
 #include <QSoundEffect>
 
 #include <cmath>
