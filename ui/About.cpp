@@ -1,6 +1,7 @@
 #include "About.h"
 #include "ui_About.h"
 
+#include "Bilder.h"
 #include "Darstellung.h"
 #include "Unit6.h"
 
@@ -63,10 +64,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     ui->LKontakt->setText(QString::fromUtf16(Autor.kontakt));
     ui->LDatum->setText(QString::fromUtf16(Autor.datum));
 
-    GeldKachel(ui->Image1, 125);
-    GewichtKachel(ui->Image2, 128);
-    GeldKachel(ui->Image3, 625);
-    GeldKachel(ui->Image4, 25);
+    GeldBild(ui->Image1, 125);
+    GewichtBild(ui->Image2, 128);
+    GeldBild(ui->Image3, 625);
+    GeldBild(ui->Image4, 25);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TAboutBox::Button1Click);
     connect(ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);

@@ -39,7 +39,6 @@ void PixelSchriftenAnwenden(QWidget *wurzel)
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTextEdit>
-#include <algorithm>
 
 void DialogEinrichten(QDialog *dialog)
 {
@@ -61,24 +60,6 @@ void TextEinpassen(QLabel *label, const QString &text, int pixelGroesse)
     }
     label->setFont(schrift);
     label->setText(text);
-}
-
-void GeldKachel(QLabel *bild, unsigned euro)
-{
-    bild->setText(QStringLiteral("%1 €").arg(euro));
-    const int rund = std::min(bild->width(), bild->height()) / 2 - 1;
-    bild->setStyleSheet(euro == 1 ? QStringLiteral("background-color: rgb(230, 200, 120); border: 1px solid rgb(120, 90, "
-                                                   "30); border-radius: %1px; font-weight: bold;")
-                                        .arg(rund)
-                                  : QStringLiteral("background-color: rgb(215, 235, 205); border: 1px solid rgb(70, 100, "
-                                                   "60); font-weight: bold;"));
-}
-
-void GewichtKachel(QLabel *bild, unsigned gramm)
-{
-    bild->setText(QString::number(gramm));
-    bild->setStyleSheet(QStringLiteral("background-color: rgb(120, 125, 135); color: white; border: 1px solid rgb(40, "
-                                       "40, 50); border-radius: 4px; font-weight: bold;"));
 }
 
 void MemoEinrichten(QTextEdit *memo, const QString &text)

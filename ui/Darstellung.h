@@ -28,11 +28,6 @@ void DialogEinrichten(QDialog *dialog);
 // the label's width, so that a long number is always seen whole.
 void TextEinpassen(QLabel *label, const QString &text, int pixelGroesse);
 
-// Plain tiles showing their value, standing in for the pictures of a bank
-// note (the 1 euro as a round coin) and of a weight.
-void GeldKachel(QLabel *bild, unsigned euro);
-void GewichtKachel(QLabel *bild, unsigned gramm);
-
 class QTextEdit;
 
 // A read-only memo: plain text, no frame, no scroll bars, no margin around

@@ -1,5 +1,6 @@
 #include "Programm.h"
 
+#include "Bilder.h"
 #include "Darstellung.h"
 #include "Meldungen.h"
 #include "About.h"
@@ -20,6 +21,9 @@
 void AnwendungEinrichten(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("quorvel"));
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quorvel.Quorvel"));
+    QApplication::setWindowIcon(ProgrammSymbol());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     // Qt's own texts ("Ja", "Nein", "Abbrechen", "Öffnen") in German.

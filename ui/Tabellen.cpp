@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "Bilder.h"
 #include "Darstellung.h"
 #include "Eingabefilter.h"
 #include "MathEdit.h"
@@ -48,11 +49,11 @@ void TForm1::TabellenEinrichten()
 
     QLabel *const scheine[] = {ui->Image1, ui->Img125, ui->Img25, ui->Img5, ui->Img1};
     for (std::size_t i = 0; i < EuroWerte.size(); ++i)
-        GeldKachel(scheine[i], EuroWerte[i]);
+        GeldBild(scheine[i], EuroWerte[i]);
     QLabel *const gewichte[] = {ui->IGewicht512, ui->IGewicht256, ui->IGewicht128, ui->IGewicht64, ui->IGewicht32,
                                 ui->IGewicht16,  ui->IGewicht8,   ui->IGewicht4,   ui->IGewicht2,  ui->IGewicht1};
     for (std::size_t i = 0; i < GewichtWerte.size(); ++i)
-        GewichtKachel(gewichte[i], GewichtWerte[i]);
+        GewichtBild(gewichte[i], GewichtWerte[i]);
 
     for (QLineEdit *feld : EuroFelder()) {
         new Eingabefilter(feld, [this](QChar c) { return FuenferKeyPress(c); }, {});

@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "About.h"
+#include "Bilder.h"
 #include "Darstellung.h"
 #include "Eingabefilter.h"
 #include "Klang.h"
@@ -63,9 +64,9 @@ TForm1::TForm1(QWidget *parent)
 
     KlammerEinpassen();
 
-    PlatzhalterBild("IHunde", QStringLiteral("fünf Hunde"));
-    PlatzhalterBild("IRaeder", QStringLiteral("zwei Fahrräder"));
-    PlatzhalterBild("IRoboter", QStringLiteral("Roboter"));
+    BildSetzen(ui->IHunde, u"hunde", QStringLiteral("Fünf Hunde"));
+    BildSetzen(ui->IRaeder, u"raeder", QStringLiteral("Zwei Fahrräder"));
+    BildSetzen(ui->IRoboter, u"roboter", QStringLiteral("Ein Roboter"));
 
     // Fixed size: the client area below the menu is 646 x 417 pixels.
     ui->Hauptflaeche->setFixedSize(646, 417);
@@ -138,13 +139,6 @@ void TForm1::KlammerEinpassen()
     const int rand = 3;
     schrift.setWordSpacing(std::floor(qreal(klammer->width() - rand - ist) / leer));
     klammer->setFont(schrift);
-}
-
-void TForm1::PlatzhalterBild(const char *name, const QString &beschreibung)
-{
-    auto *bild = findChild<QLabel *>(QLatin1String(name));
-    bild->setText(beschreibung);
-    bild->setStyleSheet(QStringLiteral("background-color: rgb(230, 230, 230); color: rgb(128, 128, 128);"));
 }
 
 void TForm1::DialogeSetzen(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5)

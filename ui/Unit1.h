@@ -98,7 +98,6 @@ protected:
 private:
     void KlaengeOeffnen();
     void KlammerEinpassen();
-    void PlatzhalterBild(const char *name, const QString &beschreibung);
     void StatistikZeigen();
     void AufgabeAnordnen();
     void RichtigeAntwort();

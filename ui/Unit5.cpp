@@ -1,6 +1,7 @@
 #include "Unit5.h"
 #include "ui_Unit5.h"
 
+#include "Bilder.h"
 #include "Darstellung.h"
 
 TForm5::TForm5(QWidget *parent)
@@ -9,9 +10,7 @@ TForm5::TForm5(QWidget *parent)
     ui->setupUi(this);
     DialogEinrichten(this);
     setWindowTitle(QStringLiteral(" ")); // a blank caption; forms cannot keep a lone blank
-    // Until the drawn pumpkin arrives: a plain orange picture of the right size.
-    ui->Image1->setStyleSheet(QStringLiteral("background-color: rgb(255, 165, 40);"));
-    ui->Image1->setText(QStringLiteral("Kürbis"));
+    BildSetzen(ui->Image1, u"kuerbis", QStringLiteral("Ein lachender Kürbis"));
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
 }
 
