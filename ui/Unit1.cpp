@@ -130,14 +130,17 @@ void TForm1::KlammerEinpassen()
     QLabel *klammer = ui->LZahlrechtsBG;
     QFont schrift = klammer->font();
     const QString text = klammer->text();
-    const int leer = int(text.count(u' '));
-    if (leer == 0)
+    // Qt widens or narrows each run of blanks once, not each blank.
+    int luecken = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        luecken += text[i] == u' ' && (i == 0 || text[i - 1] != u' ');
+    if (luecken == 0)
         return;
     const int ist = QFontMetrics(schrift).horizontalAdvance(text);
-    // Whole pixels per blank, rounded towards narrower, and a little room for
+    // Whole pixels per gap, rounded towards narrower, and a little room for
     // the ink of the closing bracket beyond its advance.
     const int rand = 3;
-    schrift.setWordSpacing(std::floor(qreal(klammer->width() - rand - ist) / leer));
+    schrift.setWordSpacing(std::floor(qreal(klammer->width() - rand - ist) / luecken));
     klammer->setFont(schrift);
 }
 
