@@ -1,6 +1,11 @@
 #include "practice/Aufgabendatei.h"
 
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+
 #include <QFile>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -13,7 +18,6 @@ namespace {
 constexpr char Wagenruecklauf = 13;
 constexpr char Zeilenvorschub = 10;
 constexpr char StrgZ = 26;
-constexpr qsizetype Puffergroesse = 64 * 1024;
 
 } // namespace
 
@@ -73,6 +77,11 @@ QString AusCodeseite1252(const QByteArray &bytes)
     return text;
 }
 
+Textdatei::Textdatei(qsizetype puffergroesse)
+    : m_puffergroesse(std::max<qsizetype>(puffergroesse, 1))
+{
+}
+
 Textdatei::~Textdatei()
 {
     Schliessen();
@@ -112,7 +121,7 @@ QString Textdatei::Oeffnen(const QString &pfad)
 
     m_fd = fd;
     if (!m_puffer)
-        m_puffer = std::make_unique<char[]>(Puffergroesse);
+        m_puffer = std::make_unique<char[]>(size_t(m_puffergroesse));
     m_anfang = m_ende = 0;
     m_amEnde = false;
     m_restOffen = false;
@@ -137,7 +146,7 @@ bool Textdatei::Auffuellen()
         return false;
     ssize_t gelesen = 0;
     do
-        gelesen = ::read(m_fd, m_puffer.get(), Puffergroesse);
+        gelesen = ::read(m_fd, m_puffer.get(), size_t(m_puffergroesse));
     while (gelesen < 0 && errno == EINTR);
     if (gelesen < 0)
         m_fehler = SystemGrund(errno);
@@ -228,4 +237,134 @@ QByteArray Textdatei::ZeileLesen(qsizetype hoechstens, bool *ganz)
     if (ganz)
         *ganz = beendet;
     return zeile;
+}
+
+namespace {
+
+// Of a task line only positions 1, 2 and 5 to 24 are read.
+constexpr qsizetype GelesenerTeil = 24;
+constexpr qsizetype WertAnfang = 4;
+
+// The number of digits of a digit string without blanks and leading zeros.
+qsizetype Stellenzahl(const QString &ziffern)
+{
+    const QString ohne = LeerzeichenEntfernen(ziffern);
+    qsizetype i = 0;
+    while (i < ohne.size() && ohne.at(i) == u'0')
+        ++i;
+    return ohne.size() - i;
+}
+
+QString SystemName(bool zweier)
+{
+    return zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem");
+}
+
+} // namespace
+
+std::optional<Lesefehler> Aufgabenleser::Oeffnen(const QString &pfad)
+{
+    const QString grund = m_datei.Oeffnen(pfad);
+    if (!grund.isEmpty())
+        return Lesefehler{QStringLiteral("Die Aufgaben-Datei \"%1\" kann nicht geöffnet werden: %2").arg(pfad, grund),
+                          true};
+    auto fehler = [this](Lesefehler f) {
+        m_datei.Schliessen();
+        return f;
+    };
+    auto lesefehler = [&] {
+        return fehler({QStringLiteral("Die Aufgaben-Datei \"%1\" kann nicht gelesen werden: %2")
+                           .arg(pfad, m_datei.Fehler()),
+                       true});
+    };
+    if (m_datei.Eof()) {
+        if (!m_datei.Fehler().isEmpty())
+            return lesefehler();
+        return fehler({QStringLiteral("Es fehlen Daten in der Aufgaben-Datei.")});
+    }
+    // One byte more than the header tells a longer first line from it, and
+    // nothing of a longer line is read beyond that.
+    bool ganz = false;
+    const QByteArray kopf = m_datei.ZeileLesen(qsizetype(Kopfzeile.size()) + 1, &ganz);
+    if (!m_datei.Fehler().isEmpty())
+        return lesefehler();
+    if (!ganz || std::string_view(kopf.constData(), size_t(kopf.size())) != Kopfzeile)
+        return fehler({QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei.")});
+    return std::nullopt;
+}
+
+std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Naechste()
+{
+    for (;;) {
+        if (m_datei.Eof()) {
+            if (m_datei.Fehler().isEmpty()) {
+                m_datei.Schliessen();
+                return Dateiende{};
+            }
+            break;
+        }
+        const QByteArray zeile = m_datei.ZeileLesen(GelesenerTeil);
+        if (!m_datei.Fehler().isEmpty())
+            break;
+        if (!zeile.startsWith('*')) {
+            auto ergebnis = Auswerten(zeile);
+            if (!std::holds_alternative<DateiAufgabe>(ergebnis))
+                m_datei.Schliessen();
+            return ergebnis;
+        }
+    }
+    Lesefehler fehler{
+        QStringLiteral("Die Aufgaben-Datei kann nicht weiter gelesen werden: %1").arg(m_datei.Fehler()), true};
+    m_datei.Schliessen();
+    return fehler;
+}
+
+std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Auswerten(const QByteArray &zeile)
+{
+    const char system = zeile.isEmpty() ? '\0' : zeile.at(0);
+    if (system != '5' && system != '2')
+        return Lesefehler{QStringLiteral("Die Daten in der Aufgaben-Datei (1. Zeichen) sind nicht korrekt!")};
+    const bool zweier = system == '2';
+    const char art = zeile.size() > 1 ? zeile.at(1) : '\0';
+    if (art != 'x' && art != 'z')
+        return Lesefehler{QStringLiteral("Die Daten in der Aufgaben-Datei (2. Zeichen) sind nicht korrekt!")};
+    const QString wert = AusCodeseite1252(zeile.mid(WertAnfang));
+
+    // A value the conversions cannot read ends the series like a faulty line.
+    bool ziffernOk = true;
+    int32_t zahl = 0;
+    try {
+        if (art == 'z')
+            zahl = ZehnerLesen(wert);
+        else
+            zahl = zweier ? ZweierToZehner(wert, ziffernOk) : FuenferToZehner(wert, ziffernOk);
+    } catch (const EUmwandlungsfehler &fehler) {
+        return Lesefehler{fehler.Meldung(), true};
+    }
+
+    if (art == 'x') {
+        if (!ziffernOk)
+            return Lesefehler{zweier ? QStringLiteral("Falsche Ziffer einer Zweiersystem-Zahl in der Aufgaben-Datei!")
+                                     : QStringLiteral("Falsche Ziffer einer Fünfersystem-Zahl in der Aufgaben-Datei!")};
+        // The digit slots of the writers bound what a task can show.
+        const int stellen = zweier ? ZweierStellen : FuenferStellen;
+        if (Stellenzahl(wert) > stellen)
+            return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist zu groß für eine Aufgabe im %2 "
+                                             "(höchstens %3 Stellen)!")
+                                  .arg(wert.trimmed(), SystemName(zweier))
+                                  .arg(stellen)};
+        return DateiAufgabe{uint8_t(zweier ? ZweierInsZehner : FuenferInsZehner), zahl};
+    }
+    if (zahl < 0)
+        return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist negativ; Aufgaben gibt es nur mit "
+                                         "Zahlen ab 0!")
+                              .arg(zahl)};
+    const int32_t groesste = zweier ? GroessteZweierZahl : GroessteFuenferZahl;
+    if (zahl > groesste)
+        return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist zu groß für eine Aufgabe im %2 "
+                                         "(höchstens %3)!")
+                              .arg(zahl)
+                              .arg(SystemName(zweier))
+                              .arg(groesste)};
+    return DateiAufgabe{uint8_t(zweier ? ZehnerInsZweier : ZehnerInsFuenfer), zahl};
 }

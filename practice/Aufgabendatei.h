@@ -9,8 +9,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <variant>
 
 // The first line of every task file, byte for byte (the "ü" is byte 252).
 inline constexpr std::string_view Kopfzeile = "* Aufgabendatei f\xfc"
@@ -21,7 +24,10 @@ inline constexpr std::string_view Kopfzeile = "* Aufgabendatei f\xfc"
 class Textdatei
 {
 public:
-    Textdatei() = default;
+    static constexpr qsizetype StandardPuffer = 64 * 1024;
+    // A smaller buffer reads the same lines; tests use one of a few bytes to
+    // put line ends at the buffer's edges.
+    explicit Textdatei(qsizetype puffergroesse = StandardPuffer);
     ~Textdatei();
     Textdatei(const Textdatei &) = delete;
     Textdatei &operator=(const Textdatei &) = delete;
@@ -53,6 +59,7 @@ private:
     void RestUeberspringen();
 
     int m_fd = -1;
+    qsizetype m_puffergroesse;
     std::unique_ptr<char[]> m_puffer;
     qsizetype m_anfang = 0;
     qsizetype m_ende = 0;
@@ -67,3 +74,47 @@ QString SystemGrund(int fehlernummer);
 // Bytes in code page 1252 as text. Control characters become their visible
 // pictures (U+2400 ...), so that a message naming them can show them.
 QString AusCodeseite1252(const QByteArray &bytes);
+
+// A failure while reading a task file: the message, and whether it goes into
+// the program's generic error box (a file that cannot be opened or read, a
+// value that cannot be read at all) or into an error box of its own.
+struct Lesefehler {
+    QString text;
+    bool allgemein = false;
+};
+
+// One task read from the file.
+struct DateiAufgabe {
+    uint8_t Richtung = 0;
+    int32_t Zahl = 0;
+};
+
+// The regular end of the tasks: the end of the file or a Ctrl-Z.
+struct Dateiende {
+};
+
+// A teacher's task file as a source of tasks. Knows the format; shows nothing.
+// After any failure, and at the end, the file is closed.
+class Aufgabenleser
+{
+public:
+    explicit Aufgabenleser(qsizetype puffergroesse = Textdatei::StandardPuffer) : m_datei(puffergroesse) {}
+
+    // Opens the file and checks its first line.
+    std::optional<Lesefehler> Oeffnen(const QString &pfad);
+
+    // The next task, skipping comment lines.
+    std::variant<DateiAufgabe, Dateiende, Lesefehler> Naechste();
+
+    bool IstOffen() const { return m_datei.IstOffen(); }
+    void Schliessen() { m_datei.Schliessen(); }
+
+private:
+    std::variant<DateiAufgabe, Dateiende, Lesefehler> Auswerten(const QByteArray &zeile);
+
+    Textdatei m_datei;
+};
+
+// The largest values a task can show in its digit slots.
+inline constexpr int32_t GroessteZweierZahl = 2097151;   // 2^21 - 1
+inline constexpr int32_t GroessteFuenferZahl = 1220703124; // 5^13 - 1

@@ -53,7 +53,7 @@ public:
 
     Zufallsgenerator Zufall;
     // The task file of a running file series; closed otherwise.
-    Textdatei Aufgabendatei;
+    Aufgabenleser Aufgabendatei;
 
     // Start-up and closing.
     void FormCreate();
@@ -74,6 +74,7 @@ public:
     void MenDateiEinlesenClick();
     // Opens a chosen task file, checks its header and starts the file series.
     void DateiSerieStarten(const QString &pfad);
+    void Melden(const Lesefehler &fehler);
     void MenZufallClick();
     void MenZehnerinsZweierClick();
     void MenZweierInsZehnerClick();
