@@ -73,10 +73,10 @@ void beobachten()
         qApp,
         [] {
             auto *takt = new QTimer(qApp);
-            auto *uhr = new QElapsedTimer;
-            uhr->start();
+            QElapsedTimer uhr;
+            uhr.start();
             QObject::connect(takt, &QTimer::timeout, [uhr] {
-                if (uhr->elapsed() > 20000) {
+                if (uhr.elapsed() > 20000) {
                     zeile(QStringLiteral("Zeitüberschreitung"));
                     _exit(4);
                 }
