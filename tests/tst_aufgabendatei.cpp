@@ -368,8 +368,17 @@ private slots:
         const QString pfad = neueDatei(inhalt);
         const uint32_t vorher = form()->Bearbeitet[ModusDatei];
         const uint32_t richtigVorher = form()->AufAnhiebRichtig[ModusDatei];
+        const qint64 speicherVorher = speicher("VmRSS:");
+        QElapsedTimer uhr;
+        uhr.start();
         durchDenDialog(pfad);
         QCOMPARE(serieLoesen(pfad), aufgaben);
+        // A file that starts no task is done with at once, and no file leaves
+        // memory behind.
+        if (aufgaben.isEmpty())
+            QVERIFY2(uhr.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(uhr.elapsed())));
+        QVERIFY2(speicher("VmRSS:") - speicherVorher < 4 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB more").arg(speicher("VmRSS:") - speicherVorher)));
 
         QVERIFY(idle());
         QVERIFY(!offen(pfad));
@@ -503,6 +512,144 @@ private slots:
         QCOMPARE(beantworter->boxen[0].symbol, QMessageBox::Critical);
         QCOMPARE(beantworter->boxen[0].text,
                  QStringLiteral("Die Aufgaben-Datei \"%1\" kann nicht geöffnet werden: %2.").arg(pfad, grund));
+    }
+
+    // What a pupil may pick in the dialog besides a task file: it ends in its
+    // message (or none, where the dialog itself refuses), Idle, nothing left
+    // open, within a second and without holding on to memory.
+    void imDialog_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("titel"); // the box the pick ends in, if any
+        QTest::addColumn<QString>("meldung");
+        const QString geraet = QStringLiteral("kann nicht geöffnet werden: Das ist keine gewöhnliche Datei, sondern ein "
+                                              "Gerät oder eine Verbindung.");
+        QTest::newRow("link to /dev/zero, a file that never ends") << "zero" << Plenko << geraet;
+        QTest::newRow("first line of 256 MiB") << "lang" << Fehler << KeineAufgabendatei;
+        QTest::newRow("folder named x.kwt") << "ordner" << QString() << QString();
+        QTest::newRow("missing file") << "fehlt" << QString() << QString();
+    }
+    void imDialog()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, titel);
+        QFETCH(QString, meldung);
+        const QString pfad = ordner.filePath(QStringLiteral("%1%2.kwt").arg(art).arg(++nummer));
+        if (art == u"zero") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        } else if (art == u"ordner") {
+            QVERIFY(QDir().mkdir(pfad));
+        } else if (art == u"lang") {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray stueck(1 << 20, 'x');
+            for (int i = 0; i < 256; ++i)
+                QCOMPARE(f.write(stueck), stueck.size());
+        }
+
+        // The pupil types the name and presses Return; a dialog still open
+        // afterwards is cancelled.
+        bool gewaehlt = false;
+        QString bliebIn;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name)
+                return false;
+            name->setFocus();
+            name->setText(pfad);
+            QTest::keyClick(name, Qt::Key_Return);
+            gewaehlt = true;
+            return true;
+        });
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                return false;
+            bliebIn = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        const qint64 vorher = speicher("VmRSS:");
+        QElapsedTimer uhr;
+        uhr.start();
+        kind<QAction>("MenDateiEinlesen")->trigger();
+        const qint64 dauer = uhr.elapsed();
+        QFile::remove(pfad);
+
+        QVERIFY(gewaehlt);
+        QVERIFY(idle());
+        QVERIFY(!offen(pfad));
+        QVERIFY2(dauer < 1000, qPrintable(QStringLiteral("%1 ms").arg(dauer)));
+        QVERIFY2(speicher("VmRSS:") - vorher < 4 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB more").arg(speicher("VmRSS:") - vorher)));
+        if (art == u"ordner") {
+            // Return on a folder opens it in the dialog.
+            QCOMPARE(bliebIn, pfad);
+            QVERIFY(beantworter->boxen.isEmpty());
+        } else if (art == u"fehlt") {
+            // The dialog says so itself and stays open.
+            QCOMPARE(bliebIn, QDir::currentPath());
+            QCOMPARE(beantworter->boxen.size(), 1);
+            QCOMPARE(beantworter->boxen[0].symbol, QMessageBox::Warning);
+            QVERIFY2(beantworter->boxen[0].text.contains(QFileInfo(pfad).fileName()),
+                     qPrintable(beantworter->boxen[0].text));
+        } else {
+            QVERIFY(bliebIn.isEmpty());
+            QCOMPARE(beantworter->boxen.size(), 1);
+            QCOMPARE(beantworter->boxen[0].titel, titel);
+            QVERIFY2(beantworter->boxen[0].text.endsWith(meldung), qPrintable(beantworter->boxen[0].text));
+        }
+    }
+
+    // The file changes while its series runs: what is still to be read when
+    // the next task is wanted counts. A file is read in blocks of 64 KiB, so
+    // the tasks to change lie beyond the first block.
+    void aendertSich_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<QStringList>("aufgaben");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("grows by a task") << "5z  9\r\n" << QStringList{"1:1", "1:2", "1:3", "3:9"} << QString();
+        QTest::newRow("shrinks to its header") << "header" << QStringList{"1:1"} << QString();
+        QTest::newRow("emptied") << "empty" << QStringList{"1:1"} << QString();
+        QTest::newRow("cut in a task line") << "cut" << QStringList{"1:1", "1:2"}
+                                            << QStringLiteral("'' ist kein gültiger Integerwert.");
+    }
+    void aendertSich()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(QStringList, aufgaben);
+        QFETCH(QString, meldung);
+        QByteArray inhalt = K + "2z  1\r\n";
+        while (inhalt.size() < 100 * 1024)
+            inhalt += "* Zeile, die nur Platz braucht\r\n";
+        inhalt += "2z  2\r\n2z";
+        const qint64 schnitt = inhalt.size();
+        inhalt += "  3\r\n";
+        const QString pfad = neueDatei(inhalt);
+
+        durchDenDialog(pfad);
+        QCOMPARE(form()->Zahl, 1);
+        {
+            QFile f(pfad);
+            if (aenderung == u"header" || aenderung == u"empty" || aenderung == u"cut") {
+                const qint64 groesse = aenderung == u"header" ? K.size() : aenderung == u"empty" ? 0 : schnitt;
+                QVERIFY(f.resize(groesse));
+            } else {
+                QVERIFY(f.open(QIODevice::Append));
+                QVERIFY(f.write(aenderung.toLatin1()) > 0);
+            }
+        }
+        QCOMPARE(serieLoesen(pfad), aufgaben);
+        QVERIFY(idle());
+        QVERIFY(!offen(pfad));
+        if (meldung.isEmpty()) {
+            QVERIFY(beantworter->boxen.isEmpty());
+        } else {
+            QCOMPARE(beantworter->boxen.size(), 1);
+            QCOMPARE(beantworter->boxen[0].text, meldung);
+        }
     }
 
     // Files far larger than memory: only the first bytes of a line are kept,

@@ -13,14 +13,40 @@
 #include "numbers/Zahlensysteme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTranslator>
+
+namespace {
+
+// Qt's open-file dialog writes its state (folders visited, column widths)
+// into the user's Qt settings when it is destroyed. The program keeps nothing
+// between runs, so that state goes into a private folder of this run, which
+// is removed when the application ends.
+class FluechtigeEinstellungen : public QObject
+{
+public:
+    explicit FluechtigeEinstellungen(QObject *eltern)
+        : QObject(eltern), m_ordner(QDir::tempPath() + QStringLiteral("/quorvel-XXXXXX"))
+    {
+        if (m_ordner.isValid())
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ordner.path());
+    }
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+} // namespace
 
 void AnwendungEinrichten(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("quorvel"));
+    new FluechtigeEinstellungen(&app);
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quorvel.Quorvel"));
     QApplication::setWindowIcon(ProgrammSymbol());
