@@ -40,6 +40,17 @@ const QString ZweitesZeichen = QStringLiteral("Die Daten in der Aufgaben-Datei (
 const QString KeineAufgabendatei = QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei.");
 const QString FehlendeDaten = QStringLiteral("Es fehlen Daten in der Aufgaben-Datei.");
 
+// Limits of time and memory. The sanitizer build runs slower and keeps freed
+// memory in quarantine for a while, so its limits are wider; they still catch
+// a file read whole or a wait on a device.
+#ifdef QUORVEL_SANITIZER
+constexpr qint64 Spielraum = 64 * 1024; // KiB
+constexpr qint64 Zeitfaktor = 5;
+#else
+constexpr qint64 Spielraum = 4 * 1024; // KiB
+constexpr qint64 Zeitfaktor = 1;
+#endif
+
 // Memory of this process in KiB: now, and the peak since the last reset.
 qint64 speicher(const char *feld)
 {
@@ -376,8 +387,8 @@ private slots:
         // A file that starts no task is done with at once, and no file leaves
         // memory behind.
         if (aufgaben.isEmpty())
-            QVERIFY2(uhr.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(uhr.elapsed())));
-        QVERIFY2(speicher("VmRSS:") - speicherVorher < 4 * 1024,
+            QVERIFY2(uhr.elapsed() < 1000 * Zeitfaktor, qPrintable(QStringLiteral("%1 ms").arg(uhr.elapsed())));
+        QVERIFY2(speicher("VmRSS:") - speicherVorher < Spielraum,
                  qPrintable(QStringLiteral("%1 KiB more").arg(speicher("VmRSS:") - speicherVorher)));
 
         QVERIFY(idle());
@@ -504,7 +515,7 @@ private slots:
         QElapsedTimer uhr;
         uhr.start();
         form()->DateiSerieStarten(pfad);
-        QVERIFY(uhr.elapsed() < 1000);
+        QVERIFY(uhr.elapsed() < 1000 * Zeitfaktor);
         QVERIFY(idle());
         QVERIFY(!offen(pfad));
         QCOMPARE(beantworter->boxen.size(), 1);
@@ -580,8 +591,8 @@ private slots:
         QVERIFY(gewaehlt);
         QVERIFY(idle());
         QVERIFY(!offen(pfad));
-        QVERIFY2(dauer < 1000, qPrintable(QStringLiteral("%1 ms").arg(dauer)));
-        QVERIFY2(speicher("VmRSS:") - vorher < 4 * 1024,
+        QVERIFY2(dauer < 1000 * Zeitfaktor, qPrintable(QStringLiteral("%1 ms").arg(dauer)));
+        QVERIFY2(speicher("VmRSS:") - vorher < Spielraum,
                  qPrintable(QStringLiteral("%1 KiB more").arg(speicher("VmRSS:") - vorher)));
         if (art == u"ordner") {
             // Return on a folder opens it in the dialog.
@@ -705,8 +716,8 @@ private slots:
         // Refusing at the header reads a few bytes; skipping a long line
         // goes at the speed of reading.
         if (aufgaben.isEmpty())
-            QVERIFY2(dauer < 1000, qPrintable(QStringLiteral("%1 ms").arg(dauer)));
-        QVERIFY2(nachher - vorher < 8 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(nachher - vorher)));
+            QVERIFY2(dauer < 1000 * Zeitfaktor, qPrintable(QStringLiteral("%1 ms").arg(dauer)));
+        QVERIFY2(nachher - vorher < 2 * Spielraum, qPrintable(QStringLiteral("%1 KiB more").arg(nachher - vorher)));
     }
 
     // A million comment lines before the first task are skipped at close to
@@ -736,7 +747,7 @@ private slots:
         const qint64 bisZurAufgabe = uhr.elapsed();
         QCOMPARE(form()->Zahl, 7);
         QCOMPARE(form()->AufgabenZaehler, 1);
-        QVERIFY2(bisZurAufgabe < std::max<qint64>(2000, 20 * lesen),
+        QVERIFY2(bisZurAufgabe < Zeitfaktor * std::max<qint64>(2000, 20 * lesen),
                  qPrintable(QStringLiteral("%1 ms to the task, %2 ms to read").arg(bisZurAufgabe).arg(lesen)));
         QCOMPARE(serieLoesen(pfad), QStringList{QStringLiteral("1:7")});
         QFile::remove(pfad);
