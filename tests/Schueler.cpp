@@ -9,6 +9,11 @@
 #include "practice/Aufgaben.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,4 +88,57 @@ bool RichtigAntworten(DialogBeantworter &beantworter, TForm1 *form)
     QTest::keyClicks(feld, Loesung(form));
     QTest::keyClick(feld, Qt::Key_Return);
     return *bild;
+}
+
+bool AufgabendateiWaehlen(DialogBeantworter &beantworter, TForm1 *form, const QString &pfad, bool absagen)
+{
+    // Shared with the answer, which stays registered if no dialog comes.
+    struct Stand {
+        bool gewaehlt = false;
+        bool geklickt = false;
+        QElapsedTimer uhr;
+    };
+    auto stand = std::make_shared<Stand>();
+    beantworter.FensterAntwort([stand, pfad, absagen](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        if (!dialog || dialog->objectName() != u"Dialog")
+            return false;
+        if (absagen) {
+            dialog->reject();
+            return true;
+        }
+        if (!stand->gewaehlt) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return false;
+            name->setFocus();
+            name->setText(pfad);
+            stand->gewaehlt = true;
+            stand->uhr.start();
+        }
+        auto *knoepfe = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *oeffnen = knoepfe ? knoepfe->button(QDialogButtonBox::Open) : nullptr;
+        if (oeffnen && oeffnen->isEnabled()) {
+            oeffnen->click();
+            stand->geklickt = true;
+            return true;
+        }
+        if (stand->uhr.elapsed() > 5000) {
+            dialog->reject();
+            return true;
+        }
+        return false;
+    });
+    Kind<QAction>(form, QStringLiteral("MenDateiEinlesen"))->trigger();
+    return stand->geklickt;
+}
+
+bool DateiOffen(const QString &pfad)
+{
+    const QString ziel = QFileInfo(pfad).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+        if (QFile::symLinkTarget(fds.filePath(fd)) == ziel)
+            return true;
+    return false;
 }

@@ -31,3 +31,10 @@ void ZufallsSerie(DialogBeantworter &beantworter, TForm1 *form, const QString &s
 // Types the right answer and presses Return; returns whether the praise
 // that follows showed its picture.
 bool RichtigAntworten(DialogBeantworter &beantworter, TForm1 *form);
+// "Aufgaben-Datei einlesen..." and the real open-file dialog, as a pupil
+// works it: names the file, waits until "Öffnen" can be clicked and clicks
+// it; or cancels the dialog. Returns whether "Öffnen" was clicked.
+bool AufgabendateiWaehlen(DialogBeantworter &beantworter, TForm1 *form, const QString &pfad, bool absagen = false);
+
+// Whether this process holds the file open, as the system sees it.
+bool DateiOffen(const QString &pfad);

@@ -113,52 +113,10 @@ class TestAufgabendatei : public QObject
                && kind<QMenu>("MenAufgaben")->menuAction()->isEnabled()
                && !kind<QMenu>("MenDarstellung")->menuAction()->isEnabled() && !form()->Aufgabendatei.IstOffen();
     }
-    // Whether this process holds the file open, as the system sees it.
-    static bool offen(const QString &pfad)
-    {
-        const QString ziel = QFileInfo(pfad).canonicalFilePath();
-        const QDir fds(QStringLiteral("/proc/self/fd"));
-        for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
-            if (QFile::symLinkTarget(fds.filePath(fd)) == ziel)
-                return true;
-        return false;
-    }
-
-    // Chooses the file in the real open-file dialog, as a pupil would: names
-    // it, waits until "Öffnen" can be clicked, and clicks it.
+    // Chooses the file in the real open-file dialog and opens it.
     void durchDenDialog(const QString &pfad)
     {
-        bool gewaehlt = false;
-        bool geklickt = false;
-        QElapsedTimer uhr;
-        beantworter->FensterAntwort([&](QWidget *w) {
-            auto *dialog = qobject_cast<QFileDialog *>(w);
-            if (!dialog || dialog->objectName() != u"Dialog")
-                return false;
-            if (!gewaehlt) {
-                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                if (!name)
-                    return false;
-                name->setFocus();
-                name->setText(pfad);
-                gewaehlt = true;
-                uhr.start();
-            }
-            auto *knoepfe = dialog->findChild<QDialogButtonBox *>();
-            QPushButton *oeffnen = knoepfe ? knoepfe->button(QDialogButtonBox::Open) : nullptr;
-            if (oeffnen && oeffnen->isEnabled()) {
-                oeffnen->click();
-                geklickt = true;
-                return true;
-            }
-            if (uhr.elapsed() > 5000) {
-                dialog->reject();
-                return true;
-            }
-            return false;
-        });
-        kind<QAction>("MenDateiEinlesen")->trigger();
-        QVERIFY2(geklickt, "the dialog did not offer to open the file");
+        QVERIFY2(AufgabendateiWaehlen(*beantworter, form(), pfad), "the dialog did not offer to open the file");
     }
 
     // Answers every task of the running series right; returns the tasks seen
@@ -174,7 +132,7 @@ class TestAufgabendatei : public QObject
                 QCOMPARE(form()->Modus, ModusDatei);
                 QCOMPARE(kind<QLabel>("LAufgabeNr")->text(),
                          QStringLiteral("Aufgabe %1 (aus Datei)").arg(gesehen.size()));
-                QVERIFY(offen(pfad));
+                QVERIFY(DateiOffen(pfad));
                 QVERIFY(antwortfeld()->isVisible());
                 QVERIFY(antwortfeld()->text().isEmpty());
             }();
@@ -247,7 +205,7 @@ private slots:
         QCOMPARE(gelesen, erwartet);
         QVERIFY(datei.Fehler().isEmpty());
         datei.Schliessen();
-        QVERIFY(!offen(pfad));
+        QVERIFY(!DateiOffen(pfad));
     }
 
     void zeichensatz()
@@ -392,7 +350,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 KiB more").arg(speicher("VmRSS:") - speicherVorher)));
 
         QVERIFY(idle());
-        QVERIFY(!offen(pfad));
+        QVERIFY(!DateiOffen(pfad));
         if (meldung.isEmpty()) {
             QCOMPARE(beantworter->boxen.size(), 0);
         } else {
@@ -417,10 +375,10 @@ private slots:
     {
         const QString pfad = neueDatei(K + "2z  6\r\n5x  10\r\n");
         durchDenDialog(pfad);
-        QVERIFY(offen(pfad));
+        QVERIFY(DateiOffen(pfad));
         kind<QPushButton>("BAbbruch")->click();
         QVERIFY(idle());
-        QVERIFY(!offen(pfad));
+        QVERIFY(!DateiOffen(pfad));
 
         durchDenDialog(pfad);
         QCOMPARE(form()->Zahl, 6);
@@ -445,10 +403,10 @@ private slots:
         });
         QTest::keyClicks(antwortfeld(), "4");
         QTest::keyClick(antwortfeld(), Qt::Key_Return);
-        QVERIFY(offen(pfad));
+        QVERIFY(DateiOffen(pfad));
         kind<QPushButton>("BOk")->click();
         QVERIFY(idle());
-        QVERIFY(!offen(pfad));
+        QVERIFY(!DateiOffen(pfad));
         QVERIFY(beantworter->boxen.isEmpty());
     }
 
@@ -517,7 +475,7 @@ private slots:
         form()->DateiSerieStarten(pfad);
         QVERIFY(uhr.elapsed() < 1000 * Zeitfaktor);
         QVERIFY(idle());
-        QVERIFY(!offen(pfad));
+        QVERIFY(!DateiOffen(pfad));
         QCOMPARE(beantworter->boxen.size(), 1);
         QCOMPARE(beantworter->boxen[0].titel, Plenko);
         QCOMPARE(beantworter->boxen[0].symbol, QMessageBox::Critical);
@@ -590,7 +548,7 @@ private slots:
 
         QVERIFY(gewaehlt);
         QVERIFY(idle());
-        QVERIFY(!offen(pfad));
+        QVERIFY(!DateiOffen(pfad));
         QVERIFY2(dauer < 1000 * Zeitfaktor, qPrintable(QStringLiteral("%1 ms").arg(dauer)));
         QVERIFY2(speicher("VmRSS:") - vorher < Spielraum,
                  qPrintable(QStringLiteral("%1 KiB more").arg(speicher("VmRSS:") - vorher)));
@@ -654,7 +612,7 @@ private slots:
         }
         QCOMPARE(serieLoesen(pfad), aufgaben);
         QVERIFY(idle());
-        QVERIFY(!offen(pfad));
+        QVERIFY(!DateiOffen(pfad));
         if (meldung.isEmpty()) {
             QVERIFY(beantworter->boxen.isEmpty());
         } else {
