@@ -37,6 +37,10 @@
 
 #include <array>
 #include <malloc.h>
+#ifdef QUORVEL_SANITIZER
+// From the sanitizer runtime; GCC installs no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 #include <optional>
 #include <random>
 #include <unistd.h>
@@ -54,9 +58,8 @@ constexpr bool MitSanitizer = false;
 constexpr int AufgabenGesamt = 2400 / (MitSanitizer ? 2 : 1);
 // The pupil's dice. The environment variable QUORVEL_STARTWERT plays another run.
 constexpr uint32_t StandardStartwert = 20250611;
-// Growth of the resident memory allowed between the warm-up and the end. The
-// sanitizer's allocator keeps freed blocks in quarantine for a while.
-constexpr qint64 ErlaubtesWachstum = qint64(MitSanitizer ? 64 : 8) << 20;
+// Growth of the memory in use allowed between the warm-up and the end.
+constexpr qint64 ErlaubtesWachstum = qint64(8) << 20;
 
 // Categories of the statistics column, and the single number that counts nowhere.
 constexpr int Datei = 0;
@@ -127,22 +130,27 @@ struct Rueckmeldung {
 };
 
 struct Verbrauch {
-    qint64 rss = 0;
+    qint64 speicher = 0;
     int deskriptoren = 0;
 };
 
-// Resident memory and open descriptors, after what is pending has been
-// deleted and the allocator has handed back what it no longer uses, so that
-// only memory still in use counts.
+// Memory in use and open descriptors, after what is pending has been
+// deleted. Normally the resident memory, once the allocator has handed back
+// what it no longer uses; under the sanitizers, whose allocator keeps freed
+// blocks in quarantine (hundreds of MiB), the heap blocks in use.
 Verbrauch messen()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    malloc_trim(0);
     Verbrauch v;
+#ifdef QUORVEL_SANITIZER
+    v.speicher = qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (statm.open(QIODevice::ReadOnly))
-        v.rss = statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+        v.speicher = statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+#endif
     v.deskriptoren = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
     return v;
 }
@@ -916,11 +924,11 @@ private slots:
         for (int k = 0; k < 4; ++k)
             qInfo("%-9s worked %u, right at the first attempt %u", Stufen[k], striche[k].bearbeitet,
                   striche[k].aufAnhieb);
-        qInfo("resident memory after %d tasks %.1f MiB, after %d tasks %.1f MiB (%+.2f MiB); "
+        qInfo("memory in use after %d tasks %.1f MiB, after %d tasks %.1f MiB (%+.2f MiB); "
               "open descriptors %d and %d",
-              aufgabenBeimMessen, double(nachAufwaermen->rss) / (1 << 20), aufgaben, double(amEnde.rss) / (1 << 20),
-              double(amEnde.rss - nachAufwaermen->rss) / (1 << 20), nachAufwaermen->deskriptoren, amEnde.deskriptoren);
-        QVERIFY2(amEnde.rss - nachAufwaermen->rss <= ErlaubtesWachstum, "the resident memory grew");
+              aufgabenBeimMessen, double(nachAufwaermen->speicher) / (1 << 20), aufgaben, double(amEnde.speicher) / (1 << 20),
+              double(amEnde.speicher - nachAufwaermen->speicher) / (1 << 20), nachAufwaermen->deskriptoren, amEnde.deskriptoren);
+        QVERIFY2(amEnde.speicher - nachAufwaermen->speicher <= ErlaubtesWachstum, "the memory in use grew");
         QCOMPARE(amEnde.deskriptoren, nachAufwaermen->deskriptoren);
     }
 };
