@@ -19,11 +19,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -194,6 +192,8 @@ class TestDauerlauf : public QObject
     std::array<Strichliste, 4> striche{};
     QStringList erwarteteBoxen;
     Rueckmeldung rueckmeldung;
+    // The message a file series ends in, when its file has a faulty line.
+    QString fehlerAmEnde;
     // The choices of the random-series window, as the pupil left them.
     int form3System = 2; // "Beide"
     int form3Grad = 1;   // "Normal"
@@ -801,7 +801,6 @@ class TestDauerlauf : public QObject
             inhalt.chop(2);
         return inhalt;
     }
-    QString fehlerAmEnde;
 
     bool imDialogWaehlen(const QString &pfad, bool absagen)
     {
