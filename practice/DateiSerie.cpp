@@ -12,10 +12,11 @@
 
 void TForm1::MenDateiEinlesenClick()
 {
-    Dialog->setDirectory(QDir::currentPath());
-    if (Dialog->exec() != QDialog::Accepted)
+    QFileDialog *dialog = DateiDialog();
+    dialog->setDirectory(QDir::currentPath());
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const QStringList gewaehlt = Dialog->selectedFiles();
+    const QStringList gewaehlt = dialog->selectedFiles();
     if (gewaehlt.isEmpty())
         return;
     DateiSerieStarten(gewaehlt.first());

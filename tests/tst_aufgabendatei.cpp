@@ -214,22 +214,28 @@ private slots:
 
     void dialog()
     {
-        QFileDialog *dialog = kind<QFileDialog>("Dialog");
-        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Aufgabendatei (*.kwt)")});
-        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("kwt"));
-        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-
-        // It starts in the working directory; cancelling starts nothing.
-        QString verzeichnis;
+        // The dialog as shown: named, filtered to task files, in the working
+        // directory; cancelling starts nothing.
+        QString name, verzeichnis, endung;
+        QStringList filter;
+        QFileDialog::FileMode art = QFileDialog::AnyFile;
         beantworter->FensterAntwort([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
             if (!d)
                 return false;
+            name = d->objectName();
+            filter = d->nameFilters();
+            endung = d->defaultSuffix();
+            art = d->fileMode();
             verzeichnis = d->directory().absolutePath();
             d->reject();
             return true;
         });
         kind<QAction>("MenDateiEinlesen")->trigger();
+        QCOMPARE(name, QStringLiteral("Dialog"));
+        QCOMPARE(filter, QStringList{QStringLiteral("Aufgabendatei (*.kwt)")});
+        QCOMPARE(endung, QStringLiteral("kwt"));
+        QCOMPARE(art, QFileDialog::ExistingFile);
         QCOMPARE(verzeichnis, QDir::currentPath());
         QVERIFY(idle());
         QVERIFY(beantworter->boxen.isEmpty());

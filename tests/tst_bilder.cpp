@@ -139,6 +139,9 @@ void TestBilder::gezeigt()
 
     auto *label = fenster->findChild<QLabel *>(bild);
     QVERIFY(label);
+    // Drawn when first shown.
+    for (QWidget *w = label; w; w = w->parentWidget())
+        w->show();
     if (ort.topLeft().isNull() && label->pos() != QPoint(0, 0))
         QCOMPARE(label->size(), ort.size());
     else
@@ -179,6 +182,7 @@ void TestBilder::kuerbisDecktHinweis()
     const QRect hinweis(8, 120, 217, 89);
     const QRect punkte(hinweis.topLeft() * verhaeltnis, hinweis.size() * verhaeltnis);
 
+    form5->show();
     form5->BildZeigen(false);
     const QImage ohne = form5->grab().toImage().copy(punkte);
     form5->BildZeigen(true);
@@ -187,6 +191,7 @@ void TestBilder::kuerbisDecktHinweis()
     QVERIFY(Abweichung(ohne, mit) > 10);
     QVERIFY2(Abweichung(mit, kuerbis->pixmap().toImage().copy(punkte)) < 1,
              qPrintable(QString::number(Abweichung(mit, kuerbis->pixmap().toImage().copy(punkte)))));
+    form5->hide();
 }
 
 void TestBilder::symbol()

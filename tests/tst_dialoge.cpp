@@ -158,6 +158,7 @@ private slots:
         QVERIFY(!fenster.Form1->TonRichtig);
     }
 
+    // The sounds are loaded once the window has been painted, not before it.
     void startMitKlaengen()
     {
         DialogBeantworter beantworter;
@@ -165,6 +166,42 @@ private slots:
         QVERIFY(beantworter.boxen.isEmpty());
         QVERIFY(fenster.Form1->TonFalsch);
         QVERIFY(fenster.Form1->TonRichtig);
+        const QList<QSoundEffect *> klaenge = fenster.Form1->findChildren<QSoundEffect *>();
+        QCOMPARE(klaenge.size(), 2);
+        for (const QSoundEffect *klang : klaenge)
+            QCOMPARE(klang->status(), QSoundEffect::Null);
+
+        fenster.Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.Form1.get()));
+        for (const QSoundEffect *klang : klaenge)
+            QTRY_COMPARE(klang->status(), QSoundEffect::Ready);
+        QVERIFY(beantworter.boxen.isEmpty());
+        QVERIFY(fenster.Form1->TonFalsch);
+        QVERIFY(fenster.Form1->TonRichtig);
+    }
+
+    // A file that starts like a WAV file but that the sound system cannot
+    // play is found only when loading it: one box then, after the window is
+    // shown, and only that sound stays silent.
+    void klangErstBeimLadenFalsch()
+    {
+        QTemporaryDir tmp;
+        QDir::setCurrent(tmp.path());
+        schreibe("Falsch.WAV", QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff'));
+        QVERIFY(QFile::copy(QDir(start).filePath("Richtig.WAV"), "Richtig.WAV"));
+        DialogBeantworter beantworter;
+        Fenster fenster;
+        QVERIFY(beantworter.boxen.isEmpty());
+
+        fenster.Form1->show();
+        QTRY_COMPARE(beantworter.boxen.size(), 1);
+        QVERIFY(beantworter.boxen[0].text.contains("Falsch.WAV"));
+        QCOMPARE(beantworter.boxen[0].symbol, QMessageBox::Critical);
+        QTRY_VERIFY(!fenster.Form1->TonFalsch);
+        QVERIFY(fenster.Form1->TonRichtig);
+        QTRY_COMPARE(fenster.Form1->findChild<QSoundEffect *>("MediaPlayerRichtig")->status(), QSoundEffect::Ready);
+        QTest::qWait(50);
+        QCOMPARE(beantworter.boxen.size(), 1);
     }
 };
 

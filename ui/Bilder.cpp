@@ -1,5 +1,6 @@
 #include "Bilder.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -12,29 +13,77 @@ QString BildPfad(QStringView name)
     return QStringLiteral(":/bilder/%1.svg").arg(name);
 }
 
+namespace {
+
+// Renders a label's drawing when the label is first shown, so that pictures
+// of windows and panels not yet opened cost nothing at start. Sized to the
+// label and the pixel ratio of its screen, aspect ratio kept and centred.
+class Zeichnung : public QObject
+{
+public:
+    Zeichnung(QLabel *bild, QString name) : QObject(bild), m_bild(bild), m_name(std::move(name))
+    {
+        bild->installEventFilter(this);
+    }
+
+    void Setzen(QString name)
+    {
+        m_name = std::move(name);
+        m_gemalt = false;
+        if (m_bild->isVisible())
+            Malen();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && !m_gemalt)
+            Malen();
+        return false;
+    }
+
+private:
+    void Malen()
+    {
+        m_gemalt = true;
+        QSvgRenderer zeichnung(BildPfad(m_name));
+        const qreal verhaeltnis = m_bild->devicePixelRatioF();
+        QImage bildpunkte(m_bild->size() * verhaeltnis, QImage::Format_ARGB32_Premultiplied);
+        bildpunkte.fill(Qt::transparent);
+        if (zeichnung.isValid()) {
+            QSizeF groesse = zeichnung.defaultSize();
+            groesse.scale(bildpunkte.size(), Qt::KeepAspectRatio);
+            const QRectF ziel(QPointF((bildpunkte.width() - groesse.width()) / 2,
+                                      (bildpunkte.height() - groesse.height()) / 2),
+                              groesse);
+            QPainter maler(&bildpunkte);
+            maler.setRenderHint(QPainter::Antialiasing);
+            maler.setRenderHint(QPainter::SmoothPixmapTransform);
+            zeichnung.render(&maler, ziel);
+        }
+        bildpunkte.setDevicePixelRatio(verhaeltnis);
+        m_bild->setPixmap(QPixmap::fromImage(std::move(bildpunkte)));
+    }
+
+    QLabel *m_bild;
+    QString m_name;
+    bool m_gemalt = false;
+};
+
+} // namespace
+
 void BildSetzen(QLabel *bild, QStringView name, const QString &beschreibung)
 {
-    QSvgRenderer zeichnung(BildPfad(name));
-    const qreal verhaeltnis = bild->devicePixelRatioF();
-    QImage bildpunkte(bild->size() * verhaeltnis, QImage::Format_ARGB32_Premultiplied);
-    bildpunkte.fill(Qt::transparent);
-    if (zeichnung.isValid()) {
-        QSizeF groesse = zeichnung.defaultSize();
-        groesse.scale(bildpunkte.size(), Qt::KeepAspectRatio);
-        const QRectF ziel(QPointF((bildpunkte.width() - groesse.width()) / 2,
-                                  (bildpunkte.height() - groesse.height()) / 2),
-                          groesse);
-        QPainter maler(&bildpunkte);
-        maler.setRenderHint(QPainter::Antialiasing);
-        maler.setRenderHint(QPainter::SmoothPixmapTransform);
-        zeichnung.render(&maler, ziel);
-    }
-    bildpunkte.setDevicePixelRatio(verhaeltnis);
     bild->setText(QString());
     bild->setStyleSheet(QString());
-    bild->setPixmap(QPixmap::fromImage(std::move(bildpunkte)));
     bild->setAlignment(Qt::AlignCenter);
     bild->setAccessibleName(beschreibung);
+    if (auto *zeichnung = bild->findChild<Zeichnung *>(QString(), Qt::FindDirectChildrenOnly))
+        zeichnung->Setzen(name.toString());
+    else if (bild->isVisible())
+        (new Zeichnung(bild, QString()))->Setzen(name.toString());
+    else
+        new Zeichnung(bild, name.toString());
 }
 
 void GeldBild(QLabel *bild, unsigned euro)

@@ -10,9 +10,10 @@ class QLabel;
 // Path of a picture in the resources, e.g. BildPfad(u"hunde").
 QString BildPfad(QStringView name);
 
-// Shows the drawing `name` in `bild`, rendered once at the label's size and
-// the screen's pixel ratio (sharp at any scale), aspect ratio kept and
-// centred. `beschreibung` names the picture for screen readers.
+// Shows the drawing `name` in `bild`, rendered once, when the label is first
+// shown, at its size and the screen's pixel ratio (sharp at any scale),
+// aspect ratio kept and centred. `beschreibung` names the picture for screen
+// readers.
 void BildSetzen(QLabel *bild, QStringView name, const QString &beschreibung);
 
 // The picture of a bank note (625, 125, 25, 5 euro) or the 1-euro coin.

@@ -18,12 +18,19 @@ bool istWav(QFile &datei)
 
 } // namespace
 
-QString KlangOeffnen(QSoundEffect &klang, const QString &datei, int warteMs)
+namespace {
+
+QString klangFehler(const QString &datei, const QString &grund)
+{
+    return QStringLiteral("Die Klangdatei \"%1\" kann nicht geöffnet werden: %2").arg(datei, grund);
+}
+
+} // namespace
+
+QString KlangPruefen(const QString &datei)
 {
     const QFileInfo info(datei);
-    auto fehler = [&](const QString &grund) {
-        return QStringLiteral("Die Klangdatei \"%1\" kann nicht geöffnet werden: %2").arg(datei, grund);
-    };
+    auto fehler = [&](const QString &grund) { return klangFehler(datei, grund); };
     if (!info.exists())
         return fehler(QStringLiteral("Die Datei wurde nicht gefunden."));
     if (info.isDir())
@@ -38,12 +45,19 @@ QString KlangOeffnen(QSoundEffect &klang, const QString &datei, int warteMs)
                           : QStringLiteral("Die Datei kann nicht gelesen werden."));
     if (!istWav(f))
         return fehler(QStringLiteral("Das ist keine WAV-Datei."));
-    f.close();
+    return {};
+}
+
+QString KlangOeffnen(QSoundEffect &klang, const QString &datei, int warteMs)
+{
+    if (QString grund = KlangPruefen(datei); !grund.isEmpty())
+        return grund;
+    auto fehler = [&](const QString &grund) { return klangFehler(datei, grund); };
 
     // The sound system loads in the background and now and then never reports
     // back; a fresh request for the same file then goes through. So wait in
     // short rounds and ask again, within the whole time allowed.
-    const QUrl quelle = QUrl::fromLocalFile(info.absoluteFilePath());
+    const QUrl quelle = QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath());
     const int runden = 4;
     for (int runde = 0; runde < runden; ++runde) {
         QEventLoop warten;

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTreeView>
 #include <QSoundEffect>
+#include <QTimer>
 
 #include <cmath>
 
@@ -88,26 +89,6 @@ TForm1::TForm1(QWidget *parent)
         new Eingabefilter(
             feld, [this](QChar c) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });
 
-    // The open-file dialog for task files. Qt's own dialog on every desktop,
-    // so that it looks and behaves the same everywhere.
-    Dialog = new QFileDialog(this);
-    Dialog->setObjectName(QStringLiteral("Dialog"));
-    Dialog->setOption(QFileDialog::DontUseNativeDialog);
-    Dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    Dialog->setFileMode(QFileDialog::ExistingFile);
-    Dialog->setNameFilter(QStringLiteral("Aufgabendatei (*.kwt)"));
-    Dialog->setDefaultSuffix(QStringLiteral("kwt"));
-    Dialog->setWindowModality(Qt::ApplicationModal);
-    // Wide enough for the names, sizes and dates of the files in full.
-    Dialog->resize(800, 460);
-    if (auto *liste = Dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
-        liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        liste->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-        liste->header()->setStretchLastSection(false);
-    }
-    if (auto *orte = Dialog->findChild<QWidget *>(QStringLiteral("sidebar")))
-        orte->setMinimumWidth(140);
-
     MediaPlayerFalsch = new QSoundEffect(this);
     MediaPlayerFalsch->setObjectName(QStringLiteral("MediaPlayerFalsch"));
     MediaPlayerRichtig = new QSoundEffect(this);
@@ -144,6 +125,32 @@ void TForm1::KlammerEinpassen()
     klammer->setFont(schrift);
 }
 
+// The open-file dialog for task files. Qt's own dialog on every desktop, so
+// that it looks and behaves the same everywhere.
+QFileDialog *TForm1::DateiDialog()
+{
+    if (Dialog)
+        return Dialog;
+    Dialog = new QFileDialog(this);
+    Dialog->setObjectName(QStringLiteral("Dialog"));
+    Dialog->setOption(QFileDialog::DontUseNativeDialog);
+    Dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog->setFileMode(QFileDialog::ExistingFile);
+    Dialog->setNameFilter(QStringLiteral("Aufgabendatei (*.kwt)"));
+    Dialog->setDefaultSuffix(QStringLiteral("kwt"));
+    Dialog->setWindowModality(Qt::ApplicationModal);
+    // Wide enough for the names, sizes and dates of the files in full.
+    Dialog->resize(800, 460);
+    if (auto *liste = Dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        liste->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        liste->header()->setStretchLastSection(false);
+    }
+    if (auto *orte = Dialog->findChild<QWidget *>(QStringLiteral("sidebar")))
+        orte->setMinimumWidth(140);
+    return Dialog;
+}
+
 void TForm1::DialogeSetzen(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5)
 {
     AboutBox = aboutBox;
@@ -165,19 +172,53 @@ void TForm1::FormCreate()
 
 // The sounds lie in the working directory. A sound that cannot be opened is
 // reported once and stays silent; the other one is opened all the same.
+// What can be seen of the files without the sound system is checked here, at
+// start; loading them into the sound system waits until the window has been
+// painted, so that the pupil does not wait for it.
 void TForm1::KlaengeOeffnen()
 {
     TonFalsch = TonRichtig = true;
-    const QString falsch = KlangOeffnen(*MediaPlayerFalsch, QStringLiteral("Falsch.WAV"));
+    const QString falsch = KlangPruefen(QStringLiteral("Falsch.WAV"));
     if (!falsch.isEmpty()) {
         TonFalsch = false;
         AllgemeinerFehlerBox(falsch);
     }
-    const QString richtig = KlangOeffnen(*MediaPlayerRichtig, QStringLiteral("Richtig.WAV"));
+    const QString richtig = KlangPruefen(QStringLiteral("Richtig.WAV"));
     if (!richtig.isEmpty()) {
         TonRichtig = false;
         AllgemeinerFehlerBox(richtig);
     }
+    KlaengeAusstehend = TonFalsch || TonRichtig;
+}
+
+// A file that looked like a WAV file but that the sound system cannot play is
+// reported now, in the same order.
+void TForm1::KlaengeLaden()
+{
+    KlaengeAusstehend = false;
+    if (TonFalsch) {
+        const QString falsch = KlangOeffnen(*MediaPlayerFalsch, QStringLiteral("Falsch.WAV"));
+        if (!falsch.isEmpty()) {
+            TonFalsch = false;
+            AllgemeinerFehlerBox(falsch);
+        }
+    }
+    if (TonRichtig) {
+        const QString richtig = KlangOeffnen(*MediaPlayerRichtig, QStringLiteral("Richtig.WAV"));
+        if (!richtig.isEmpty()) {
+            TonRichtig = false;
+            AllgemeinerFehlerBox(richtig);
+        }
+    }
+}
+
+bool TForm1::event(QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::Paint && KlaengeAusstehend) {
+        KlaengeAusstehend = false;
+        QTimer::singleShot(0, this, [this] { Geschuetzt([this] { KlaengeLaden(); }); });
+    }
+    return QMainWindow::event(ereignis);
 }
 
 void TForm1::MenBeendenClick()

@@ -94,10 +94,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *ereignis) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void KlaengeOeffnen();
+    void KlaengeLaden();
     void KlammerEinpassen();
     void StatistikZeigen();
     void AufgabeAnordnen();
@@ -107,6 +109,7 @@ private:
     void EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
                       uint8_t system, uint8_t richtung);
     void MenusWaehrendSerie(bool serieLaeuft);
+    QFileDialog *DateiDialog();
     void TabellenEinrichten();
     QList<QLineEdit *> EuroFelder() const;
     QList<QLineEdit *> GewichtFelder() const;
@@ -114,9 +117,13 @@ private:
                         const QString &nameGesperrt, int32_t groesste, const QString &nameZuGross);
 
     std::unique_ptr<Ui::TForm1> ui;
+    // The open-file dialog, made when it is first needed: it costs more to
+    // create than the rest of the window.
     QFileDialog *Dialog = nullptr;
     QSoundEffect *MediaPlayerFalsch = nullptr;
     QSoundEffect *MediaPlayerRichtig = nullptr;
+    // The sounds are checked at start and loaded once the window is painted.
+    bool KlaengeAusstehend = false;
     TAboutBox *AboutBox = nullptr;
     TForm2 *Form2 = nullptr;
     TForm3 *Form3 = nullptr;
