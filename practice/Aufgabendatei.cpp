@@ -124,6 +124,7 @@ QString Textdatei::Oeffnen(const QString &pfad)
         m_puffer = std::make_unique<char[]>(size_t(m_puffergroesse));
     m_anfang = m_ende = 0;
     m_amEnde = false;
+    m_strgZ = false;
     m_restOffen = false;
     m_fehler.clear();
     return {};
@@ -137,6 +138,7 @@ void Textdatei::Schliessen()
     m_puffer.reset();
     m_anfang = m_ende = 0;
     m_amEnde = true;
+    m_strgZ = false;
     m_restOffen = false;
 }
 
@@ -144,6 +146,11 @@ bool Textdatei::Auffuellen()
 {
     if (m_amEnde || m_fd < 0)
         return false;
+    if (m_strgZ) {
+        m_amEnde = true;
+        m_anfang = m_ende = 0;
+        return false;
+    }
     ssize_t gelesen = 0;
     do
         gelesen = ::read(m_fd, m_puffer.get(), size_t(m_puffergroesse));
@@ -157,6 +164,16 @@ bool Textdatei::Auffuellen()
     }
     m_anfang = 0;
     m_ende = gelesen;
+    // A Ctrl-Z ends the file: what follows it is never handed out, and
+    // nothing after this buffer is read.
+    if (const auto *strgZ = static_cast<const char *>(std::memchr(m_puffer.get(), StrgZ, size_t(gelesen)))) {
+        m_ende = strgZ - m_puffer.get();
+        m_strgZ = true;
+        if (m_ende == 0) {
+            m_amEnde = true;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -180,20 +197,24 @@ void Textdatei::RestUeberspringen()
     m_restOffen = false;
     while (m_anfang < m_ende || Auffuellen()) {
         const char *start = m_puffer.get() + m_anfang;
-        const auto laenge = static_cast<size_t>(m_ende - m_anfang);
-        const auto *cr = static_cast<const char *>(std::memchr(start, Wagenruecklauf, laenge));
-        const size_t bisCr = cr ? static_cast<size_t>(cr - start) : laenge;
-        if (std::memchr(start, StrgZ, bisCr)) {
-            m_amEnde = true;
-            return;
-        }
+        const auto *cr = static_cast<const char *>(std::memchr(start, Wagenruecklauf, size_t(m_ende - m_anfang)));
         if (cr) {
-            m_anfang += static_cast<qsizetype>(bisCr);
+            m_anfang += cr - start;
             ZeilenendeNehmen();
             return;
         }
         m_anfang = m_ende;
     }
+}
+
+bool Textdatei::ZeileUeberspringen(char erstesZeichen)
+{
+    if (m_restOffen)
+        RestUeberspringen();
+    if (m_amEnde || Naechstes() != static_cast<unsigned char>(erstesZeichen))
+        return false;
+    RestUeberspringen();
+    return true;
 }
 
 bool Textdatei::Eof()
@@ -202,8 +223,7 @@ bool Textdatei::Eof()
         RestUeberspringen();
     if (m_amEnde)
         return true;
-    const int b = Naechstes();
-    if (b < 0 || b == StrgZ)
+    if (Naechstes() < 0)
         m_amEnde = true;
     return m_amEnde;
 }
@@ -218,10 +238,6 @@ QByteArray Textdatei::ZeileLesen(qsizetype hoechstens, bool *ganz)
         const int b = m_amEnde ? -1 : Naechstes();
         if (b < 0)
             break;
-        if (b == StrgZ) {
-            m_amEnde = true;
-            break;
-        }
         if (b == Wagenruecklauf) {
             ZeilenendeNehmen();
             break;
@@ -303,6 +319,9 @@ std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Naechste()
             }
             break;
         }
+        // A comment line is passed over without keeping any of it.
+        if (m_datei.ZeileUeberspringen('*'))
+            continue;
         const QByteArray zeile = m_datei.ZeileLesen(GelesenerTeil);
         if (!m_datei.Fehler().isEmpty())
             break;

@@ -24,7 +24,7 @@ inline constexpr std::string_view Kopfzeile = "* Aufgabendatei f\xfc"
 class Textdatei
 {
 public:
-    static constexpr qsizetype StandardPuffer = 64 * 1024;
+    static constexpr qsizetype StandardPuffer = 128 * 1024;
     // A smaller buffer reads the same lines; tests use one of a few bytes to
     // put line ends at the buffer's edges.
     explicit Textdatei(qsizetype puffergroesse = StandardPuffer);
@@ -49,6 +49,10 @@ public:
     // ZeileLesen(), never kept.
     QByteArray ZeileLesen(qsizetype hoechstens, bool *ganz = nullptr);
 
+    // Passes over the next line whole when it starts with `erstesZeichen`,
+    // keeping nothing of it; returns whether it did.
+    bool ZeileUeberspringen(char erstesZeichen);
+
     // The reason of the last read error in German, empty when there was none.
     const QString &Fehler() const { return m_fehler; }
 
@@ -64,6 +68,7 @@ private:
     qsizetype m_anfang = 0;
     qsizetype m_ende = 0;
     bool m_amEnde = false;
+    bool m_strgZ = false; // the buffer ends at a Ctrl-Z
     bool m_restOffen = false;
     QString m_fehler;
 };

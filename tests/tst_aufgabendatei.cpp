@@ -184,11 +184,11 @@ private slots:
         QTest::newRow("NUL and high bytes are characters")
             << QByteArray("\0\xfc\xff\r\n", 5) << Z{QByteArray("\0\xfc\xff", 3)};
         QTest::newRow("long line cut to four bytes") << QByteArray("abcdefgh\r\nxy") << Z{"abcd", "xy"};
-        const QByteArray lang(64 * 1024 - 1, 'a');
+        const QByteArray lang(Textdatei::StandardPuffer - 1, 'a');
         QTest::newRow("CR last in the buffer, LF first in the next")
             << (lang + "\r\nb") << Z{"aaaa", "b"};
         QTest::newRow("line across several buffers")
-            << (QByteArray(200 * 1024, '*') + "\r\nb\r\n") << Z{"****", "b"};
+            << (QByteArray(3 * Textdatei::StandardPuffer, '*') + "\r\nb\r\n") << Z{"****", "b"};
     }
     void zeilen()
     {
@@ -204,6 +204,47 @@ private slots:
         QVERIFY(datei.Fehler().isEmpty());
         datei.Schliessen();
         QVERIFY(!DateiOffen(pfad));
+    }
+
+    // Comment lines are passed over whole, whatever their length and wherever
+    // the read blocks end, down to blocks of a single byte.
+    void kommentare_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QStringList>("erwartet");
+        const QByteArray lang(300, 'k');
+        QTest::newRow("between tasks") << QByteArray("2z  1\r\n* a\r\n*\r\n5x  12\r\n") << QStringList{"1:1", "4:7", "Ende"};
+        QTest::newRow("long comment") << ("*" + lang + "\r\n2z  3\r\n") << QStringList{"1:3", "Ende"};
+        QTest::newRow("comment with bare line feeds") << QByteArray("* a\nb\n2z  4\r\n2z  5") << QStringList{"1:5", "Ende"};
+        QTest::newRow("comment last, without CR") << QByteArray("2z  6\r\n* zum Schluss") << QStringList{"1:6", "Ende"};
+        QTest::newRow("Ctrl-Z in a comment ends the file") << ("*" + lang + "\x1a\r\n2z  7\r\n") << QStringList{"Ende"};
+        QTest::newRow("Ctrl-Z right after a comment") << QByteArray("* a\r\n\x1a" "2z  8\r\n") << QStringList{"Ende"};
+        QTest::newRow("star not first") << QByteArray(" * a\r\n2z  9\r\n") << QStringList{"(1. Zeichen)"};
+    }
+    void kommentare()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QStringList, erwartet);
+        const QString pfad = neueDatei(K + inhalt);
+        for (const qsizetype puffer : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(64), Textdatei::StandardPuffer}) {
+            Aufgabenleser leser(puffer);
+            QVERIFY(!leser.Oeffnen(pfad));
+            QStringList gelesen;
+            for (;;) {
+                const auto naechste = leser.Naechste();
+                if (const auto *aufgabe = std::get_if<DateiAufgabe>(&naechste)) {
+                    gelesen << QStringLiteral("%1:%2").arg(aufgabe->Richtung).arg(aufgabe->Zahl);
+                    continue;
+                }
+                if (const auto *fehler = std::get_if<Lesefehler>(&naechste))
+                    gelesen << fehler->text.mid(fehler->text.indexOf(u'('), 12);
+                else
+                    gelesen << QStringLiteral("Ende");
+                break;
+            }
+            QVERIFY2(gelesen == erwartet, qPrintable(QStringLiteral("block of %1: %2").arg(puffer).arg(gelesen.join(u' '))));
+            QVERIFY(!leser.IstOffen());
+        }
     }
 
     void zeichensatz()
@@ -576,8 +617,8 @@ private slots:
     }
 
     // The file changes while its series runs: what is still to be read when
-    // the next task is wanted counts. A file is read in blocks of 64 KiB, so
-    // the tasks to change lie beyond the first block.
+    // the next task is wanted counts. A file is read in blocks, so the tasks
+    // to change lie beyond the first block.
     void aendertSich_data()
     {
         QTest::addColumn<QString>("aenderung");
@@ -595,7 +636,7 @@ private slots:
         QFETCH(QStringList, aufgaben);
         QFETCH(QString, meldung);
         QByteArray inhalt = K + "2z  1\r\n";
-        while (inhalt.size() < 100 * 1024)
+        while (inhalt.size() < Textdatei::StandardPuffer + 36 * 1024)
             inhalt += "* Zeile, die nur Platz braucht\r\n";
         inhalt += "2z  2\r\n2z";
         const qint64 schnitt = inhalt.size();
