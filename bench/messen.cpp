@@ -4,10 +4,11 @@
 // between runs on a busy one; two commands measured side by side in one run
 // give ratios that hold.
 //
-//   bench_messen [-n RUNS] NAME -- COMMAND A... -- COMMAND B...
+//   bench_messen [-n RUNS] [-i] NAME -- COMMAND A... -- COMMAND B...
 //
 // Each command runs with its output thrown away; one that fails ends the
-// measurement. Built static and small: the peak memory the system reports for
+// measurement. With -i the commands time themselves: each prints a line
+// "ms <milliseconds>", which is taken instead of the wall time. Built static and small: the peak memory the system reports for
 // a child counts the pages it had before it started the command.
 
 #include <algorithm>
@@ -36,15 +37,20 @@ struct Messung {
     std::exit(2);
 }
 
+bool eigeneZeit = false;
+
 Messung einmal(const std::vector<char *> &befehl)
 {
+    int ausgabe[2] = {-1, -1};
+    if (eigeneZeit && pipe(ausgabe) != 0)
+        abbrechen(std::strerror(errno), befehl[0]);
     const auto start = std::chrono::steady_clock::now();
     const pid_t kind = fork();
     if (kind < 0)
         abbrechen(std::strerror(errno), befehl[0]);
     if (kind == 0) {
         const int nichts = open("/dev/null", O_WRONLY);
-        dup2(nichts, STDOUT_FILENO);
+        dup2(eigeneZeit ? ausgabe[1] : nichts, STDOUT_FILENO);
         dup2(nichts, STDERR_FILENO);
         execvp(befehl[0], befehl.data());
         _exit(127);
@@ -57,7 +63,22 @@ Messung einmal(const std::vector<char *> &befehl)
     const auto ende = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         abbrechen(WIFEXITED(status) ? "ended with an error (run it by hand to see why)" : "crashed", befehl[0]);
-    return {std::chrono::duration<double, std::milli>(ende - start).count(), verbrauch.ru_maxrss};
+    Messung m{std::chrono::duration<double, std::milli>(ende - start).count(), verbrauch.ru_maxrss};
+    if (eigeneZeit) {
+        // A few short lines, all written before the command ended.
+        close(ausgabe[1]);
+        std::string text;
+        char stueck[4096];
+        ssize_t n = 0;
+        while ((n = read(ausgabe[0], stueck, sizeof stueck)) > 0)
+            text.append(stueck, size_t(n));
+        close(ausgabe[0]);
+        const size_t zeile = text.rfind("ms ");
+        if (zeile == std::string::npos || (zeile > 0 && text[zeile - 1] != '\n'))
+            abbrechen("printed no line \"ms <milliseconds>\"", befehl[0]);
+        m.ms = std::atof(text.c_str() + zeile + 3);
+    }
+    return m;
 }
 
 template <typename T>
@@ -84,12 +105,19 @@ int main(int argc, char *argv[])
 {
     int laeufe = 21;
     int i = 1;
-    if (i + 1 < argc && std::strcmp(argv[i], "-n") == 0) {
-        laeufe = std::max(1, std::atoi(argv[i + 1]));
-        i += 2;
+    for (;;) {
+        if (i + 1 < argc && std::strcmp(argv[i], "-n") == 0) {
+            laeufe = std::max(1, std::atoi(argv[i + 1]));
+            i += 2;
+        } else if (i < argc && std::strcmp(argv[i], "-i") == 0) {
+            eigeneZeit = true;
+            ++i;
+        } else {
+            break;
+        }
     }
     if (i >= argc)
-        abbrechen("usage: bench_messen [-n RUNS] NAME -- A... -- B...", "bench_messen");
+        abbrechen("usage: bench_messen [-n RUNS] [-i] NAME -- A... -- B...", "bench_messen");
     const std::string name = argv[i++];
     std::vector<char *> befehle[2];
     int welcher = -1;

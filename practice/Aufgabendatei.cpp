@@ -6,12 +6,17 @@
 #include <QFile>
 
 #include <algorithm>
+#include <bit>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -121,7 +126,7 @@ QString Textdatei::Oeffnen(const QString &pfad)
 
     m_fd = fd;
     if (!m_puffer)
-        m_puffer = std::make_unique<char[]>(size_t(m_puffergroesse));
+        m_puffer = std::make_unique_for_overwrite<char[]>(size_t(m_puffergroesse));
     m_anfang = m_ende = 0;
     m_amEnde = false;
     m_strgZ = false;
@@ -207,14 +212,67 @@ void Textdatei::RestUeberspringen()
     }
 }
 
-bool Textdatei::ZeileUeberspringen(char erstesZeichen)
+void Textdatei::ZeilenUeberspringen(char erstesZeichen)
 {
     if (m_restOffen)
         RestUeberspringen();
-    if (m_amEnde || Naechstes() != static_cast<unsigned char>(erstesZeichen))
-        return false;
-    RestUeberspringen();
-    return true;
+    while (!m_amEnde && Naechstes() == static_cast<unsigned char>(erstesZeichen)) {
+        // The lines that end inside the buffer are passed over here; a line
+        // whose end lies beyond it goes the longer way.
+        const char *const puffer = m_puffer.get();
+        const char *const ende = puffer + m_ende;
+        const char *zeile = puffer + m_anfang; // starts with erstesZeichen
+        // Whether the line after the carriage return at `cr` starts with
+        // erstesZeichen too; sets `zeile` to it. Its bytes must lie inside.
+        auto weiter = [&](const char *cr) {
+            zeile = cr + 1;
+            if (*zeile == Zeilenvorschub)
+                ++zeile;
+            return *zeile == erstesZeichen;
+        };
+        bool fertig = false;  // a line not to pass over begins at `zeile`
+        bool langsam = false; // the line at `zeile` ends beyond the buffer's last but one byte
+        const char *suche = zeile + 1;
+#if defined(__SSE2__)
+        // Whole blocks of 64 bytes: all carriage returns of a block at once.
+        const __m128i crs = _mm_set1_epi8(Wagenruecklauf);
+        for (; !fertig && !langsam && ende - suche >= 64; suche += 64) {
+            uint64_t treffer = 0;
+            for (int i = 0; i < 4; ++i) {
+                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(suche + 16 * i));
+                treffer |= uint64_t(uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(block, crs)))) << (16 * i);
+            }
+            for (; treffer; treffer &= treffer - 1) {
+                const char *cr = suche + std::countr_zero(treffer);
+                if (cr < zeile)
+                    continue; // the carriage return of a line end already passed
+                if (ende - cr < 3) {
+                    langsam = true;
+                    break;
+                }
+                if (!weiter(cr)) {
+                    fertig = true;
+                    break;
+                }
+            }
+        }
+        if (suche < zeile + 1)
+            suche = zeile + 1;
+#endif
+        while (!fertig && !langsam) {
+            const char *cr = static_cast<const char *>(
+                std::memchr(suche, Wagenruecklauf, static_cast<size_t>(ende - suche)));
+            if (!cr || ende - cr < 3)
+                langsam = true;
+            else if (!weiter(cr))
+                fertig = true;
+            else
+                suche = zeile + 1;
+        }
+        m_anfang = zeile - puffer;
+        if (langsam)
+            RestUeberspringen();
+    }
 }
 
 bool Textdatei::Eof()
@@ -311,26 +369,19 @@ std::optional<Lesefehler> Aufgabenleser::Oeffnen(const QString &pfad)
 
 std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Naechste()
 {
-    for (;;) {
-        if (m_datei.Eof()) {
-            if (m_datei.Fehler().isEmpty()) {
-                m_datei.Schliessen();
-                return Dateiende{};
-            }
-            break;
-        }
-        // A comment line is passed over without keeping any of it.
-        if (m_datei.ZeileUeberspringen('*'))
-            continue;
+    // Comment lines are passed over without keeping any of them.
+    m_datei.ZeilenUeberspringen('*');
+    if (!m_datei.Eof()) {
         const QByteArray zeile = m_datei.ZeileLesen(GelesenerTeil);
-        if (!m_datei.Fehler().isEmpty())
-            break;
-        if (!zeile.startsWith('*')) {
+        if (m_datei.Fehler().isEmpty()) {
             auto ergebnis = Auswerten(zeile);
             if (!std::holds_alternative<DateiAufgabe>(ergebnis))
                 m_datei.Schliessen();
             return ergebnis;
         }
+    } else if (m_datei.Fehler().isEmpty()) {
+        m_datei.Schliessen();
+        return Dateiende{};
     }
     Lesefehler fehler{
         QStringLiteral("Die Aufgaben-Datei kann nicht weiter gelesen werden: %1").arg(m_datei.Fehler()), true};

@@ -49,9 +49,9 @@ public:
     // ZeileLesen(), never kept.
     QByteArray ZeileLesen(qsizetype hoechstens, bool *ganz = nullptr);
 
-    // Passes over the next line whole when it starts with `erstesZeichen`,
-    // keeping nothing of it; returns whether it did.
-    bool ZeileUeberspringen(char erstesZeichen);
+    // Passes over the next lines whole as long as they start with
+    // `erstesZeichen`, keeping nothing of them.
+    void ZeilenUeberspringen(char erstesZeichen);
 
     // The reason of the last read error in German, empty when there was none.
     const QString &Fehler() const { return m_fehler; }

@@ -219,6 +219,14 @@ private slots:
         QTest::newRow("comment last, without CR") << QByteArray("2z  6\r\n* zum Schluss") << QStringList{"1:6", "Ende"};
         QTest::newRow("Ctrl-Z in a comment ends the file") << ("*" + lang + "\x1a\r\n2z  7\r\n") << QStringList{"Ende"};
         QTest::newRow("Ctrl-Z right after a comment") << QByteArray("* a\r\n\x1a" "2z  8\r\n") << QStringList{"Ende"};
+        QByteArray viele;
+        for (int i = 0; i < 400; ++i)
+            viele += "*" + QByteArray(i % 131, char('a' + i % 26)) + (i % 3 ? "\r\n" : "\r");
+        QTest::newRow("many comments of every length") << (viele + "5z  10\r\n" + viele) << QStringList{"3:10", "Ende"};
+        // Read in blocks of 236 bytes, the carriage return is the last byte of
+        // the first block and its line feed the first of the next.
+        QTest::newRow("line end at a block's end")
+            << ("*" + QByteArray(235 - 1 - K.size(), 'x') + "\r\n2z  5\r\n") << QStringList{"1:5", "Ende"};
         QTest::newRow("star not first") << QByteArray(" * a\r\n2z  9\r\n") << QStringList{"(1. Zeichen)"};
     }
     void kommentare()
@@ -226,7 +234,8 @@ private slots:
         QFETCH(QByteArray, inhalt);
         QFETCH(QStringList, erwartet);
         const QString pfad = neueDatei(K + inhalt);
-        for (const qsizetype puffer : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(64), Textdatei::StandardPuffer}) {
+        for (const qsizetype puffer : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(64), qsizetype(67), qsizetype(200), qsizetype(236),
+                                       qsizetype(4096), Textdatei::StandardPuffer}) {
             Aufgabenleser leser(puffer);
             QVERIFY(!leser.Oeffnen(pfad));
             QStringList gelesen;
