@@ -13,6 +13,10 @@
 #include "numbers/Zahlensysteme.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -41,6 +45,34 @@ private:
     QTemporaryDir m_ordner;
 };
 
+// Fusion, except for the arrow of the menu bar's overflow button, which is
+// drawn here. Qt reads its own from an image file and, to learn the file's
+// format, loads every image format plugin while the main window is made. (The
+// button only shows when the menu does not fit, which it always does.)
+class Stil : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap bild, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (bild != SP_ToolBarHorizontalExtensionButton && bild != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(bild, option, widget);
+        QPixmap pfeil(16, 16);
+        pfeil.fill(Qt::transparent);
+        QPainter maler(&pfeil);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(QPen(QColor(60, 60, 60), 1.5));
+        if (bild == SP_ToolBarVerticalExtensionButton) {
+            maler.translate(16, 0);
+            maler.rotate(90);
+        }
+        for (const qreal x : {4.0, 8.5})
+            maler.drawPolyline(QPolygonF({{x, 4.5}, {x + 3.5, 8}, {x, 11.5}}));
+        return QIcon(pfeil);
+    }
+};
+
 } // namespace
 
 void AnwendungEinrichten(QApplication &app)
@@ -59,8 +91,8 @@ void AnwendungEinrichten(QApplication &app)
         QApplication::installTranslator(uebersetzung);
 
     // One look on every desktop, the one the fixed layouts were drawn for.
-    if (QStyle *stil = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(stil);
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new Stil(fusion));
     SchriftEinrichten();
 
     SetzeSelbsttestMeldung([](const QString &text) { FehlerBox(text); });
