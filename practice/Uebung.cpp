@@ -232,6 +232,8 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
         break;
     }
     ui->BOk->setText(QStringLiteral("Weiter"));
+    // The answer field is hidden; Return or Space goes on from here.
+    ui->BOk->setFocus();
     WarteAufWeiter = true;
 }
 

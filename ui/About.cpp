@@ -3,6 +3,7 @@
 
 #include "Bilder.h"
 #include "Darstellung.h"
+#include "Tastatur.h"
 #include "Unit6.h"
 
 #include <QTextEdit>
@@ -71,6 +72,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     connect(ui->Button1, &QPushButton::clicked, this, &TAboutBox::Button1Click);
     connect(ui->OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    FokusBeimOeffnen(this, ui->OKButton);
 }
 
 TAboutBox::~TAboutBox() = default;

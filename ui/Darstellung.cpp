@@ -65,5 +65,7 @@ void TextEinpassen(QLabel *label, const QString &text, int pixelGroesse)
 void MemoEinrichten(QTextEdit *memo, const QString &text)
 {
     memo->document()->setDocumentMargin(0);
+    // Nothing to do in it with the keyboard: Tab passes it by.
+    memo->setFocusPolicy(Qt::ClickFocus);
     memo->setPlainText(text);
 }

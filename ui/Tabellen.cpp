@@ -12,6 +12,7 @@
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <array>
 
@@ -65,10 +66,14 @@ void TForm1::TabellenEinrichten()
         VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditZweierChange);
         feld->installEventFilter(this);
     }
+    ui->BRichtig->installEventFilter(this);
+    ui->BRichtigZweier->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (ereignis->type() == QEvent::KeyPress && TabellenTaste(objekt, static_cast<QKeyEvent *>(ereignis)))
+        return true;
     if (ereignis->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(ereignis)->button() == Qt::LeftButton) {
         auto *feld = qobject_cast<QLineEdit *>(objekt);
@@ -76,6 +81,52 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
             Geschuetzt([&] { ZiffernfeldClick(feld); });
     }
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+// The weights fields are passed by the Tab key, so the keyboard reaches the
+// digit fields of a table this way: opening the table puts the focus into
+// its first field, Left and Right go from field to field, Up on "Richtig?"
+// goes back into the first field, and Return in a field asks "Richtig?".
+bool TForm1::TabellenTaste(QObject *objekt, const QKeyEvent *taste)
+{
+    if (taste->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const QList<QLineEdit *> euro = EuroFelder();
+    const QList<QLineEdit *> gewichte = GewichtFelder();
+    if (objekt == ui->BRichtig || objekt == ui->BRichtigZweier) {
+        if (taste->key() != Qt::Key_Up)
+            return false;
+        ZiffernfeldBetreten(objekt == ui->BRichtig ? euro.first() : gewichte.first());
+        return true;
+    }
+    auto *feld = qobject_cast<QLineEdit *>(objekt);
+    const QList<QLineEdit *> &felder = euro.contains(feld) ? euro : gewichte;
+    const qsizetype stelle = felder.indexOf(feld);
+    if (stelle < 0)
+        return false;
+    switch (taste->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const qsizetype ziel = stelle + (taste->key() == Qt::Key_Left ? -1 : 1);
+        if (ziel >= 0 && ziel < felder.size())
+            ZiffernfeldBetreten(felder[ziel]);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Geschuetzt([this] { BRichtigClick(); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Entered by keyboard, a field shows its digit selected, so that the next
+// digit typed takes its place.
+void TForm1::ZiffernfeldBetreten(QLineEdit *feld)
+{
+    feld->setFocus();
+    feld->selectAll();
 }
 
 void TForm1::ZiffernfeldClick(QLineEdit *feld)
@@ -140,6 +191,7 @@ void TForm1::TabelleOeffnen(const QList<QLineEdit *> &felder, QWidget *tabelle, 
     tabelle->show();
     tabelle->raise();
     urteil->clear();
+    ZiffernfeldBetreten(felder.first());
 }
 
 void TForm1::BRichtigClick()

@@ -7,6 +7,7 @@
 #include "Eingabefilter.h"
 #include "Klang.h"
 #include "Meldungen.h"
+#include "Tastatur.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -85,9 +86,14 @@ TForm1::TForm1(QWidget *parent)
     VerbindeGeschuetzt(ui->BOk, &QPushButton::clicked, this, &TForm1::BOkClick);
     VerbindeGeschuetzt(ui->BAbbruch, &QPushButton::clicked, this, &TForm1::BAbbruchClick);
     TabellenEinrichten();
-    for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner})
+    for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner}) {
         new Eingabefilter(
             feld, [this](QChar c) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });
+        OhneAuswahlBetreten(feld);
+    }
+    // Return presses the focused button here too, as it does in the dialogs.
+    for (QPushButton *knopf : {ui->BOk, ui->BAbbruch, ui->BRichtig, ui->BRichtigZweier})
+        knopf->setAutoDefault(true);
 
     MediaPlayerFalsch = new QSoundEffect(this);
     MediaPlayerFalsch->setObjectName(QStringLiteral("MediaPlayerFalsch"));

@@ -14,6 +14,7 @@ namespace Ui {
 class TForm1;
 }
 class QFileDialog;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QSoundEffect;
@@ -113,6 +114,9 @@ private:
     void TabellenEinrichten();
     QList<QLineEdit *> EuroFelder() const;
     QList<QLineEdit *> GewichtFelder() const;
+    // Keys in a table: arrows between its digit fields, Return checks.
+    bool TabellenTaste(QObject *objekt, const QKeyEvent *taste);
+    void ZiffernfeldBetreten(QLineEdit *feld);
     void TabelleOeffnen(const QList<QLineEdit *> &felder, QWidget *tabelle, QLabel *urteil,
                         const QString &nameGesperrt, int32_t groesste, const QString &nameZuGross);
 

@@ -2,6 +2,7 @@
 #include "ui_Unit3.h"
 
 #include "Darstellung.h"
+#include "Tastatur.h"
 
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
@@ -9,6 +10,7 @@ TForm3::TForm3(QWidget *parent)
     ui->setupUi(this);
     DialogEinrichten(this);
     ui->BOk->setDefault(true);
+    FokusBeimOeffnen(this, ui->BOk);
     connect(ui->BOk, &QPushButton::clicked, this, &TForm3::BOkClick);
     connect(ui->BAbbruch, &QPushButton::clicked, this, &TForm3::BAbbruchClick);
 }

@@ -2,6 +2,7 @@
 #include "ui_Unit4.h"
 
 #include "Darstellung.h"
+#include "Tastatur.h"
 
 #include <QCloseEvent>
 
@@ -10,6 +11,8 @@ TForm4::TForm4(QWidget *parent)
 {
     ui->setupUi(this);
     DialogEinrichten(this);
+    // Return answers "Ja", as the question invites; Escape does nothing.
+    FokusBeimOeffnen(this, ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
 }

@@ -3,6 +3,7 @@
 
 #include "Bilder.h"
 #include "Darstellung.h"
+#include "Tastatur.h"
 
 TForm5::TForm5(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>())
@@ -12,6 +13,7 @@ TForm5::TForm5(QWidget *parent)
     setWindowTitle(QStringLiteral(" ")); // a blank caption; forms cannot keep a lone blank
     BildSetzen(ui->Image1, u"kuerbis", QStringLiteral("Ein lachender Kürbis"));
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    FokusBeimOeffnen(this, ui->Button1);
 }
 
 TForm5::~TForm5() = default;

@@ -2,6 +2,7 @@
 #include "ui_Unit6.h"
 
 #include "Darstellung.h"
+#include "Tastatur.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TForm6::TForm6(QWidget *parent)
     setWindowFlag(Qt::WindowCloseButtonHint);
     MemoEinrichten(ui->Memo1, QString::fromUtf16(Ueberlegungen));
     connect(ui->OKButton, &QPushButton::clicked, this, &TForm6::OKButtonClick);
+    FokusBeimOeffnen(this, ui->OKButton);
 }
 
 TForm6::~TForm6() = default;

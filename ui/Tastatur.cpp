@@ -1,0 +1,67 @@
+#include "Tastatur.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+class FokusStart : public QObject
+{
+public:
+    FokusStart(QWidget *fenster, QWidget *feld)
+        : QObject(fenster), m_feld(feld)
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && m_feld)
+            m_feld->setFocus();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_feld;
+};
+
+// QLineEdit selects its whole text when it is entered by Tab or a shortcut.
+// The focus event is handed on with a neutral reason instead; everything
+// else the field does on entry stays the same.
+class OhneAuswahl : public QObject
+{
+public:
+    explicit OhneAuswahl(QLineEdit *feld)
+        : QObject(feld)
+    {
+        feld->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason grund = static_cast<QFocusEvent *>(ereignis)->reason();
+        if (grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason && grund != Qt::ShortcutFocusReason)
+            return false;
+        QFocusEvent neutral(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(objekt, &neutral);
+        return true;
+    }
+};
+
+} // namespace
+
+void FokusBeimOeffnen(QWidget *fenster, QWidget *feld)
+{
+    new FokusStart(fenster, feld);
+}
+
+void OhneAuswahlBetreten(QLineEdit *feld)
+{
+    new OhneAuswahl(feld);
+}

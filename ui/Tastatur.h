@@ -1,0 +1,14 @@
+#pragma once
+// Keyboard use of the windows: where the focus starts when a window opens,
+// and answer fields that keep their text unselected when tabbed into.
+
+class QLineEdit;
+class QWidget;
+
+// Each time `fenster` is shown, `feld` gets the focus: a dialog that opens
+// again and again starts on the same control, not on the one used last.
+void FokusBeimOeffnen(QWidget *fenster, QWidget *feld);
+
+// Entering the field with Tab, Shift+Tab or a shortcut leaves its text as it
+// is instead of selecting it, so that a typed digit adds to the answer.
+void OhneAuswahlBetreten(QLineEdit *feld);
