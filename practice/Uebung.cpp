@@ -131,6 +131,12 @@ void TForm1::AufgabeAnordnen()
         // answer can always be typed.
         const QString loesung = zweier ? ZehnerToZweier(Zahl) : ZehnerToFuenfer(Zahl);
         ui->EErgFuenfer->setMaxLength(std::max<int>(11, int(loesung.size())));
+        ui->EErgFuenfer->setAccessibleName(zweier ? QStringLiteral("Antwort im Zweiersystem")
+                                                  : QStringLiteral("Antwort im Fünfersystem"));
+        ui->EErgFuenfer->setAccessibleDescription(
+            QStringLiteral("%1 im Zehnersystem in das %2 umwandeln")
+                .arg(Zahl)
+                .arg(zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem")));
         ui->PAufgToFuenf->show();
         ui->PAufgTo10->hide();
         ui->EErgFuenfer->show();
@@ -146,6 +152,9 @@ void TForm1::AufgabeAnordnen()
         einfaerben(ui->LZahlLinksTo10, farbe);
         einfaerben(ui->LKleine5Links, farbe);
         ui->EErgzehner->setMaxLength(std::max<int>(6, int(QString::number(Zahl).size())));
+        ui->EErgzehner->setAccessibleDescription(
+            QStringLiteral("%1 im %2 in das Zehnersystem umwandeln")
+                .arg(ziffern, zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem")));
         ui->PAufgTo10->show();
         ui->PAufgToFuenf->hide();
         ui->EErgzehner->show();

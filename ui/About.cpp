@@ -8,6 +8,8 @@
 
 #include <QTextEdit>
 
+#include <tuple>
+
 namespace {
 
 // The author block at the foot of the window. Change these lines for your
@@ -54,12 +56,18 @@ TAboutBox::TAboutBox(QWidget *parent)
     DialogEinrichten(this);
     setWindowFlag(Qt::WindowCloseButtonHint);
 
-    const std::pair<QTextEdit *, const char16_t *> memos[] = {
-        {ui->Memo2, Aufgabenarten}, {ui->Memo1, Aufgabenquellen}, {ui->Memo3, Anschauung},
-        {ui->Memo4, Farben},        {ui->Memo5, Ziel},
+    // Each text with the name a screen reader says before reading it.
+    const std::tuple<QTextEdit *, const char16_t *, const char16_t *> memos[] = {
+        {ui->Memo2, u"Aufgabenarten", Aufgabenarten},
+        {ui->Memo1, u"Woher die Aufgaben kommen", Aufgabenquellen},
+        {ui->Memo3, u"Anschauliche Darstellung", Anschauung},
+        {ui->Memo4, u"Farben der Zahlsysteme", Farben},
+        {ui->Memo5, u"Ziel", Ziel},
     };
-    for (const auto &[memo, text] : memos)
+    for (const auto &[memo, name, text] : memos) {
         MemoEinrichten(memo, QString::fromUtf16(text));
+        memo->setAccessibleName(QString::fromUtf16(name));
+    }
 
     ui->LAutor->setText(QString::fromUtf16(Autor.nameUndOrt));
     ui->LKontakt->setText(QString::fromUtf16(Autor.kontakt));

@@ -12,6 +12,7 @@
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <array>
@@ -213,11 +214,14 @@ void TForm1::BRichtigClick()
         TextEinpassen(urteil,
                       IstVomZehner(Richtung) ? QStringLiteral("Ja. Bitte die Zahl oben eintragen") : QStringLiteral("Ja"),
                       JaPixel);
-        return;
+    } else {
+        TextEinpassen(urteil,
+                      IstVomZehner(Richtung) ? QStringLiteral("Nein, Du hast die Zahl %1 dargestellt!").arg(int32_t(summe))
+                                             : QStringLiteral("Nein, Du hast die Stellen falsch eingegeben."),
+                      NeinPixel);
+        AufAnhieb = false;
     }
-    TextEinpassen(urteil,
-                  IstVomZehner(Richtung) ? QStringLiteral("Nein, Du hast die Zahl %1 dargestellt!").arg(int32_t(summe))
-                                         : QStringLiteral("Nein, Du hast die Stellen falsch eingegeben."),
-                  NeinPixel);
-    AufAnhieb = false;
+    // The verdict appears away from the focus: screen readers are told.
+    QAccessibleEvent ansage(urteil, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ansage);
 }

@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTreeView>
@@ -46,6 +48,25 @@ void gaugeEinfaerben(QProgressBar *gauge, const QColor &farbe)
     p.setColor(QPalette::WindowText, farbe);
     p.setColor(QPalette::HighlightedText, Qt::white);
     gauge->setPalette(p);
+}
+
+// Names for screen readers where a control has no text of its own to say.
+void zugangBenennen(Ui::TForm1 &ui)
+{
+    ui.EErgzehner->setAccessibleName(QStringLiteral("Antwort im Zehnersystem"));
+    const std::pair<QLineEdit *, int> euro[] = {{ui.E625, 625}, {ui.E125, 125}, {ui.E25, 25}, {ui.E5, 5}};
+    for (const auto &[feld, wert] : euro)
+        feld->setAccessibleName(QStringLiteral("Anzahl der %1-Euro-Scheine").arg(wert));
+    ui.E1_5->setAccessibleName(QStringLiteral("Anzahl der 1-Euro-Münzen"));
+    const std::pair<QLineEdit *, int> gewichte[] = {{ui.E512, 512}, {ui.E256, 256}, {ui.E128, 128}, {ui.E64, 64},
+                                                    {ui.E32, 32},   {ui.E16, 16},   {ui.E8, 8},     {ui.E4, 4},
+                                                    {ui.E2, 2},     {ui.E1_2, 1}};
+    for (const auto &[feld, wert] : gewichte)
+        feld->setAccessibleName(QStringLiteral("Gewicht %1 g auf der Waage (1) oder nicht (0)").arg(wert));
+    ui.PRichtig->setAccessibleDescription(QStringLiteral("Urteil der Eurotabelle"));
+    ui.PRichtigZweier->setAccessibleDescription(QStringLiteral("Urteil der Gewichte-Tabelle"));
+    for (QMenu *menue : {ui.MenAufgaben, ui.MenZahlumwandeln, ui.MenDarstellung})
+        menue->setAccessibleName(menue->title());
 }
 
 } // namespace
@@ -86,6 +107,7 @@ TForm1::TForm1(QWidget *parent)
     VerbindeGeschuetzt(ui->BOk, &QPushButton::clicked, this, &TForm1::BOkClick);
     VerbindeGeschuetzt(ui->BAbbruch, &QPushButton::clicked, this, &TForm1::BAbbruchClick);
     TabellenEinrichten();
+    zugangBenennen(*ui);
     for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner}) {
         new Eingabefilter(
             feld, [this](QChar c) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });

@@ -23,6 +23,7 @@ void TForm2::Einrichten(const QString &titel, const QString &zeile2, const QColo
 {
     setWindowTitle(titel);
     ui->LZeile2->setText(zeile2);
+    ui->EZahlEingabe->setAccessibleName(ui->LZeile1->text() + u' ' + zeile2);
     QPalette p = ui->EZahlEingabe->palette();
     p.setColor(QPalette::Text, farbe);
     ui->EZahlEingabe->setPalette(p);

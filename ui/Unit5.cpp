@@ -11,6 +11,8 @@ TForm5::TForm5(QWidget *parent)
     ui->setupUi(this);
     DialogEinrichten(this);
     setWindowTitle(QStringLiteral(" ")); // a blank caption; forms cannot keep a lone blank
+    // What a screen reader announces instead of the blank caption.
+    setAccessibleName(QStringLiteral("Das Ergebnis ist richtig!"));
     BildSetzen(ui->Image1, u"kuerbis", QStringLiteral("Ein lachender Kürbis"));
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     FokusBeimOeffnen(this, ui->Button1);
@@ -21,6 +23,9 @@ TForm5::~TForm5() = default;
 void TForm5::BildZeigen(bool sichtbar)
 {
     ui->Image1->setVisible(sichtbar);
+    // Without the picture the note below is part of the message.
+    setAccessibleDescription(sichtbar ? QString()
+                                      : QStringLiteral("(...aber leider hast Du es nicht auf Anhieb geschafft.)"));
 }
 
 void TForm5::Button1Click()

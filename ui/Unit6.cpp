@@ -36,6 +36,7 @@ TForm6::TForm6(QWidget *parent)
     DialogEinrichten(this);
     setWindowFlag(Qt::WindowCloseButtonHint);
     MemoEinrichten(ui->Memo1, QString::fromUtf16(Ueberlegungen));
+    ui->Memo1->setAccessibleName(windowTitle());
     connect(ui->OKButton, &QPushButton::clicked, this, &TForm6::OKButtonClick);
     FokusBeimOeffnen(this, ui->OKButton);
 }

@@ -1,0 +1,657 @@
+// Every window in every state a pupil meets: each is photographed into
+// gallery/ in the working directory (gallery/2x/ on a screen of twice the
+// pixel density), listed on gallery/index.html, and checked on the spot:
+// every text fits its box in the font actually used, and every control a
+// pupil uses has a name that a screen reader can say.
+#include "Meldungen.h"
+#include "Programm.h"
+#include "Schueler.h"
+#include "Unit1.h"
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+namespace {
+
+QString beschreibe(const QWidget *w)
+{
+    return QStringLiteral("%1 / %2").arg(w->window()->objectName(), w->objectName());
+}
+
+QString ohneKuerzel(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// Whether `text` fits into `platz` in the widget's font. Wrapped at words,
+// its lines must fit; on one line, its ink must lie inside where the
+// alignment puts it: a glyph's advance or the font's line height may reach
+// past the box without anything being cut off.
+bool passt(const QWidget *w, const QString &text, const QRect &platz, Qt::Alignment ausrichtung, bool umbrechen,
+           QSize *noetig)
+{
+    const QFontMetrics fm(w->font());
+    if (umbrechen) {
+        const QRect brauch = fm.boundingRect(QRect(0, 0, platz.width(), 100000), int(Qt::TextWordWrap), text);
+        *noetig = brauch.size();
+        return brauch.width() <= platz.width() && brauch.height() <= platz.height();
+    }
+    const int breite = fm.horizontalAdvance(text);
+    int x = platz.left();
+    if (ausrichtung & Qt::AlignHCenter)
+        x += (platz.width() - breite) / 2;
+    else if (ausrichtung & Qt::AlignRight)
+        x = platz.right() + 1 - breite;
+    int y = platz.top();
+    if (ausrichtung & Qt::AlignVCenter)
+        y += (platz.height() - fm.height() + 1) / 2;
+    else if (ausrichtung & Qt::AlignBottom)
+        y = platz.bottom() + 1 - fm.height();
+    const QRect tinte = fm.tightBoundingRect(text).translated(x, y + fm.ascent());
+    *noetig = QSize(std::max(breite, tinte.width()), tinte.height());
+    // The ink's box is rounded outwards to whole pixels.
+    return platz.adjusted(-1, -1, 1, 1).contains(tinte);
+}
+
+// Texts of visible controls that do not fit their boxes.
+QStringList zuGross(QWidget *fenster)
+{
+    QStringList probleme;
+    auto melden = [&](const QWidget *w, const QString &text, QSize noetig, QSize platz) {
+        probleme << QStringLiteral("%1: \"%2\" needs %3 x %4 px, has %5 x %6")
+                        .arg(beschreibe(w), text)
+                        .arg(noetig.width())
+                        .arg(noetig.height())
+                        .arg(platz.width())
+                        .arg(platz.height());
+    };
+    QList<QWidget *> alle = fenster->findChildren<QWidget *>();
+    alle.prepend(fenster);
+    for (QWidget *w : alle) {
+        if (!w->isVisibleTo(fenster) && w != fenster)
+            continue;
+        QSize noetig;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || !label->pixmap().isNull())
+                continue;
+            QRect platz = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                         -label->margin());
+            const int einzug = label->indent() >= 0 ? label->indent()
+                               : label->frameWidth() > 0 ? QFontMetrics(label->font()).horizontalAdvance(u'x') / 2
+                                                         : 0;
+            platz.setWidth(platz.width() - einzug);
+            if (label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+                QTextDocument dokument;
+                dokument.setDefaultFont(label->font());
+                dokument.setDocumentMargin(0);
+                dokument.setHtml(text);
+                if (label->wordWrap())
+                    dokument.setTextWidth(platz.width());
+                noetig = QSize(qCeil(label->wordWrap() ? dokument.size().width() : dokument.idealWidth()),
+                               qCeil(dokument.size().height()));
+                if (noetig.width() > platz.width() || noetig.height() > platz.height())
+                    melden(w, dokument.toPlainText(), noetig, platz.size());
+            } else if (!passt(label, text, platz, label->alignment(), label->wordWrap(), &noetig)) {
+                melden(w, text, noetig, platz.size());
+            }
+        } else if (auto *knopf = qobject_cast<QAbstractButton *>(w)) {
+            const QString text = ohneKuerzel(knopf->text());
+            if (text.isEmpty())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(knopf);
+            option.text = text;
+            const bool rund = qobject_cast<QRadioButton *>(knopf);
+            const QRect platz = knopf->style()->subElementRect(
+                rund ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, knopf);
+            if (!passt(knopf, text, platz, rund ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, false, &noetig))
+                melden(w, text, noetig, platz.size());
+        } else if (auto *gruppe = qobject_cast<QGroupBox *>(w)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(gruppe);
+            option.text = gruppe->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.textAlignment = gruppe->alignment();
+            const QRect titel =
+                gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe);
+            const QRect platz = titel.intersected(gruppe->rect());
+            if (!passt(gruppe, option.text, platz, Qt::AlignCenter, false, &noetig))
+                melden(w, option.text, noetig, platz.size());
+        } else if (auto *memo = qobject_cast<QTextEdit *>(w)) {
+            // A memo must show its whole text without a scroll bar.
+            const QSize platz = memo->viewport()->size();
+            memo->document()->setTextWidth(platz.width());
+            noetig = memo->document()->size().toSize();
+            if (noetig.height() > platz.height() || memo->document()->idealWidth() > platz.width())
+                melden(w, memo->toPlainText().left(40) + QStringLiteral("..."), noetig, platz);
+        } else if (auto *feld = qobject_cast<QLineEdit *>(w)) {
+            if (feld->text().isEmpty())
+                continue;
+            QStyleOptionFrame option;
+            option.initFrom(feld);
+            option.lineWidth = feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const QMargins rand = feld->textMargins();
+            const QRect platz =
+                feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld).marginsRemoved(rand);
+            // The line edit keeps two pixels of room on each side of its text.
+            const Qt::Alignment ausrichtung = (feld->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+            if (!passt(feld, feld->text(), platz.adjusted(2, 0, -2, 0), ausrichtung, false, &noetig))
+                melden(w, feld->text(), noetig, platz.size());
+        }
+    }
+    // The menu bar shows all its menus (no overflow button).
+    for (auto *leiste : fenster->findChildren<QMenuBar *>()) {
+        for (QAction *menue : leiste->actions()) {
+            const QRect ort = leiste->actionGeometry(menue);
+            if (ort.isEmpty() || !leiste->rect().contains(ort))
+                probleme << QStringLiteral("%1: menu \"%2\" does not fit the menu bar").arg(beschreibe(leiste),
+                                                                                            menue->text());
+        }
+    }
+    return probleme;
+}
+
+// Controls a pupil uses that a screen reader could not name.
+QStringList ohneNamen(QWidget *fenster)
+{
+    QStringList probleme;
+    auto name = [](QObject *o) {
+        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(o);
+        return zugang ? zugang->text(QAccessible::Name).trimmed() : QString();
+    };
+    if (name(fenster).isEmpty())
+        probleme << QStringLiteral("%1: the window has no name").arg(fenster->objectName());
+    for (QWidget *w : fenster->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(fenster) || qobject_cast<QScrollBar *>(w) || w->objectName().startsWith(u"qt_"))
+            continue;
+        const bool bedienbar = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                               || qobject_cast<QTextEdit *>(w) || qobject_cast<QGroupBox *>(w);
+        if (bedienbar && name(w).isEmpty())
+            probleme << QStringLiteral("%1 has no accessible name").arg(beschreibe(w));
+    }
+    for (auto *leiste : fenster->findChildren<QMenuBar *>()) {
+        std::function<void(const QList<QAction *> &)> menues = [&](const QList<QAction *> &eintraege) {
+            for (QAction *a : eintraege) {
+                if (a->isSeparator())
+                    continue;
+                if (ohneKuerzel(a->text()).trimmed().isEmpty())
+                    probleme << QStringLiteral("%1: menu item %2 has no text").arg(beschreibe(leiste),
+                                                                                   a->objectName());
+                if (a->menu())
+                    menues(a->menu()->actions());
+            }
+        };
+        menues(leiste->actions());
+    }
+    return probleme;
+}
+
+} // namespace
+
+class TestGalerie : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Fenster> fenster;
+    QDir ordner;
+    struct Bild {
+        QString datei;
+        QString titel;
+    };
+    QList<Bild> bilder;
+    QStringList probleme;
+
+    // Handlers for the modal windows to come, in order; each gets the window
+    // and answers it. A timer looks for them, since a modal window blocks.
+    std::deque<std::function<void(QWidget *)>> modale;
+    QTimer takt;
+    bool inArbeit = false;
+
+    TForm1 *form() { return fenster->Form1.get(); }
+    template <typename T = QWidget>
+    T *kind(const QString &name, QObject *in = nullptr)
+    {
+        return Kind<T>(in ? in : form(), name);
+    }
+
+    // Photographs the window of `w`, checks it, and notes it for the index.
+    void aufnehmen(QWidget *w, const QString &datei, const QString &titel)
+    {
+        QWidget *fenster = w->window();
+        QCoreApplication::sendPostedEvents();
+        const QString pfad = ordner.filePath(datei + QStringLiteral(".png"));
+        if (!w->grab().save(pfad))
+            probleme << QStringLiteral("%1: cannot write %2").arg(datei, pfad);
+        bilder.append({datei + QStringLiteral(".png"), titel});
+        for (const QString &p : zuGross(fenster) + ohneNamen(fenster))
+            probleme << QStringLiteral("[%1] %2").arg(datei, p);
+    }
+
+    void dannModal(std::function<void(QWidget *)> handler) { modale.push_back(std::move(handler)); }
+
+    // The next modal window is photographed and answered by clicking the
+    // button of that caption.
+    void modalAufnehmen(const QString &datei, const QString &titel, const QString &knopf)
+    {
+        dannModal([=, this](QWidget *w) {
+            aufnehmen(w, datei, titel);
+            klicke(w, knopf);
+        });
+    }
+
+    static void klicke(QWidget *fenster, const QString &text)
+    {
+        for (auto *knopf : fenster->findChildren<QAbstractButton *>())
+            if (ohneKuerzel(knopf->text()) == text && knopf->isVisible()) {
+                knopf->click();
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no button \"%1\" in %2").arg(text, fenster->objectName())));
+    }
+
+    void modaleBedienen()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modale.empty() || inArbeit)
+            return;
+        inArbeit = true;
+        // The handler may itself open a modal window (a message box while
+        // typing); the timer answers that one while the handler waits.
+        QTimer::singleShot(0, this, [this, modal] {
+            auto handler = std::move(modale.front());
+            modale.pop_front();
+            inArbeit = false;
+            handler(modal);
+        });
+    }
+
+    void alleBeantwortet()
+    {
+        QTRY_VERIFY(modale.empty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void pruefen()
+    {
+        alleBeantwortet();
+        const QStringList gefunden = std::exchange(probleme, {});
+        QVERIFY2(gefunden.isEmpty(), qPrintable(gefunden.join(u'\n')));
+    }
+
+    // A random series of the level whose first task goes in `richtung`.
+    void serieMit(const QString &grad, uint8_t richtung)
+    {
+        const QString system = IstZweier(richtung) ? QStringLiteral("RBAuswahlZweier")
+                                                   : QStringLiteral("RBAuswahlFuenfer");
+        for (int versuch = 0; versuch < 60; ++versuch) {
+            dannModal([=, this](QWidget *f3) {
+                kind<QRadioButton>(system, f3)->setChecked(true);
+                kind<QRadioButton>(grad, f3)->setChecked(true);
+                kind<QPushButton>(QStringLiteral("BOk"), f3)->click();
+            });
+            kind<QAction>(QStringLiteral("MenZufall"))->trigger();
+            alleBeantwortet();
+            if (QTest::currentTestFailed())
+                return;
+            if (form()->Richtung == richtung)
+                return;
+            kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
+        }
+        QFAIL("no task in the wanted direction");
+    }
+
+    void abbrechen()
+    {
+        if (!form()->KeineAufgabeAktiv)
+            kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
+        QVERIFY(form()->KeineAufgabeAktiv);
+    }
+
+    static bool IstZweier(uint8_t richtung) { return richtung == ZehnerInsZweier || richtung == ZweierInsZehner; }
+
+    // A wrong answer of the right kind for the task on show.
+    QString falscheAntwort()
+    {
+        const QString richtig = Loesung(form());
+        if (IstVomZehner(form()->Richtung))
+            return richtig == u"1" ? QStringLiteral("10") : QStringLiteral("1");
+        return QString::number(form()->Zahl + 1);
+    }
+
+    void antworten(const QString &text)
+    {
+        QLineEdit *feld = Antwortfeld(form());
+        feld->clear();
+        QTest::keyClicks(feld, text);
+        QTest::keyClick(feld, Qt::Key_Return);
+        alleBeantwortet();
+    }
+
+    void indexSchreiben()
+    {
+        const bool doppelt = qApp->devicePixelRatio() > 1.5;
+        QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
+                                      "<title>Quorvel: alle Fenster%1</title>\n<style>body{font-family:sans-serif;"
+                                      "background:#eee} figure{display:inline-block;vertical-align:top;margin:12px;"
+                                      "padding:8px;background:#fff} img{display:block;border:1px solid #999}"
+                                      "</style></head><body>\n<h1>Quorvel: alle Fenster%1</h1>\n")
+                           .arg(doppelt ? QStringLiteral(" (Bildschirm mit doppelter Dichte)") : QString());
+        html += doppelt ? QStringLiteral("<p><a href=\"../index.html\">Einfache Dichte</a></p>\n")
+                        : QStringLiteral("<p><a href=\"2x/index.html\">Doppelte Dichte</a></p>\n");
+        for (const Bild &b : bilder) {
+            const QImage bild(ordner.filePath(b.datei));
+            const QSize anzeige = bild.size() / (doppelt ? 2 : 1);
+            html += QStringLiteral("<figure><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">"
+                                   "<figcaption>%4<br><code>%1</code></figcaption></figure>\n")
+                        .arg(b.datei)
+                        .arg(anzeige.width())
+                        .arg(anzeige.height())
+                        .arg(b.titel.toHtmlEscaped());
+        }
+        html += QStringLiteral("</body></html>\n");
+        QFile index(ordner.filePath(QStringLiteral("index.html")));
+        QVERIFY(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        index.write(html.toUtf8());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const bool doppelt = qApp->devicePixelRatio() > 1.5;
+        ordner.setPath(QDir::current().filePath(doppelt ? QStringLiteral("gallery/2x") : QStringLiteral("gallery")));
+        QVERIFY(ordner.mkpath(QStringLiteral(".")));
+        // The pictures of the last run go; the other density's folder stays.
+        for (const QString &alt : ordner.entryList({QStringLiteral("*.png"), QStringLiteral("index.html")}, QDir::Files))
+            QVERIFY(ordner.remove(alt));
+        takt.setInterval(5);
+        connect(&takt, &QTimer::timeout, this, &TestGalerie::modaleBedienen);
+        takt.start();
+        fenster = std::make_unique<Fenster>();
+        form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form()));
+    }
+
+    void cleanupTestCase()
+    {
+        indexSchreiben();
+        takt.stop();
+        fenster.reset();
+    }
+
+    void cleanup() { abbrechen(); }
+
+    void start()
+    {
+        aufnehmen(form(), QStringLiteral("01-start"), QStringLiteral("Hauptfenster beim Start"));
+        QMenu *aufgaben = kind<QMenu>(QStringLiteral("MenAufgaben"));
+        aufgaben->popup(form()->mapToGlobal(QPoint(0, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(aufgaben));
+        aufnehmen(aufgaben, QStringLiteral("02-menu-aufgaben"), QStringLiteral("Menü „Aufgaben“"));
+        QMenu *zahl = kind<QMenu>(QStringLiteral("MenZahlumwandeln"));
+        zahl->popup(form()->mapToGlobal(QPoint(120, 60)));
+        QVERIFY(QTest::qWaitForWindowExposed(zahl));
+        aufnehmen(zahl, QStringLiteral("03-menu-einzelne-zahl"), QStringLiteral("Menü „Einzelne Zahl“"));
+        zahl->hide();
+        aufgaben->hide();
+        pruefen();
+    }
+
+    void aufgabe_data()
+    {
+        QTest::addColumn<QString>("grad");
+        QTest::addColumn<int>("richtung");
+        const char *grade[] = {"RBGradLeicht", "RBGradNormal", "RBGradSchwer"};
+        const char *namen[] = {"leicht", "normal", "schwer"};
+        const char *richtungen[] = {"", "zehner-zweier", "zweier-zehner", "zehner-fuenfer", "fuenfer-zehner"};
+        for (int g = 0; g < 3; ++g)
+            for (int r = 1; r <= 4; ++r)
+                QTest::addRow("%s %s", namen[g], richtungen[r]) << QString::fromLatin1(grade[g]) << r;
+    }
+    void aufgabe()
+    {
+        QFETCH(QString, grad);
+        QFETCH(int, richtung);
+        if (grad == u"RBGradNormal" && richtung == ZehnerInsZweier) {
+            modalAufnehmen(QStringLiteral("10-form3"), QStringLiteral("„5 zufällig gewählte Aufgaben“"),
+                           QStringLiteral("Abbrechen"));
+            kind<QAction>(QStringLiteral("MenZufall"))->trigger();
+            alleBeantwortet();
+        }
+        serieMit(grad, uint8_t(richtung));
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        aufnehmen(form(), QStringLiteral("11-aufgabe-") + name,
+                  QStringLiteral("Aufgabe %1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        pruefen();
+    }
+
+    // Wrong, then "Nein": the solution and "Weiter"; wrong, "Ja", right: the
+    // praise without the pumpkin; right at once: with it.
+    void ergebnisse_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::newRow("vom-zehner") << int(ZehnerInsZweier);
+        QTest::newRow("ins-zehner") << int(FuenferInsZehner);
+    }
+    void ergebnisse()
+    {
+        QFETCH(int, richtung);
+        const QString art = QString::fromLatin1(QTest::currentDataTag());
+        serieMit(QStringLiteral("RBGradSchwer"), uint8_t(richtung));
+        modalAufnehmen(QStringLiteral("20-form4-") + art, QStringLiteral("Falsches Ergebnis (%1)").arg(art),
+                       QStringLiteral("Nein"));
+        antworten(falscheAntwort());
+        aufnehmen(form(), QStringLiteral("21-loesung-") + art, QStringLiteral("Lösung mit „Weiter“ (%1)").arg(art));
+        kind<QPushButton>(QStringLiteral("BOk"))->click();
+
+        dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ja")); });
+        antworten(falscheAntwort());
+        modalAufnehmen(QStringLiteral("22-form5-ohne-bild-") + art,
+                       QStringLiteral("Richtig, aber nicht auf Anhieb (%1)").arg(art), QStringLiteral("Ok"));
+        antworten(Loesung(form()));
+        modalAufnehmen(QStringLiteral("23-form5-mit-bild-") + art,
+                       QStringLiteral("Richtig auf Anhieb (%1)").arg(art), QStringLiteral("Ok"));
+        antworten(Loesung(form()));
+        pruefen();
+    }
+
+    // The longest answer the field takes.
+    void langeAntwort()
+    {
+        dannModal([this](QWidget *f2) {
+            QTest::keyClicks(kind<QLineEdit>(QStringLiteral("EZahlEingabe"), f2), QStringLiteral("2047"));
+            kind<QPushButton>(QStringLiteral("BOk"), f2)->click();
+        });
+        kind<QAction>(QStringLiteral("MenZehnerinsZweier"))->trigger();
+        alleBeantwortet();
+        QTest::keyClicks(Antwortfeld(form()), QStringLiteral("11111111111"));
+        aufnehmen(form(), QStringLiteral("24-lange-antwort"), QStringLiteral("Längste Antwort (2047 im Zweiersystem)"));
+        pruefen();
+    }
+
+    void einzelneZahl_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("zehner-zweier") << "MenZehnerinsZweier";
+        QTest::newRow("zweier-zehner") << "MenZweierInsZehner";
+        QTest::newRow("zehner-fuenfer") << "MenZehnerInsFuenfer";
+        QTest::newRow("fuenfer-zehner") << "MenFuenferInsZehner";
+    }
+    void einzelneZahl()
+    {
+        QFETCH(QString, menu);
+        const QString art = QString::fromLatin1(QTest::currentDataTag());
+        dannModal([=, this](QWidget *f2) {
+            QTest::keyClicks(kind<QLineEdit>(QStringLiteral("EZahlEingabe"), f2),
+                             art.startsWith(u"zehner") ? QStringLiteral("1234") : QStringLiteral("1010"));
+            aufnehmen(f2, QStringLiteral("30-form2-") + art, QStringLiteral("Einzelne Zahl (%1)").arg(art));
+            klicke(f2, QStringLiteral("Abbrechen"));
+        });
+        kind<QAction>(menu)->trigger();
+        pruefen();
+    }
+
+    void tabellen_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<bool>("richtig");
+        QTest::newRow("euro-ja") << int(ZehnerInsFuenfer) << true;
+        QTest::newRow("euro-nein") << int(ZehnerInsFuenfer) << false;
+        QTest::newRow("euro-ja-ins-zehner") << int(FuenferInsZehner) << true;
+        QTest::newRow("gewichte-ja") << int(ZehnerInsZweier) << true;
+        QTest::newRow("gewichte-nein") << int(ZehnerInsZweier) << false;
+        QTest::newRow("gewichte-nein-ins-zehner") << int(ZweierInsZehner) << false;
+    }
+    void tabellen()
+    {
+        QFETCH(int, richtung);
+        QFETCH(bool, richtig);
+        serieMit(QStringLiteral("RBGradLeicht"), uint8_t(richtung));
+        const bool zweier = IstZweier(uint8_t(richtung));
+        kind<QAction>(zweier ? QStringLiteral("MenGewichteTabelle") : QStringLiteral("MenEurotabelle"))->trigger();
+        alleBeantwortet();
+        const QString ziffern = zweier ? ZehnerToZweier(form()->Zahl) : ZehnerToFuenfer(form()->Zahl);
+        const QStringList felder =
+            zweier ? QStringList{"E512", "E256", "E128", "E64", "E32", "E16", "E8", "E4", "E2", "E1_2"}
+                   : QStringList{"E625", "E125", "E25", "E5", "E1_5"};
+        QVERIFY(ziffern.size() <= felder.size());
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            const qsizetype stelle = i - (felder.size() - ziffern.size());
+            QString ziffer = stelle >= 0 ? QString(ziffern.at(stelle)) : QStringLiteral("0");
+            if (!richtig && i == felder.size() - 1)
+                ziffer = ziffer == u"1" ? QStringLiteral("0") : QStringLiteral("1");
+            kind<QLineEdit>(felder.at(i))->setText(ziffer);
+        }
+        kind<QPushButton>(zweier ? QStringLiteral("BRichtigZweier") : QStringLiteral("BRichtig"))->click();
+        const QString art = QString::fromLatin1(QTest::currentDataTag());
+        aufnehmen(form(), QStringLiteral("40-tabelle-") + art,
+                  QStringLiteral("%1: „%2“").arg(zweier ? QStringLiteral("Gewichte-Tabelle") : QStringLiteral("Eurotabelle"),
+                                                kind<QLabel>(zweier ? QStringLiteral("PRichtigZweier")
+                                                                    : QStringLiteral("PRichtig"))
+                                                    ->text()));
+        pruefen();
+    }
+
+    void information()
+    {
+        dannModal([this](QWidget *info) {
+            aufnehmen(info, QStringLiteral("50-programminfo"), QStringLiteral("Programminfo"));
+            dannModal([this](QWidget *notizen) {
+                aufnehmen(notizen, QStringLiteral("51-didaktik"), QStringLiteral("Didaktische Überlegungen"));
+                klicke(notizen, QStringLiteral("OK"));
+            });
+            klicke(info, QStringLiteral("didaktische Überlegungen..."));
+        });
+        kind<QAction>(QStringLiteral("MenInfo"))->trigger();
+        pruefen();
+    }
+
+    // What a screen reader says of the result windows as they open and of a
+    // table's verdict: their names are the messages the pupil sees.
+    void ansagen()
+    {
+        auto name = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+        serieMit(QStringLiteral("RBGradLeicht"), ZehnerInsZweier);
+        kind<QAction>(QStringLiteral("MenGewichteTabelle"))->trigger();
+        kind<QPushButton>(QStringLiteral("BRichtigZweier"))->click();
+        auto *urteil = kind<QLabel>(QStringLiteral("PRichtigZweier"));
+        QVERIFY(urteil->text().startsWith(u"Nein"));
+        QCOMPARE(name(urteil), urteil->text());
+
+        QString falsch, richtig, hinweis;
+        dannModal([&](QWidget *w) {
+            falsch = name(w);
+            klicke(w, QStringLiteral("Ja"));
+        });
+        antworten(falscheAntwort());
+        dannModal([&](QWidget *w) {
+            richtig = name(w);
+            hinweis = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+            klicke(w, QStringLiteral("Ok"));
+        });
+        antworten(Loesung(form()));
+        QCOMPARE(falsch, QStringLiteral("Falsches Ergebnis"));
+        QCOMPARE(richtig, QStringLiteral("Das Ergebnis ist richtig!"));
+        QVERIFY2(hinweis.contains(u"nicht auf Anhieb"), qPrintable(hinweis));
+        pruefen();
+    }
+
+    // One box of each kind the program shows, each from what a pupil does.
+    void meldungen()
+    {
+        // Error box: a digit the base-five system does not have.
+        dannModal([this](QWidget *f2) {
+            modalAufnehmen(QStringLiteral("60-box-fehler"), QStringLiteral("Fehlermeldung"), QStringLiteral("OK"));
+            QTest::keyClicks(kind<QLineEdit>(QStringLiteral("EZahlEingabe"), f2), QStringLiteral("7"));
+            klicke(f2, QStringLiteral("Abbrechen"));
+        });
+        kind<QAction>(QStringLiteral("MenFuenferInsZehner"))->trigger();
+        alleBeantwortet();
+
+        // Warning box: the euro table at the hard level.
+        serieMit(QStringLiteral("RBGradSchwer"), ZehnerInsFuenfer);
+        modalAufnehmen(QStringLiteral("61-box-warnung"), QStringLiteral("Warnung"), QStringLiteral("OK"));
+        kind<QAction>(QStringLiteral("MenEurotabelle"))->trigger();
+        alleBeantwortet();
+
+        // The close question during a series; "Nein" keeps it.
+        dannModal([this](QWidget *w) {
+            aufnehmen(w, QStringLiteral("62-frage-beenden"), QStringLiteral("Frage beim Beenden"));
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            box->button(QMessageBox::No)->click();
+        });
+        form()->close();
+        alleBeantwortet();
+        QVERIFY(form()->isVisible());
+        abbrechen();
+
+        // The generic error box: a decimal number with a blank inside.
+        dannModal([this](QWidget *f2) {
+            QTest::keyClicks(kind<QLineEdit>(QStringLiteral("EZahlEingabe"), f2), QStringLiteral("1 2"));
+            kind<QPushButton>(QStringLiteral("BOk"), f2)->click();
+        });
+        modalAufnehmen(QStringLiteral("63-box-allgemein"), QStringLiteral("Allgemeine Fehlermeldung"),
+                       QStringLiteral("OK"));
+        kind<QAction>(QStringLiteral("MenZehnerinsZweier"))->trigger();
+        pruefen();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    AnwendungEinrichten(app);
+    TestGalerie test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_galerie.moc"
