@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -149,9 +150,10 @@ QStringList zuGross(QWidget *fenster)
         } else if (auto *memo = qobject_cast<QTextEdit *>(w)) {
             // A memo must show its whole text without a scroll bar.
             const QSize platz = memo->viewport()->size();
-            memo->document()->setTextWidth(platz.width());
-            noetig = memo->document()->size().toSize();
-            if (noetig.height() > platz.height() || memo->document()->idealWidth() > platz.width())
+            const std::unique_ptr<QTextDocument> text(memo->document()->clone());
+            text->setTextWidth(platz.width());
+            noetig = text->size().toSize();
+            if (noetig.height() > platz.height() || text->idealWidth() > platz.width())
                 melden(w, memo->toPlainText().left(40) + QStringLiteral("..."), noetig, platz);
         } else if (auto *feld = qobject_cast<QLineEdit *>(w)) {
             if (feld->text().isEmpty())
