@@ -312,7 +312,7 @@ class TestGalerie : public QObject
     // A random series of the level whose first task goes in `richtung`.
     void serieMit(const QString &grad, uint8_t richtung)
     {
-        const QString system = IstZweier(richtung) ? QStringLiteral("RBAuswahlZweier")
+        const QString system = IstZweierRichtung(richtung) ? QStringLiteral("RBAuswahlZweier")
                                                    : QStringLiteral("RBAuswahlFuenfer");
         for (int versuch = 0; versuch < 60; ++versuch) {
             dannModal([=, this](QWidget *f3) {
@@ -338,7 +338,6 @@ class TestGalerie : public QObject
         QVERIFY(form()->KeineAufgabeAktiv);
     }
 
-    static bool IstZweier(uint8_t richtung) { return richtung == ZehnerInsZweier || richtung == ZweierInsZehner; }
 
     // A wrong answer of the right kind for the task on show.
     QString falscheAntwort()
@@ -537,7 +536,7 @@ private slots:
         QFETCH(int, richtung);
         QFETCH(bool, richtig);
         serieMit(QStringLiteral("RBGradLeicht"), uint8_t(richtung));
-        const bool zweier = IstZweier(uint8_t(richtung));
+        const bool zweier = IstZweierRichtung(uint8_t(richtung));
         kind<QAction>(zweier ? QStringLiteral("MenGewichteTabelle") : QStringLiteral("MenEurotabelle"))->trigger();
         alleBeantwortet();
         const QString ziffern = zweier ? ZehnerToZweier(form()->Zahl) : ZehnerToFuenfer(form()->Zahl);
