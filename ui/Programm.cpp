@@ -49,20 +49,10 @@ private:
 // drawn here. Qt reads its own from an image file and, to learn the file's
 // format, loads every image format plugin while the main window is made. (The
 // button only shows when the menu does not fit, which it always does.)
-// And the Alt key alone puts the menu bar into keyboard mode, as on Windows:
-// the menu captions carry no mnemonics, so this is the keyboard's way in.
 class Stil : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hinweis, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *antwort) const override
-    {
-        if (hinweis == SH_MenuBar_AltKeyNavigation)
-            return 1;
-        return QProxyStyle::styleHint(hinweis, option, widget, antwort);
-    }
 
     QIcon standardIcon(StandardPixmap bild, const QStyleOption *option, const QWidget *widget) const override
     {

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 
 namespace {
 
@@ -59,6 +60,15 @@ protected:
 void FokusBeimOeffnen(QWidget *fenster, QWidget *feld)
 {
     new FokusStart(fenster, feld);
+}
+
+void TabHaltAmGewaehlten(QWidget *gruppe)
+{
+    for (QRadioButton *knopf : gruppe->findChildren<QRadioButton *>()) {
+        const auto halt = [knopf](bool gewaehlt) { knopf->setFocusPolicy(gewaehlt ? Qt::StrongFocus : Qt::ClickFocus); };
+        halt(knopf->isChecked());
+        QObject::connect(knopf, &QRadioButton::toggled, knopf, halt);
+    }
 }
 
 void OhneAuswahlBetreten(QLineEdit *feld)

@@ -9,6 +9,10 @@ class QWidget;
 // again and again starts on the same control, not on the one used last.
 void FokusBeimOeffnen(QWidget *fenster, QWidget *feld);
 
+// Tab stops at the chosen radio button of the group only, as in a radio
+// group of Windows; the arrow keys choose among the group's buttons.
+void TabHaltAmGewaehlten(QWidget *gruppe);
+
 // Entering the field with Tab, Shift+Tab or a shortcut leaves its text as it
 // is instead of selecting it, so that a typed digit adds to the answer.
 void OhneAuswahlBetreten(QLineEdit *feld);

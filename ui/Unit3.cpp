@@ -11,6 +11,8 @@ TForm3::TForm3(QWidget *parent)
     DialogEinrichten(this);
     ui->BOk->setDefault(true);
     FokusBeimOeffnen(this, ui->BOk);
+    TabHaltAmGewaehlten(ui->RGAuswahl);
+    TabHaltAmGewaehlten(ui->RGSchwierigkeitsgrad);
     connect(ui->BOk, &QPushButton::clicked, this, &TForm3::BOkClick);
     connect(ui->BAbbruch, &QPushButton::clicked, this, &TForm3::BAbbruchClick);
 }

@@ -1,0 +1,492 @@
+// A pupil without a mouse: every key goes to the widget that has the focus
+// (or to the open menu), as the window system sends it. Menus through Alt and
+// the arrow keys, dialogs through Tab, the arrows, Return and Escape, a whole
+// random series, single numbers and both visual aids.
+#include "Dialoge.h"
+#include "Programm.h"
+#include "Schueler.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "About.h"
+#include "practice/Aufgaben.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Plays the window manager, which the offscreen platform lacks: when a
+// dialog closes, the window below it becomes active again, so that keys
+// reach it.
+class Fensterverwaltung : public QObject
+{
+public:
+    explicit Fensterverwaltung(QWidget *hauptfenster)
+        : m_haupt(hauptfenster)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Hide && qobject_cast<QDialog *>(objekt))
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activeWindow())
+                    return;
+                QWidget *oben = QApplication::activeModalWidget();
+                if (!oben)
+                    oben = m_haupt;
+                if (oben && oben->isVisible())
+                    oben->activateWindow();
+            });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_haupt;
+};
+
+// Where the window system would deliver a key now.
+QWidget *ziel()
+{
+    if (QWidget *menue = QApplication::activePopupWidget())
+        return menue;
+    if (QWidget *fokus = QApplication::focusWidget())
+        return fokus;
+    return QApplication::activeWindow();
+}
+
+void taste(Qt::Key key, Qt::KeyboardModifiers mit = Qt::NoModifier)
+{
+    QTest::keyClick(ziel(), key, mit);
+}
+
+void tippen(const QString &text)
+{
+    QTest::keyClicks(ziel(), text);
+}
+
+QString fokus()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(keiner)");
+}
+
+// Presses Tab until the focus comes back where it started (at most 30 times)
+// and names the controls it passed.
+QStringList tabRunde()
+{
+    const QString start = fokus();
+    QStringList runde;
+    for (int i = 0; i < 30; ++i) {
+        taste(Qt::Key_Tab);
+        runde << fokus();
+        if (runde.last() == start)
+            break;
+    }
+    return runde;
+}
+
+// A wrong answer the field takes: other digits of the same system.
+QString falscheAntwort(const TForm1 *form)
+{
+    if (IstVomZehner(form->Richtung))
+        return Loesung(form) == u"1" ? QStringLiteral("10") : QStringLiteral("1");
+    return QString::number(form->Zahl + 1);
+}
+
+} // namespace
+
+// Ends the test function when a step of the path failed.
+#define SCHRITT(anweisung)                                                                                             \
+    do {                                                                                                               \
+        anweisung;                                                                                                     \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
+class TestTastatur : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DialogBeantworter> beantworter;
+    std::unique_ptr<Fenster> fenster;
+    std::unique_ptr<Fensterverwaltung> verwaltung;
+
+    TForm1 *form() { return fenster->Form1.get(); }
+    template <typename T = QWidget>
+    T *kind(const QString &name)
+    {
+        return Kind<T>(form(), name);
+    }
+
+    // Alt, then the arrow keys to each caption of the path in turn, and
+    // Return on the last one. Right opens a submenu.
+    void menue(const QStringList &pfad)
+    {
+        auto *leiste = form()->menuBar();
+        QWidget *vorher = ziel();
+        QTest::keyPress(vorher, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(vorher, Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY2(leiste->hasFocus(), "Alt did not put the menu bar into keyboard mode");
+        for (int i = 0; i < 10 && (!leiste->activeAction() || leiste->activeAction()->text() != pfad.first()); ++i)
+            taste(Qt::Key_Right);
+        QVERIFY2(leiste->activeAction() && leiste->activeAction()->text() == pfad.first(), qPrintable(pfad.first()));
+        if (pfad.size() == 1) {
+            taste(Qt::Key_Return);
+            return;
+        }
+        taste(Qt::Key_Down);
+        for (qsizetype stufe = 1; stufe < pfad.size(); ++stufe) {
+            auto *liste = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY2(liste, qPrintable(pfad[stufe - 1] + QStringLiteral(" did not open")));
+            for (int i = 0; i < 10 && (!liste->activeAction() || liste->activeAction()->text() != pfad[stufe]); ++i)
+                taste(Qt::Key_Down);
+            QVERIFY2(liste->activeAction() && liste->activeAction()->text() == pfad[stufe], qPrintable(pfad[stufe]));
+            taste(stufe + 1 < pfad.size() ? Qt::Key_Right : Qt::Key_Return);
+        }
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // One number of one's own by keyboard: the command, the digits, Return.
+    void eigeneZahl(const QString &befehl, const QString &ziffern)
+    {
+        beantworter->FensterAntwort([ziffern](QWidget *w) {
+            if (!qobject_cast<TForm2 *>(w) || !w->isActiveWindow())
+                return false;
+            tippen(ziffern);
+            taste(Qt::Key_Return);
+            return true;
+        });
+        SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("Einzelne Zahl (einzugben)..."), befehl}));
+        QVERIFY(!form()->KeineAufgabeAktiv);
+        QTRY_COMPARE(QApplication::focusWidget(), Antwortfeld(form()));
+    }
+
+    // Answers the next TForm5 with Return; tells whether it showed the pumpkin.
+    std::shared_ptr<QString> lobBeantworten()
+    {
+        auto gesehen = std::make_shared<QString>(QStringLiteral("kein Lob"));
+        beantworter->FensterAntwort([gesehen](QWidget *w) {
+            if (!qobject_cast<TForm5 *>(w) || !w->isActiveWindow())
+                return false;
+            *gesehen = fokus()
+                       + (Kind(w, QStringLiteral("Image1"))->isVisible() ? QStringLiteral(" Bild")
+                                                                         : QStringLiteral(" Hinweis"));
+            taste(Qt::Key_Return);
+            return true;
+        });
+        return gesehen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        beantworter = std::make_unique<DialogBeantworter>();
+        fenster = std::make_unique<Fenster>();
+        verwaltung = std::make_unique<Fensterverwaltung>(form());
+        form()->show();
+        QVERIFY(QTest::qWaitForWindowActive(form()));
+    }
+    void init()
+    {
+        beantworter->boxen.clear();
+        QTRY_COMPARE(QApplication::activeWindow(), form());
+    }
+    void cleanup()
+    {
+        beantworter->FensterAntwortenVerwerfen();
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(beantworter->boxen.isEmpty());
+        // Only after a failure is a series still running.
+        if (!form()->KeineAufgabeAktiv)
+            form()->BAbbruchClick();
+        QVERIFY(form()->KeineAufgabeAktiv);
+    }
+    void cleanupTestCase()
+    {
+        verwaltung.reset();
+        fenster.reset();
+        beantworter.reset();
+    }
+
+    // "5 zufällig ausgewählte Aufgaben", the choices made with Tab and the
+    // arrows, five tasks: the first wrong and tried again ("Ja"), the second
+    // wrong and solved by the program ("Nein", then "Weiter"), three right.
+    // Escape leaves the wrong-result window open.
+    void zufallsSerie()
+    {
+        const uint32_t bearbeitet = form()->Bearbeitet[ModusLeicht];
+        const uint32_t aufAnhieb = form()->AufAnhiebRichtig[ModusLeicht];
+
+        auto auswahl = std::make_shared<QStringList>();
+        beantworter->FensterAntwort([auswahl](QWidget *w) {
+            if (!qobject_cast<TForm3 *>(w) || !w->isActiveWindow())
+                return false;
+            *auswahl << fokus();
+            for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Tab}) {
+                taste(k);
+                *auswahl << fokus();
+            }
+            taste(Qt::Key_Return);
+            return true;
+        });
+        SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("5 zufällig ausgewählte Aufgaben")}));
+        QCOMPARE(*auswahl, QStringList({"BOk", "RBAuswahlBeide", "RBAuswahlFuenfer", "RBGradNormal", "RBGradLeicht",
+                                        "BAbbruch", "BOk"}));
+        QCOMPARE(form()->Modus, ModusLeicht);
+        QCOMPARE(form()->Zahlsystem, uint8_t(5));
+
+        for (int aufgabe = 1; aufgabe <= 5; ++aufgabe) {
+            QVERIFY(!form()->KeineAufgabeAktiv);
+            QCOMPARE(form()->AufgabenZaehler, aufgabe);
+            QVERIFY(IstFuenferRichtung(form()->Richtung));
+            QLineEdit *feld = Antwortfeld(form());
+            QTRY_COMPARE(QApplication::focusWidget(), feld);
+
+            if (aufgabe <= 2) {
+                const bool nochmal = aufgabe == 1;
+                auto frage = std::make_shared<QStringList>();
+                beantworter->FensterAntwort([frage, nochmal](QWidget *w) {
+                    if (!qobject_cast<TForm4 *>(w) || !w->isActiveWindow())
+                        return false;
+                    *frage << fokus();
+                    taste(Qt::Key_Escape);
+                    *frage << (w->isVisible() ? QStringLiteral("offen") : QStringLiteral("zu"));
+                    if (!nochmal) {
+                        taste(Qt::Key_Right);
+                        *frage << fokus();
+                    }
+                    taste(Qt::Key_Return);
+                    return true;
+                });
+                tippen(falscheAntwort(form()));
+                taste(Qt::Key_Return);
+                QCOMPARE(*frage, nochmal ? QStringList({"Button1", "offen"})
+                                         : QStringList({"Button1", "offen", "Button2"}));
+                if (nochmal) {
+                    QTRY_COMPARE(QApplication::focusWidget(), feld);
+                    QVERIFY(feld->isVisible());
+                    for (qsizetype i = feld->text().size(); i > 0; --i)
+                        taste(Qt::Key_Backspace);
+                } else {
+                    auto *weiter = kind<QPushButton>(QStringLiteral("BOk"));
+                    QCOMPARE(weiter->text(), QStringLiteral("Weiter"));
+                    QTRY_COMPARE(QApplication::focusWidget(), weiter);
+                    taste(Qt::Key_Return);
+                    continue;
+                }
+            }
+            auto lob = lobBeantworten();
+            tippen(Loesung(form()));
+            taste(Qt::Key_Return);
+            QCOMPARE(*lob, aufgabe == 1 ? QStringLiteral("Button1 Hinweis") : QStringLiteral("Button1 Bild"));
+        }
+        QVERIFY(form()->KeineAufgabeAktiv);
+        QCOMPARE(form()->Bearbeitet[ModusLeicht], bearbeitet + 5);
+        QCOMPARE(form()->AufAnhiebRichtig[ModusLeicht], aufAnhieb + 3);
+    }
+
+    void einzelneZahl_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("ziffern");
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<QStringList>("fokusweg");
+        QTest::addColumn<int>("richtung"); // 0: cancelled
+        QTest::addColumn<int>("zahl");
+        QTest::newRow("Return in the field") << "Vom Zehner- ins Zweiersystem umwandeln" << "13"
+                                             << QList<int>{Qt::Key_Return} << QStringList() << 1 << 13;
+        QTest::newRow("Tab to Ok, Return") << "Vom Zweier- ins Zehnersystem umwandlen" << "1101"
+                                           << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}
+                                           << QStringList({"BAbbruch", "BOk"}) << 2 << 13;
+        QTest::newRow("Escape cancels") << "Vom Zehner- ins Fünfersystem umwandeln" << "42"
+                                        << QList<int>{Qt::Key_Escape} << QStringList() << 0 << 0;
+        QTest::newRow("Tab to Abbrechen, Space") << "Vom Fünfer- ins Zehnersystem umwandlen" << "432"
+                                                 << QList<int>{Qt::Key_Tab, Qt::Key_Space}
+                                                 << QStringList({"BAbbruch"}) << 0 << 0;
+    }
+    // The number entry opens on its field; the series starts or not; a
+    // started one ends by Tab to "Abbrechen" in the main window.
+    void einzelneZahl()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, ziffern);
+        QFETCH(QList<int>, tasten);
+        QFETCH(QStringList, fokusweg);
+        QFETCH(int, richtung);
+        QFETCH(int, zahl);
+        const int32_t zahlVorher = form()->Zahl;
+
+        auto weg = std::make_shared<QStringList>();
+        beantworter->FensterAntwort([=](QWidget *w) {
+            if (!qobject_cast<TForm2 *>(w) || !w->isActiveWindow())
+                return false;
+            *weg << fokus();
+            tippen(ziffern);
+            for (int k : tasten) {
+                taste(Qt::Key(k));
+                if (w->isVisible())
+                    *weg << fokus();
+            }
+            return true;
+        });
+        SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("Einzelne Zahl (einzugben)..."), befehl}));
+        QCOMPARE(*weg, QStringList({"EZahlEingabe"}) + fokusweg);
+        if (richtung == 0) {
+            QVERIFY(form()->KeineAufgabeAktiv);
+            QCOMPARE(form()->Zahl, zahlVorher);
+            return;
+        }
+        QVERIFY(!form()->KeineAufgabeAktiv);
+        QCOMPARE(form()->Richtung, uint8_t(richtung));
+        QCOMPARE(form()->Zahl, zahl);
+        QTRY_COMPARE(QApplication::focusWidget(), Antwortfeld(form()));
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), QStringLiteral("BOk"));
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), QStringLiteral("BAbbruch"));
+        taste(Qt::Key_Return);
+        QVERIFY(form()->KeineAufgabeAktiv);
+    }
+
+    // Task 13 into binary. The weights table opens on its first field; the
+    // arrows go from field to field (Tab passes the fields by); a digit
+    // typed replaces the one shown; Return in a field or on "Richtig?" asks
+    // for the verdict; Up on "Richtig?" goes back into the fields.
+    void gewichteTabelle()
+    {
+        SCHRITT(eigeneZahl(QStringLiteral("Vom Zehner- ins Zweiersystem umwandeln"), QStringLiteral("13")));
+        SCHRITT(menue({QStringLiteral("Anschauliche Darstellung"), QStringLiteral("Gewichte-Tabelle")}));
+        QVERIFY(kind(QStringLiteral("PGewichteTab"))->isVisible());
+        QTRY_COMPARE(fokus(), QStringLiteral("E512"));
+        QCOMPARE(kind<QLineEdit>(QStringLiteral("E512"))->selectedText(), QStringLiteral("0"));
+
+        taste(Qt::Key_Left);
+        QCOMPARE(fokus(), QStringLiteral("E512"));
+        const QString zwoelf = QStringLiteral("0000001100");
+        for (QChar ziffer : zwoelf) {
+            tippen(ziffer);
+            taste(Qt::Key_Right);
+        }
+        QCOMPARE(fokus(), QStringLiteral("E1_2"));
+        const QStringList felder = {"E512", "E256", "E128", "E64", "E32", "E16", "E8", "E4", "E2", "E1_2"};
+        for (qsizetype i = 0; i < felder.size(); ++i)
+            QCOMPARE(kind<QLineEdit>(felder[i])->text(), QString(zwoelf[i]));
+
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), QStringLiteral("BRichtigZweier"));
+        taste(Qt::Key_Return);
+        auto *urteil = kind<QLabel>(QStringLiteral("PRichtigZweier"));
+        QCOMPARE(urteil->text(), QStringLiteral("Nein, Du hast die Zahl 12 dargestellt!"));
+        QVERIFY(!form()->AufAnhieb);
+
+        taste(Qt::Key_Up);
+        QCOMPARE(fokus(), QStringLiteral("E512"));
+        for (int i = 0; i < 9; ++i)
+            taste(Qt::Key_Right);
+        QCOMPARE(fokus(), QStringLiteral("E1_2"));
+        QCOMPARE(kind<QLineEdit>(QStringLiteral("E1_2"))->selectedText(), QStringLiteral("0"));
+        tippen(QStringLiteral("1"));
+        taste(Qt::Key_Return);
+        QCOMPARE(urteil->text(), QStringLiteral("Ja. Bitte die Zahl oben eintragen"));
+        QCOMPARE(fokus(), QStringLiteral("E1_2"));
+
+        taste(Qt::Key_Tab);
+        QCOMPARE(tabRunde(), QStringList({"EErgFuenfer", "BOk", "BAbbruch", "BRichtigZweier"}));
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), QStringLiteral("EErgFuenfer"));
+        auto lob = lobBeantworten();
+        tippen(QStringLiteral("1101"));
+        taste(Qt::Key_Return);
+        QCOMPARE(*lob, QStringLiteral("Button1 Hinweis"));
+    }
+
+    // The base-five number 432 (117) into decimal. Part of the answer typed
+    // first; the euro table by the menu; its fields in the Tab order, each
+    // entered with its digit selected; "Richtig?" by Return; back in the
+    // answer field by Tab, the answer is still there and not selected.
+    void euroTabelle()
+    {
+        SCHRITT(eigeneZahl(QStringLiteral("Vom Fünfer- ins Zehnersystem umwandlen"), QStringLiteral("432")));
+        tippen(QStringLiteral("11"));
+        SCHRITT(menue({QStringLiteral("Anschauliche Darstellung"), QStringLiteral("Eurotabelle")}));
+        QVERIFY(kind(QStringLiteral("PEurotab"))->isVisible());
+        QTRY_COMPARE(fokus(), QStringLiteral("E625"));
+        QCOMPARE(tabRunde(), QStringList({"E125", "E25", "E5", "E1_5", "BRichtig", "EErgzehner", "BOk", "BAbbruch",
+                                          "E625"}));
+
+        taste(Qt::Key_Right);
+        taste(Qt::Key_Right);
+        QCOMPARE(fokus(), QStringLiteral("E25"));
+        tippen(QStringLiteral("4"));
+        taste(Qt::Key_Tab);
+        QCOMPARE(kind<QLineEdit>(QStringLiteral("E5"))->selectedText(), QStringLiteral("0"));
+        tippen(QStringLiteral("3"));
+        taste(Qt::Key_Right);
+        tippen(QStringLiteral("2"));
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), QStringLiteral("BRichtig"));
+        taste(Qt::Key_Return);
+        QStringList ziffern;
+        for (const char *name : {"E625", "E125", "E25", "E5", "E1_5"})
+            ziffern << kind<QLineEdit>(QLatin1String(name))->text();
+        QCOMPARE(ziffern, QStringList({"0", "0", "4", "3", "2"}));
+        QCOMPARE(kind<QLabel>(QStringLiteral("PRichtig"))->text(), QStringLiteral("Ja"));
+
+        taste(Qt::Key_Tab);
+        auto *feld = kind<QLineEdit>(QStringLiteral("EErgzehner"));
+        QCOMPARE(QApplication::focusWidget(), feld);
+        QCOMPARE(feld->text(), QStringLiteral("11"));
+        QVERIFY(!feld->hasSelectedText());
+        auto lob = lobBeantworten();
+        tippen(QStringLiteral("7"));
+        taste(Qt::Key_Return);
+        QCOMPARE(*lob, QStringLiteral("Button1 Bild"));
+    }
+
+    // "Info" opens on "OK"; Tab passes the texts by; "didaktische
+    // Überlegungen..." by Return, the notes closed by Return, and the main
+    // window is back.
+    void info()
+    {
+        auto weg = std::make_shared<QStringList>();
+        beantworter->FensterAntwort([weg](QWidget *w) {
+            if (!qobject_cast<TAboutBox *>(w) || !w->isActiveWindow())
+                return false;
+            *weg << fokus() << tabRunde();
+            taste(Qt::Key_Tab);
+            *weg << fokus();
+            // The notes open inside this key press; they are answered next.
+            QTimer::singleShot(0, w, [] { taste(Qt::Key_Return); });
+            return true;
+        });
+        beantworter->FensterAntwort([weg](QWidget *w) {
+            if (!qobject_cast<TForm6 *>(w) || !w->isActiveWindow())
+                return false;
+            *weg << fokus();
+            taste(Qt::Key_Return);
+            return true;
+        });
+        SCHRITT(menue({QStringLiteral("Info")}));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(*weg, QStringList({"OKButton", "Button1", "OKButton", "Button1", "OKButton"}));
+        QTRY_COMPARE(QApplication::activeWindow(), form());
+    }
+};
+
+QTEST_MAIN(TestTastatur)
+#include "tst_tastatur.moc"
