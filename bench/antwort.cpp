@@ -133,17 +133,7 @@ private:
                                                                               : QStringLiteral("EErgzehner"));
     }
 
-    QString Loesung() const
-    {
-        switch (m_form->Richtung) {
-        case ZehnerInsZweier:
-            return ZehnerToZweier(m_form->Zahl);
-        case ZehnerInsFuenfer:
-            return ZehnerToFuenfer(m_form->Zahl);
-        default:
-            return QString::number(m_form->Zahl);
-        }
-    }
+    QString Loesung() const { return Loesungstext(m_form->Richtung, m_form->Zahl); }
 
     TForm1 *m_form;
     int m_ziel;

@@ -1,5 +1,7 @@
 #include "practice/Aufgaben.h"
 
+#include "numbers/Zahlensysteme.h"
+
 #include <QDateTime>
 #include <QTime>
 #include <algorithm>
@@ -63,4 +65,16 @@ int Prozent(uint32_t AufAnhiebRichtig, uint32_t Bearbeitet)
     if (Bearbeitet == 0)
         return 0;
     return static_cast<int>(std::min<uint32_t>(AufAnhiebRichtig * 100u / Bearbeitet, 100u));
+}
+
+QString Loesungstext(uint8_t Richtung, int32_t Zahl)
+{
+    switch (Richtung) {
+    case ZehnerInsZweier:
+        return ZehnerToZweier(Zahl);
+    case ZehnerInsFuenfer:
+        return ZehnerToFuenfer(Zahl);
+    default:
+        return QString::number(Zahl);
+    }
 }

@@ -29,6 +29,10 @@ inline bool IstFuenferRichtung(uint8_t Richtung) { return Richtung == ZehnerInsF
 // Directions whose answer is typed in binary or base five.
 inline bool IstVomZehner(uint8_t Richtung) { return Richtung == ZehnerInsZweier || Richtung == ZehnerInsFuenfer; }
 
+// The right answer to a task, as the pupil writes it: the digits in binary or
+// base five, or the decimal number.
+QString Loesungstext(uint8_t Richtung, int32_t Zahl);
+
 // Linear congruential generator: one draw per choice.
 class Zufallsgenerator
 {

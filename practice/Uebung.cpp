@@ -229,17 +229,8 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
         AntwortfeldZeigen();
         return;
     }
-    switch (Richtung) {
-    case ZehnerInsZweier:
-        TextEinpassen(ui->LErgebnisrechts, ZehnerToZweier(Zahl), ZahlPixel);
-        break;
-    case ZehnerInsFuenfer:
-        TextEinpassen(ui->LErgebnisrechts, ZehnerToFuenfer(Zahl), ZahlPixel);
-        break;
-    default:
-        TextEinpassen(ui->LErgebnislinks, QString::number(Zahl), ZahlPixel);
-        break;
-    }
+    TextEinpassen(IstVomZehner(Richtung) ? ui->LErgebnisrechts : ui->LErgebnislinks, Loesungstext(Richtung, Zahl),
+                  ZahlPixel);
     ui->BOk->setText(QStringLiteral("Weiter"));
     // The answer field is hidden; Return or Space goes on from here.
     ui->BOk->setFocus();

@@ -36,14 +36,7 @@ QLineEdit *Antwortfeld(TForm1 *form)
 
 QString Loesung(const TForm1 *form)
 {
-    switch (form->Richtung) {
-    case ZehnerInsZweier:
-        return ZehnerToZweier(form->Zahl);
-    case ZehnerInsFuenfer:
-        return ZehnerToFuenfer(form->Zahl);
-    default:
-        return QString::number(form->Zahl);
-    }
+    return Loesungstext(form->Richtung, form->Zahl);
 }
 
 void EigeneZahl(DialogBeantworter &beantworter, TForm1 *form, const QString &menu, const QString &text)
