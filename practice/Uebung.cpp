@@ -129,7 +129,7 @@ void TForm1::AufgabeAnordnen()
             einfaerben(w, farbe);
         // The field takes at least the solution's digits, so that the right
         // answer can always be typed.
-        const QString loesung = zweier ? ZehnerToZweier(Zahl) : ZehnerToFuenfer(Zahl);
+        const QString loesung = Loesungstext(Richtung, Zahl);
         ui->EErgFuenfer->setMaxLength(std::max<int>(11, int(loesung.size())));
         ui->EErgFuenfer->setAccessibleName(zweier ? QStringLiteral("Antwort im Zweiersystem")
                                                   : QStringLiteral("Antwort im Fünfersystem"));
