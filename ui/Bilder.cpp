@@ -24,7 +24,7 @@ namespace {
 class Zeichnung : public QObject
 {
 public:
-    Zeichnung(QLabel *bild, QString name) : QObject(bild), m_bild(bild), m_name(std::move(name))
+    explicit Zeichnung(QLabel *bild) : QObject(bild), m_bild(bild)
     {
         bild->installEventFilter(this);
     }
@@ -81,12 +81,10 @@ void BildSetzen(QLabel *bild, QStringView name, const QString &beschreibung)
     bild->setStyleSheet(QString());
     bild->setAlignment(Qt::AlignCenter);
     bild->setAccessibleName(beschreibung);
-    if (auto *zeichnung = bild->findChild<Zeichnung *>(QString(), Qt::FindDirectChildrenOnly))
-        zeichnung->Setzen(name.toString());
-    else if (bild->isVisible())
-        (new Zeichnung(bild, QString()))->Setzen(name.toString());
-    else
-        new Zeichnung(bild, name.toString());
+    auto *zeichnung = bild->findChild<Zeichnung *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!zeichnung)
+        zeichnung = new Zeichnung(bild);
+    zeichnung->Setzen(name.toString());
 }
 
 void GeldBild(QLabel *bild, unsigned euro)

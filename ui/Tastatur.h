@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard use of the windows: where the focus starts when a window opens,
-// and answer fields that keep their text unselected when tabbed into.
+// Tab in radio groups, and answer fields that keep their text unselected when
+// tabbed into.
 
 class QLineEdit;
 class QWidget;
