@@ -104,6 +104,18 @@ QString ZehnerToFuenfer(int32_t wert)
     return basisSchreiben<FuenferStellen>(wert, 5, fuenferZurueck);
 }
 
+QString ZiffernInBasis(int32_t wert, uint32_t basis)
+{
+    // The magnitude in 32 unsigned bits also holds that of the smallest value.
+    uint32_t rest = wert < 0 ? 0u - static_cast<uint32_t>(wert) : static_cast<uint32_t>(wert);
+    QString ziffern;
+    do {
+        ziffern.prepend(QLatin1Char(static_cast<char>('0' + rest % basis)));
+        rest /= basis;
+    } while (rest != 0);
+    return wert < 0 ? u'-' + ziffern : ziffern;
+}
+
 QString LeerzeichenEntfernen(const QString &text)
 {
     QString ohne = text;

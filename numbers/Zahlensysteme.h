@@ -41,6 +41,12 @@ int32_t FuenferToZehner(const QString &text, bool &ZiffernOk);
 QString ZehnerToZweier(int32_t wert);
 QString ZehnerToFuenfer(int32_t wert);
 
+// All digits of a value in base 2 or 5, however many it needs, with a minus
+// sign before a negative value. For what a pupil's decimal answer means in
+// the task's system: any number the answer field holds, which the writers'
+// digit slots above need not.
+QString ZiffernInBasis(int32_t wert, uint32_t basis);
+
 // The text with every blank removed.
 QString LeerzeichenEntfernen(const QString &text);
 

@@ -9,11 +9,15 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 
 void TForm1::MenDateiEinlesenClick()
 {
     QFileDialog *dialog = DateiDialog();
     dialog->setDirectory(QDir::currentPath());
+    // Every opening starts with an empty name field.
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->clear();
     if (dialog->exec() != QDialog::Accepted)
         return;
     const QStringList gewaehlt = dialog->selectedFiles();

@@ -193,9 +193,9 @@ void TForm1::AntwortPruefen()
     if (a == Zahl)
         RichtigeAntwort();
     else if (Richtung == ZweierInsZehner)
-        FalscheAntwort(QStringLiteral("Die Ziffern Deiner Zahl im Zweiersystem lauten"), ZehnerToZweier(a));
+        FalscheAntwort(QStringLiteral("Die Ziffern Deiner Zahl im Zweiersystem lauten"), ZiffernInBasis(a, 2));
     else
-        FalscheAntwort(QStringLiteral("Die Ziffern Deiner Zahl im Fünfersystem lauten"), ZehnerToFuenfer(a));
+        FalscheAntwort(QStringLiteral("Die Ziffern Deiner Zahl im Fünfersystem lauten"), ZiffernInBasis(a, 5));
 }
 
 void TForm1::AntwortfeldZeigen()

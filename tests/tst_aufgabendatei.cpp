@@ -291,6 +291,55 @@ private slots:
         QVERIFY(beantworter->boxen.isEmpty());
     }
 
+    // The pupil types a file name into the dialog and presses Return while
+    // the list of matching names is open. Afterwards no popup of the dialog
+    // may stay open (it would take the next key from the main window), and
+    // the next opening starts with an empty name field.
+    void dialogNamensfeld()
+    {
+        const QString pfad = neueDatei(K + "2z  6\r\n");
+        const QString name = QFileInfo(pfad).fileName();
+        bool listeOffen = false;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *feld = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!qobject_cast<QFileDialog *>(w) || !feld)
+                return false;
+            qobject_cast<QFileDialog *>(w)->setDirectory(ordner.path());
+            feld->setFocus();
+            // The folder is read in the background; the list needs it.
+            for (const QChar c : name.left(4)) {
+                QTest::keyClicks(feld, c);
+                QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 500);
+            }
+            listeOffen = QApplication::activePopupWidget() != nullptr;
+            if (!listeOffen) {
+                qobject_cast<QFileDialog *>(w)->reject();
+                return true;
+            }
+            QTest::keyClicks(QApplication::activePopupWidget(), name.mid(4));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+            return true;
+        });
+        kind<QAction>("MenDateiEinlesen")->trigger();
+        QVERIFY(listeOffen);
+        QCOMPARE(form()->Zahl, 6);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(form()->focusWidget(), antwortfeld());
+        kind<QPushButton>("BAbbruch")->click();
+
+        QString spaeter = QStringLiteral("?");
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *feld = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!qobject_cast<QFileDialog *>(w) || !feld)
+                return false;
+            spaeter = feld->text();
+            qobject_cast<QFileDialog *>(w)->reject();
+            return true;
+        });
+        kind<QAction>("MenDateiEinlesen")->trigger();
+        QCOMPARE(spaeter, QString());
+    }
+
     void dateien_data()
     {
         QTest::addColumn<QByteArray>("inhalt");

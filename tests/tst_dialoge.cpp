@@ -2,19 +2,27 @@
 #include "Dialoge.h"
 #include "Klang.h"
 #include "Programm.h"
+#include "About.h"
+#include "Meldungen.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -77,6 +85,91 @@ private slots:
         QVERIFY(notiz->isVisible());
         form5.findChild<QPushButton *>("Button1")->click();
         QVERIFY(!form5.isVisible());
+    }
+
+    void minimierenRueckgaengig_data()
+    {
+        QTest::addColumn<QString>("art");
+        for (const char *art : {"TForm2", "TForm3", "TForm4", "TForm5", "TAboutBox", "TForm6", "QMessageBox"})
+            QTest::newRow(art) << art;
+    }
+
+    // A modal window blocks the main window: minimised on its own, it would
+    // leave the pupil with nothing that answers. It comes back at once; with
+    // the whole program minimised, it comes back with the main window.
+    void minimierenRueckgaengig()
+    {
+        QFETCH(QString, art);
+        std::unique_ptr<QWidget> fenster;
+        if (art == u"TForm2")
+            fenster = std::make_unique<TForm2>();
+        else if (art == u"TForm3")
+            fenster = std::make_unique<TForm3>();
+        else if (art == u"TForm4")
+            fenster = std::make_unique<TForm4>();
+        else if (art == u"TForm5")
+            fenster = std::make_unique<TForm5>();
+        else if (art == u"TAboutBox")
+            fenster = std::make_unique<TAboutBox>();
+        else if (art == u"TForm6")
+            fenster = std::make_unique<TForm6>();
+        else
+            fenster = std::make_unique<QMessageBox>(QMessageBox::Critical, "Fehler", "Text");
+        QWidget haupt;
+        haupt.resize(200, 100);
+        haupt.show();
+        fenster->setWindowModality(Qt::ApplicationModal);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+
+        fenster->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!fenster->isMinimized());
+        QVERIFY(fenster->isVisible());
+
+        haupt.setWindowState(Qt::WindowMinimized);
+        fenster->setWindowState(Qt::WindowMinimized);
+        QTest::qWait(200);
+        QVERIFY(fenster->isMinimized());
+        haupt.setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!fenster->isMinimized());
+        QVERIFY(fenster->isVisible());
+    }
+
+    // The program's boxes speak German also where Qt's translations are not
+    // installed.
+    void knoepfeOhneUebersetzung()
+    {
+        for (QTranslator *uebersetzung : qApp->findChildren<QTranslator *>())
+            QCoreApplication::removeTranslator(uebersetzung);
+        DialogBeantworter beantworter({QStringLiteral("Nein"), QStringLiteral("OK"), QStringLiteral("OK")});
+        QVERIFY(!FrageBox(QStringLiteral("Programm beenden?"), QStringLiteral("Willst Du das Programm wirklich verlassen?")));
+        FehlerBox(QStringLiteral("Fehler"));
+        AllgemeinerFehlerBox(QStringLiteral("Text"));
+        QCOMPARE(beantworter.boxen.size(), 3);
+        QCOMPARE(beantworter.boxen[0].knoepfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+        QCOMPARE(beantworter.boxen[1].knoepfe, QStringList{QStringLiteral("OK")});
+        QCOMPARE(beantworter.boxen[2].knoepfe, QStringList{QStringLiteral("OK")});
+        QVERIFY(beantworter.unbeantwortet.isEmpty());
+
+        // The open-file dialog names its buttons and fields in German too.
+        Fenster fenster;
+        QStringList texte;
+        beantworter.FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog)
+                return false;
+            for (auto *knopf : dialog->findChildren<QPushButton *>())
+                if (knopf->isVisible())
+                    texte << knopf->text().remove(u'&');
+            for (auto *label : dialog->findChildren<QLabel *>())
+                if (label->isVisible())
+                    texte << label->text().remove(u'&');
+            dialog->reject();
+            return true;
+        });
+        fenster.Form1->findChild<QAction *>("MenDateiEinlesen")->trigger();
+        for (const char *text : {"Öffnen", "Abbrechen", "Suchen in:", "Dateiname:", "Dateityp:"})
+            QVERIFY2(texte.contains(QString::fromUtf8(text)), qPrintable(texte.join(u'|')));
     }
 
     void klangOeffnen_data()

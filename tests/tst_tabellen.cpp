@@ -314,24 +314,26 @@ private slots:
         kind<QAction>(euro ? QStringLiteral("MenEurotabelle") : QStringLiteral("MenGewichteTabelle"))->trigger();
         auto *f = kind<QLineEdit>(feld);
 
-        for (const bool einfuegen : {false, true}) {
+        // Typed once, pasted once, pasted twice in a row: the second paste
+        // of a refused character is refused again, with its message again.
+        for (const int einfuegen : {0, 1, 2}) {
             beantworter->boxen.clear();
             const int pieps = Pieptoene();
             QTest::mouseClick(f, Qt::LeftButton);
             QVERIFY(f->text().isEmpty());
-            if (einfuegen) {
-                QApplication::clipboard()->setText(zeichen);
-                f->paste();
-            } else {
+            QApplication::clipboard()->setText(zeichen);
+            if (einfuegen == 0)
                 tippen(f, zeichen);
-            }
+            for (int mal = 0; mal < einfuegen; ++mal)
+                f->paste();
+            const int versuche = std::max(einfuegen, 1);
             QCOMPARE(f->text(), bleibt ? zeichen : QString());
-            QCOMPARE(beantworter->boxen.size(), meldung.isEmpty() ? 0 : 1);
-            if (!meldung.isEmpty()) {
-                QCOMPARE(beantworter->boxen[0].titel, QStringLiteral("Fehler"));
-                QCOMPARE(beantworter->boxen[0].text, meldung);
+            QCOMPARE(beantworter->boxen.size(), meldung.isEmpty() ? 0 : versuche);
+            for (const GezeigteBox &box : std::as_const(beantworter->boxen)) {
+                QCOMPARE(box.titel, QStringLiteral("Fehler"));
+                QCOMPARE(box.text, meldung);
             }
-            QCOMPARE(Pieptoene() > pieps, piept);
+            QCOMPARE(Pieptoene() - pieps, piept ? versuche : 0);
         }
     }
 
@@ -395,6 +397,25 @@ private slots:
         QTest::keyClick(&feld, Qt::Key_Backspace);
         QCOMPARE(feld.text(), nachher.chopped(1));
         QCOMPARE(Pieptoene(), nochPieps);
+    }
+
+    // Pasted text passes the edit's filter every time, also when the same
+    // refused text is pasted again; Value follows what the field holds.
+    void intEditEinfuegen()
+    {
+        TIntEdit feld;
+        feld.show();
+        feld.clear();
+        const int pieps = Pieptoene();
+        QApplication::clipboard()->setText(QStringLiteral("1x"));
+        feld.paste();
+        QCOMPARE(feld.text(), QStringLiteral("1"));
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        feld.paste();
+        QCOMPARE(feld.text(), QStringLiteral("1"));
+        QCOMPARE(Pieptoene() - pieps, 2);
+        QCOMPARE(feld.Value(), 1);
+        QVERIFY(beantworter->boxen.isEmpty());
     }
 
     // Value follows the text while it is an integer; read while it is not, it

@@ -281,6 +281,42 @@ private slots:
         QVERIFY(lobe.isEmpty());
     }
 
+    void falschGrosseZahl_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<QString>("ziffern");
+        // Task files hold such numbers; the answer field takes as many
+        // digits as the task's number has.
+        QTest::newRow("2: 9999999") << 2 << 2097151 << "9999999" << "100110001001011001111111";
+        QTest::newRow("2: 2^21") << 2 << 1000000 << "2097152" << "1" + QString(21, u'0');
+        QTest::newRow("4: 2000000000") << 4 << 1220703124 << "2000000000" << "13044000000000";
+        QTest::newRow("4: highest") << 4 << 1220703124 << "2147483647" << "13344223434042";
+    }
+
+    // A wrong decimal answer is explained by its true digits in the task's
+    // system, however many it has.
+    void falschGrosseZahl()
+    {
+        QFETCH(int, richtung);
+        QFETCH(int, zahl);
+        QFETCH(QString, antwort);
+        QFETCH(QString, ziffern);
+        form()->Modus = ModusEigeneZahl;
+        form()->Richtung = uint8_t(richtung);
+        form()->Zahl = zahl;
+        form()->AufgabenZaehler = 0;
+        form()->NaechsteAufgabe();
+        erklaerungAbwarten(false);
+        antworten(antwort);
+        QCOMPARE(antwortfeld()->text(), antwort);
+        QCOMPARE(erklaerungen.size(), 1);
+        QCOMPARE(erklaerungen.first().zeile2, ziffern);
+        QVERIFY(beantworter->boxen.isEmpty());
+        QCOMPARE(kind<QLabel>("LErgebnislinks")->text(), QString::number(zahl));
+    }
+
     // A wrong answer, "Ja", then the right one: praise without the pumpkin,
     // and no first-attempt credit.
     void falschJaDannRichtig()
@@ -492,24 +528,70 @@ private slots:
         QCOMPARE(gezeigt, meldungen);
     }
 
-    // A base-five digit field also filters what is pasted into it.
+    // A base-five digit field also filters what is pasted into it, every
+    // time: the same text pasted twice gives its message twice.
     void eigeneZahlEinfuegen()
     {
-        QString gesehen;
+        QStringList gesehen;
         beantworter->FensterAntwort([&](QWidget *w) {
             auto *f2 = qobject_cast<TForm2 *>(w);
             if (!f2)
                 return false;
             auto *feld = kind<QLineEdit>("EZahlEingabe", f2);
-            QApplication::clipboard()->setText(QStringLiteral("1x7 4"));
-            QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
-            gesehen = feld->text();
+            for (const char *text : {"1x7 4", "", "17", "17"}) {
+                if (!*text) {
+                    feld->clear();
+                    continue;
+                }
+                QApplication::clipboard()->setText(QString::fromLatin1(text));
+                QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+                gesehen << feld->text();
+            }
             kind<QPushButton>("BAbbruch", f2)->click();
             return true;
         });
         kind<QAction>("MenFuenferInsZehner")->trigger();
-        QCOMPARE(gesehen, QStringLiteral("1 4"));
-        QCOMPARE(beantworter->boxen.size(), 2);
+        QCOMPARE(gesehen, (QStringList{QStringLiteral("1 4"), QStringLiteral("1"), QStringLiteral("11")}));
+        QCOMPARE(beantworter->boxen.size(), 4);
+    }
+
+    // Minimised and restored, the number entry keeps the digits typed so far;
+    // it is emptied only when a command opens it.
+    void eigeneZahlNachMinimieren()
+    {
+        QString nachher;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *f2 = qobject_cast<TForm2 *>(w);
+            if (!f2)
+                return false;
+            auto *feld = kind<QLineEdit>("EZahlEingabe", f2);
+            QTest::keyClicks(feld, QStringLiteral("101"));
+            f2->setWindowState(Qt::WindowMinimized);
+            f2->setWindowState(Qt::WindowNoState);
+            nachher = feld->text();
+            QTest::keyClick(feld, Qt::Key_Return);
+            return true;
+        });
+        kind<QAction>("MenZweierInsZehner")->trigger();
+        QCOMPARE(nachher, QStringLiteral("101"));
+        QCOMPARE(form()->Zahl, 5);
+    }
+
+    // The answer field drops what is no digit, pasted as well as typed, and
+    // every time: the answer checked is the one that stands in the field.
+    void antwortEinfuegen()
+    {
+        eigeneZahl("MenZehnerinsZweier", "6");
+        QLineEdit *feld = antwortfeld();
+        for (const char *einfuegen : {"1x", "x", "x1", "0"}) {
+            QApplication::clipboard()->setText(QString::fromLatin1(einfuegen));
+            feld->paste();
+        }
+        QCOMPARE(feld->text(), QStringLiteral("110"));
+        lobAbwarten();
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(lobe.size(), 1);
+        QVERIFY(beantworter->boxen.isEmpty());
     }
 
     void eigeneZahlLeerIstNull()

@@ -142,6 +142,37 @@ private slots:
         QCOMPARE(selbsttestMeldungen, 1);
     }
 
+    // What a pupil's number means in the task's system: every digit, as
+    // many as it takes, beyond the writers' slots too, and no self-test.
+    void ziffernInBasis_data()
+    {
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<int>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2: 0") << 2 << 0 << "0";
+        QTest::newRow("2: 6") << 2 << 6 << "110";
+        QTest::newRow("2: 2^21") << 2 << (1 << 21) << "1" + QString(21, u'0');
+        QTest::newRow("2: 9999999") << 2 << 9999999 << "100110001001011001111111";
+        QTest::newRow("2: highest") << 2 << std::numeric_limits<int>::max() << QString(31, u'1');
+        QTest::newRow("2: -5") << 2 << -5 << "-101";
+        QTest::newRow("2: lowest") << 2 << std::numeric_limits<int>::min() << "-1" + QString(31, u'0');
+        QTest::newRow("5: 0") << 5 << 0 << "0";
+        QTest::newRow("5: 3124") << 5 << 3124 << "44444";
+        QTest::newRow("5: 5^13") << 5 << 1220703125 << "1" + QString(13, u'0');
+        QTest::newRow("5: 2000000000") << 5 << 2000000000 << "13044000000000";
+        QTest::newRow("5: highest") << 5 << std::numeric_limits<int>::max() << "13344223434042";
+        QTest::newRow("5: lowest") << 5 << std::numeric_limits<int>::min() << "-13344223434043";
+    }
+
+    void ziffernInBasis()
+    {
+        QFETCH(int, basis);
+        QFETCH(int, wert);
+        QFETCH(QString, text);
+        QCOMPARE(ZiffernInBasis(wert, uint32_t(basis)), text);
+        QCOMPARE(selbsttestMeldungen, 0);
+    }
+
     void rundreiseZweier()
     {
         for (int wert = 0; wert < (1 << ZweierStellen); ++wert) {

@@ -10,9 +10,13 @@ Eingabefilter::Eingabefilter(QLineEdit *feld, Pruefung zeichenOk, Aktion beiRetu
       m_vorher(feld->text())
 {
     feld->installEventFilter(this);
-    connect(feld, &QLineEdit::textChanged, this, [this](const QString &text) { m_vorher = text; });
+    // The text is taken from the field, never from a signal's argument: when
+    // the filter puts a corrected text back while the field is still
+    // announcing an edit, the field goes on to send textChanged with the
+    // text as it was before the correction.
+    connect(feld, &QLineEdit::textChanged, this, [this] { m_vorher = m_feld->text(); });
     // textEdited comes before textChanged, so m_vorher still holds the old text.
-    connect(feld, &QLineEdit::textEdited, this, [this](const QString &neu) { textBearbeitet(neu); });
+    connect(feld, &QLineEdit::textEdited, this, [this] { textBearbeitet(m_feld->text()); });
 }
 
 bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)

@@ -20,15 +20,17 @@ TIntEdit::TIntEdit(QWidget *parent)
 {
     setText(QStringLiteral("0"));
     m_vorher = text();
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &neu) {
-        m_vorher = neu;
+    // As in the other digit fields, the text comes from the field itself: a
+    // signal's argument may be older than the field after a correction.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_vorher = text();
         int32_t wert = 0;
-        if (ZehnerLesbar(neu, wert))
+        if (ZehnerLesbar(m_vorher, wert))
             m_wert = wert;
     });
     // Pasted or dropped text passes the same filters as typed characters.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &neu) {
-        EinfuegungFiltern(this, m_vorher, neu, [this](QChar c, qsizetype stelle) { return zeichenNehmen(c, stelle); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        EinfuegungFiltern(this, m_vorher, text(), [this](QChar c, qsizetype stelle) { return zeichenNehmen(c, stelle); });
     });
 }
 

@@ -2,9 +2,11 @@
 
 #include "numbers/Zahlensysteme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,13 @@ QMessageBox::StandardButton zeige(QMessageBox::Icon symbol, const QString &titel
                                   QMessageBox::StandardButton vorgabe)
 {
     QMessageBox box(symbol, titel, text, knoepfe, elternfenster());
+    // The captions are the program's own: Qt's come from a translation
+    // package that a machine may lack, and would then read "Yes" and "No".
+    const std::pair<QMessageBox::StandardButton, const char16_t *> beschriftungen[] = {
+        {QMessageBox::Ok, u"OK"}, {QMessageBox::Yes, u"&Ja"}, {QMessageBox::No, u"&Nein"}};
+    for (const auto &[knopf, text] : beschriftungen)
+        if (QAbstractButton *b = box.button(knopf))
+            b->setText(QString::fromUtf16(text));
     box.setDefaultButton(vorgabe);
     box.setWindowModality(Qt::ApplicationModal);
     return static_cast<QMessageBox::StandardButton>(box.exec());

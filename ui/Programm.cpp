@@ -2,6 +2,7 @@
 
 #include "Bilder.h"
 #include "Darstellung.h"
+#include "Fensterwaechter.h"
 #include "Meldungen.h"
 #include "About.h"
 #include "Unit1.h"
@@ -94,6 +95,7 @@ void AnwendungEinrichten(QApplication &app)
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(new Stil(fusion));
     SchriftEinrichten();
+    ModaleFensterSchuetzen(app);
 
     SetzeSelbsttestMeldung([](const QString &text) { FehlerBox(text); });
 }

@@ -20,7 +20,9 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *ereignis) override
     {
-        if (ereignis->type() == QEvent::Show && m_feld)
+        // Not when the window system shows the window again after a
+        // minimise: the focus stays where the pupil left it.
+        if (ereignis->type() == QEvent::Show && !ereignis->spontaneous() && m_feld)
             m_feld->setFocus();
         return false;
     }

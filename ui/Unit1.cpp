@@ -10,6 +10,8 @@
 #include "Tastatur.h"
 
 #include <QCloseEvent>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLayout>
@@ -176,6 +178,22 @@ QFileDialog *TForm1::DateiDialog()
     }
     if (auto *orte = Dialog->findChild<QWidget *>(QStringLiteral("sidebar")))
         orte->setMinimumWidth(140);
+    // German whatever translations the machine has.
+    Dialog->setWindowTitle(QStringLiteral("Aufgaben-Datei einlesen"));
+    Dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    Dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    Dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));
+    Dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
+    Dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    // The file-name field lists matching names in a popup window of its own.
+    // When Return accepts the dialog while that list is open, the list stays
+    // open after the dialog has closed and takes the pupil's next key press
+    // away from the main window; it closes with the dialog.
+    connect(Dialog, &QDialog::finished, Dialog, [dialog = Dialog] {
+        for (const QLineEdit *feld : dialog->findChildren<QLineEdit *>())
+            if (const QCompleter *vervollstaendigung = feld->completer())
+                vervollstaendigung->popup()->hide();
+    });
     return Dialog;
 }
 

@@ -5,6 +5,8 @@
 #include "Eingabefilter.h"
 #include "Meldungen.h"
 
+#include <QShowEvent>
+
 TForm2::TForm2(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
@@ -42,10 +44,14 @@ void TForm2::FormActivate()
     ui->EZahlEingabe->setFocus();
 }
 
+// Each time the command opens the window. A window restored after being
+// minimised gets a show event from the window system too (a spontaneous
+// one); the pupil's digits stay then.
 void TForm2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    if (!event->spontaneous())
+        FormActivate();
 }
 
 void TForm2::BOkClick()
