@@ -94,9 +94,8 @@ private slots:
             QTest::newRow(art) << art;
     }
 
-    // A modal window blocks the main window: minimised on its own, it would
-    // leave the pupil with nothing that answers. It comes back at once; with
-    // the whole program minimised, it comes back with the main window.
+    // A modal window blocks the main window: minimised, either of them would
+    // leave the pupil with nothing that answers. Both come back at once.
     void minimierenRueckgaengig()
     {
         QFETCH(QString, art);
@@ -128,11 +127,14 @@ private slots:
 
         haupt.setWindowState(Qt::WindowMinimized);
         fenster->setWindowState(Qt::WindowMinimized);
-        QTest::qWait(200);
-        QVERIFY(fenster->isMinimized());
-        haupt.setWindowState(Qt::WindowNoState);
         QTRY_VERIFY(!fenster->isMinimized());
-        QVERIFY(fenster->isVisible());
+        QTRY_VERIFY(!haupt.isMinimized());
+
+        // Without a modal window, minimising is the pupil's own business.
+        fenster->hide();
+        haupt.setWindowState(Qt::WindowMinimized);
+        QTest::qWait(200);
+        QVERIFY(haupt.isMinimized());
     }
 
     // The program's boxes speak German also where Qt's translations are not

@@ -1,0 +1,416 @@
+// The real program on a real X server: Xvfb with the openbox window manager,
+// Qt's xcb platform, and real input (XTest key presses and mouse clicks
+// through xdotool). Window managers, popups and the keyboard focus exist
+// only there. A probe loaded into the program (Desktopprobe.cpp) reports
+// what it shows; it presses nothing itself.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+namespace {
+
+QString werkzeug(const char *name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+QString text(const QJsonObject &o, const char *schluessel)
+{
+    return o.value(QLatin1String(schluessel)).toString();
+}
+
+QJsonObject teil(const QJsonObject &o, const char *schluessel)
+{
+    return o.value(QLatin1String(schluessel)).toObject();
+}
+
+QString modal(const QJsonObject &z)
+{
+    return text(teil(z, "modal"), "klasse");
+}
+
+QString feld(const QJsonObject &fenster, const char *name)
+{
+    return text(teil(fenster, "felder"), name);
+}
+
+// The state for a failure message, without the main window's many fields.
+QByteArray kurz(QJsonObject z)
+{
+    QJsonObject haupt = teil(z, "haupt");
+    const QJsonObject felder = teil(haupt, "felder");
+    haupt.remove(QStringLiteral("felder"));
+    haupt[QStringLiteral("LAufgabeNr")] = text(felder, "LAufgabeNr");
+    z[QStringLiteral("haupt")] = haupt;
+    return QJsonDocument(z).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir laufzeit;
+    QProcess xserver;
+    QProcess fensterverwalter;
+    QString anzeige;
+    QTemporaryDir arbeitsordner;
+    std::unique_ptr<QProcess> programm;
+
+    QProcessEnvironment umgebung() const
+    {
+        QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+        u.insert(QStringLiteral("DISPLAY"), anzeige);
+        u.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        u.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        u.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        return u;
+    }
+
+    // Runs an X tool on the test's display; its output, or nothing when it
+    // failed.
+    std::optional<QString> x(const char *name, const QStringList &argumente)
+    {
+        QProcess p;
+        p.setProcessEnvironment(umgebung());
+        p.start(werkzeug(name), argumente);
+        if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            qWarning().noquote() << name << argumente.join(u' ') << "failed:" << p.readAllStandardError();
+            return std::nullopt;
+        }
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QByteArray fragen(const QByteArray &befehl)
+    {
+        if (!programm || programm->state() != QProcess::Running)
+            return {};
+        programm->write(befehl + '\n');
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!programm->canReadLine() && uhr.elapsed() < 10000)
+            programm->waitForReadyRead(100);
+        return programm->readLine().trimmed();
+    }
+
+    QJsonObject zustand() { return QJsonDocument::fromJson(fragen("zustand")).object(); }
+
+    // Waits until the program shows what `gilt` looks for; the last state
+    // seen goes into `zuletzt` for the failure message.
+    bool warten(const std::function<bool(const QJsonObject &)> &gilt, QJsonObject *zuletzt = nullptr,
+                int ms = 8000)
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        QJsonObject z;
+        do {
+            z = zustand();
+            if (!z.isEmpty() && gilt(z))
+                break;
+            QTest::qWait(50);
+        } while (uhr.elapsed() < ms);
+        if (zuletzt)
+            *zuletzt = z;
+        return !z.isEmpty() && gilt(z);
+    }
+    // Waits until the modal window of that class is shown, active and has
+    // the keyboard ("-" for none: the main window is active again).
+    bool wartenAuf(const QString &klasse)
+    {
+        QJsonObject z;
+        const bool ok = warten(
+            [&](const QJsonObject &s) {
+                const QString aktiv = text(s, "aktiv");
+                if (klasse == u"-")
+                    return modal(s).isEmpty() && aktiv == u"TForm1";
+                return modal(s) == klasse && aktiv == klasse;
+            },
+            &z);
+        if (!ok)
+            qWarning().noquote() << "waiting for" << klasse << "saw" << kurz(z);
+        return ok;
+    }
+
+    bool taste(const QString &tasten) { return x("xdotool", {"key", "--delay", "60", tasten}).has_value(); }
+    bool tippen(const QString &text) { return x("xdotool", {"type", "--delay", "60", text}).has_value(); }
+    bool klicken(const QString &name)
+    {
+        const QList<QByteArray> stelle = fragen("stelle " + name.toUtf8()).split(' ');
+        if (stelle.size() != 2) {
+            qWarning().noquote() << name << "is not shown";
+            return false;
+        }
+        return x("xdotool", {"mousemove", stelle[0], stelle[1], "click", "1"}).has_value();
+    }
+
+    // Steps of a pupil, one string each: "klick:NAME", "tippen:TEXT",
+    // "taste:KEY", "warte:CLASS" (a modal window of that class, "-" none).
+    bool schritte(const QStringList &liste)
+    {
+        for (const QString &schritt : liste) {
+            const QString art = schritt.section(u':', 0, 0);
+            const QString wert = schritt.section(u':', 1);
+            bool ok = false;
+            if (art == u"klick")
+                ok = klicken(wert);
+            else if (art == u"tippen")
+                ok = tippen(wert);
+            else if (art == u"taste")
+                ok = taste(wert);
+            else if (art == u"warte")
+                ok = wartenAuf(wert);
+            if (!ok) {
+                qWarning().noquote() << "step failed:" << schritt;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The X window's map state as the X server has it.
+    QString abgebildet(const QString &id)
+    {
+        const QString info = x("xwininfo", {"-id", id}).value_or(QString());
+        const qsizetype stelle = info.indexOf(QStringLiteral("Map State: "));
+        return stelle < 0 ? QString() : info.mid(stelle + 11).section(u'\n', 0, 0).trimmed();
+    }
+
+    void programmStarten()
+    {
+        programm = std::make_unique<QProcess>();
+        programm->setProcessEnvironment([this] {
+            QProcessEnvironment u = umgebung();
+            u.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_DESKTOPPROBE));
+            return u;
+        }());
+        programm->setWorkingDirectory(arbeitsordner.path());
+        programm->setProcessChannelMode(QProcess::SeparateChannels);
+        programm->start(QStringLiteral(QUORVEL_PROGRAMM), {});
+        QVERIFY(programm->waitForStarted());
+        QVERIFY2(wartenAuf(QStringLiteral("-")), "the main window did not come up");
+    }
+
+    void programmBeenden()
+    {
+        if (!programm)
+            return;
+        programm->closeWriteChannel();
+        programm->kill();
+        programm->waitForFinished(5000);
+        programm.reset();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *name : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
+            QVERIFY2(!werkzeug(name).isEmpty(),
+                     qPrintable(QStringLiteral("%1 is missing; ./check installs it").arg(name)));
+        QVERIFY(laufzeit.isValid() && arbeitsordner.isValid());
+        QFile::setPermissions(laufzeit.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        // A display number nobody uses.
+        for (int n = 90; n < 200 && anzeige.isEmpty(); ++n)
+            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+                && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                anzeige = QStringLiteral(":%1").arg(n);
+        QVERIFY(!anzeige.isEmpty());
+        xserver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        xserver.start(werkzeug("Xvfb"), {anzeige, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        QVERIFY(xserver.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(anzeige.mid(1))), 10000);
+
+        fensterverwalter.setProcessEnvironment(umgebung());
+        fensterverwalter.start(werkzeug("openbox"), {"--sm-disable"});
+        QVERIFY(fensterverwalter.waitForStarted());
+        // openbox announces itself on the root window once it manages windows.
+        QTRY_VERIFY_WITH_TIMEOUT(x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or(QString()).contains(u"window id"), 10000);
+
+        // The program's folder: its sounds and the example task files.
+        for (const char *klang : {"Falsch.WAV", "Richtig.WAV"})
+            QVERIFY(QFile::copy(QDir(QStringLiteral(QUORVEL_BAU)).filePath(QLatin1String(klang)),
+                                arbeitsordner.filePath(QLatin1String(klang))));
+        const QDir beispiele(QStringLiteral(QUORVEL_QUELLE "/examples"));
+        for (const QString &datei : beispiele.entryList({QStringLiteral("*.kwt")}))
+            QVERIFY(QFile::copy(beispiele.filePath(datei), arbeitsordner.filePath(datei)));
+    }
+
+    void init() { programmStarten(); }
+    void cleanup() { programmBeenden(); }
+
+    void cleanupTestCase()
+    {
+        fensterverwalter.terminate();
+        fensterverwalter.waitForFinished(5000);
+        xserver.terminate();
+        xserver.waitForFinished(5000);
+    }
+
+    // The pupil opens a task file by keyboard alone: the menu with Alt and
+    // the arrows, the name typed, Return; then types the first answer at
+    // once. Every key must reach the main window, and the next opening
+    // starts with an empty name field.
+    void aufgabendateiPerTastatur()
+    {
+        QVERIFY(schritte({"taste:alt", "taste:Down", "taste:Return", "warte:QFileDialog"}));
+        QJsonObject z;
+        QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"fileNameEdit"; }, &z));
+        QVERIFY(tippen(QStringLiteral("Gemischt.kwt")));
+        // The field's list of matching names is open when Return comes.
+        QVERIFY2(warten([](const QJsonObject &s) { return !text(s, "popup").isEmpty(); }, &z),
+                 kurz(z).constData());
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+        QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EErgFuenfer"; }, &z));
+        QCOMPARE(feld(teil(z, "haupt"), "LAufgabeNr"), QStringLiteral("Aufgabe 1 (aus Datei)"));
+        QCOMPARE(feld(teil(z, "haupt"), "LZahlLinks"), QStringLiteral("6"));
+        QCOMPARE(text(z, "popup"), QString());
+
+        QVERIFY(schritte({"tippen:110"}));
+        QVERIFY(warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "EErgFuenfer") == u"110"; },
+                       &z));
+        QVERIFY(schritte({"taste:Return", "warte:TForm5", "taste:Return", "warte:-"}));
+        QVERIFY(warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "LAufgabeNr").startsWith(u"Aufgabe 2"); }, &z));
+
+        QVERIFY(schritte({"klick:BAbbruch", "taste:alt", "taste:Down", "taste:Return", "warte:QFileDialog"}));
+        z = zustand();
+        QCOMPARE(feld(teil(z, "modal"), "fileNameEdit"), QString());
+        QVERIFY(schritte({"taste:Escape", "warte:-"}));
+    }
+
+    void modalMinimieren_data()
+    {
+        QTest::addColumn<QStringList>("hin");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("hauptfenster"); // the blocked main window minimised instead
+        const QStringList zahl6{"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZehnerinsZweier",
+                                "warte:TForm2",      "tippen:6",               "taste:Return",
+                                "warte:-"};
+        QTest::newRow("number entry") << QStringList{"klick:MenAufgaben", "klick:MenZahlumwandeln",
+                                                     "klick:MenZehnerinsZweier"}
+                                      << "TForm2" << "Escape" << false;
+        QTest::newRow("options") << QStringList{"klick:MenAufgaben", "klick:MenZufall"} << "TForm3" << "Escape" << false;
+        QTest::newRow("open file") << QStringList{"klick:MenAufgaben", "klick:MenDateiEinlesen"} << "QFileDialog"
+                                   << "Escape" << false;
+        QTest::newRow("program information") << QStringList{"klick:MenInfo"} << "TAboutBox" << "Escape" << false;
+        QTest::newRow("didactic notes") << QStringList{"klick:MenInfo", "warte:TAboutBox", "klick:Button1"}
+                                        << "TForm6" << "Escape" << false;
+        QTest::newRow("wrong result") << zahl6 + QStringList{"tippen:1", "taste:Return"} << "TForm4" << "Return" << false;
+        QTest::newRow("right result") << zahl6 + QStringList{"tippen:110", "taste:Return"} << "TForm5" << "Return" << false;
+        QTest::newRow("error box") << QStringList{"klick:MenAufgaben", "klick:MenZahlumwandeln",
+                                                  "klick:MenZweierInsZehner", "warte:TForm2", "tippen:2"}
+                                   << "QMessageBox" << "Return" << false;
+        QTest::newRow("close question") << zahl6 + QStringList{"klick:MenBeenden"} << "QMessageBox" << "Escape" << false;
+        QTest::newRow("main window behind wrong result")
+            << zahl6 + QStringList{"tippen:1", "taste:Return"} << "TForm4" << "Return" << true;
+    }
+
+    // A minimise request sent through the window manager to a modal window
+    // (or to the main window it blocks): both stay, or come straight back,
+    // on the screen, and the modal window answers the keyboard. What the
+    // window manager is asked for (the Motif hints, which openbox does not
+    // follow for these buttons): no minimise and maximise, and a close
+    // button only where the window has one.
+    void modalMinimieren()
+    {
+        QFETCH(QStringList, hin);
+        QFETCH(QString, klasse);
+        QFETCH(QString, weg);
+        QFETCH(bool, hauptfenster);
+        QVERIFY(schritte(hin + QStringList{"warte:" + klasse}));
+        const QJsonObject vorher = zustand();
+        const QString id = text(teil(vorher, "modal"), "id");
+        QVERIFY(!id.isEmpty());
+        const QString ziel = hauptfenster ? text(teil(vorher, "haupt"), "id") : id;
+
+        const QString hinweise = x("xprop", {"-id", id, "_MOTIF_WM_HINTS"}).value_or(QString());
+        const QStringList teile = hinweise.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+        QVERIFY2(teile.size() == 5, qPrintable(hinweise));
+        QVERIFY(teile[0].trimmed().toUInt(nullptr, 16) & 1); // functions given
+        const uint funktionen = teile[1].trimmed().toUInt(nullptr, 16);
+        QCOMPARE(funktionen & (1 | 8 | 16), 0u); // not all, no minimise, no maximise
+        QCOMPARE(bool(funktionen & 32), klasse == u"QMessageBox" || klasse == u"QFileDialog"
+                                            || klasse == u"TAboutBox" || klasse == u"TForm6");
+
+        QVERIFY(x("xdotool", {"windowminimize", ziel}));
+        QTest::qWait(300);
+        QJsonObject z;
+        QVERIFY2(warten(
+                     [&](const QJsonObject &s) {
+                         const QJsonObject m = teil(s, "modal");
+                         return modal(s) == klasse && text(m, "id") == id && m.value(QLatin1String("sichtbar")).toBool()
+                                && !m.value(QLatin1String("minimiert")).toBool() && text(s, "aktiv") == klasse;
+                     },
+                     &z, 3000),
+                 kurz(z).constData());
+        QCOMPARE(abgebildet(id), QStringLiteral("IsViewable"));
+        QTRY_VERIFY(!teil(zustand(), "haupt").value(QLatin1String("minimiert")).toBool());
+        QCOMPARE(abgebildet(text(teil(z, "haupt"), "id")), QStringLiteral("IsViewable"));
+
+        QVERIFY(taste(weg));
+        QVERIFY(warten([&](const QJsonObject &s) { return modal(s) != klasse || text(teil(s, "modal"), "id") != id; }));
+    }
+
+    // Minimised and back, the number entry keeps what was typed, and typing
+    // goes on in it.
+    void zahleneingabeNachMinimieren()
+    {
+        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZweierInsZehner", "warte:TForm2",
+                          "tippen:101"}));
+        const QString id = text(teil(zustand(), "modal"), "id");
+        QVERIFY(x("xdotool", {"windowminimize", id}));
+        QTest::qWait(300);
+        QVERIFY(schritte({"warte:TForm2", "tippen:1"}));
+        QJsonObject z;
+        QVERIFY2(warten([](const QJsonObject &s) { return feld(teil(s, "modal"), "EZahlEingabe") == u"1011"; },
+                        &z),
+                 kurz(z).constData());
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+        QVERIFY(warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "LZahlLinksTo10") == u"(1011)"; }));
+    }
+
+    // Alt+F4 asks the window manager to close the active window: the options
+    // close (as "Abbrechen"), the wrong-result window refuses.
+    void schliessenUeberFensterverwalter()
+    {
+        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZufall", "warte:TForm3", "taste:alt+F4", "warte:-"}));
+        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZehnerinsZweier", "warte:TForm2",
+                          "tippen:6", "taste:Return", "warte:-", "tippen:1", "taste:Return", "warte:TForm4",
+                          "taste:alt+F4"}));
+        QTest::qWait(500);
+        QVERIFY(schritte({"warte:TForm4", "taste:Return", "warte:-"}));
+    }
+
+    // Pictures of the real desktop, beside the gallery of the offscreen runs.
+    void bilder()
+    {
+        QVERIFY(QDir().mkpath(QStringLiteral("gallery/xcb")));
+        const auto bild = [this](const char *name) {
+            const QString pfad = QDir(QStringLiteral("gallery/xcb")).absoluteFilePath(QLatin1String(name));
+            return fragen("bild " + pfad.toUtf8()) == "ok";
+        };
+        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZehnerInsFuenfer",
+                          "warte:TForm2", "tippen:117", "taste:Return", "warte:-"}));
+        QVERIFY(bild("aufgabe.png"));
+        QVERIFY(schritte({"tippen:423", "taste:Return", "warte:TForm4"}));
+        QVERIFY(bild("falsches-ergebnis.png"));
+        QVERIFY(schritte({"taste:Return", "warte:-", "klick:MenBeenden", "warte:QMessageBox"}));
+        QVERIFY(bild("frage-beenden.png"));
+        QVERIFY(schritte({"taste:Escape", "warte:-", "taste:ctrl+a", "tippen:432", "taste:Return", "warte:TForm5"}));
+        QVERIFY(bild("richtiges-ergebnis.png"));
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "tst_desktop.moc"
