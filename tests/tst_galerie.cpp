@@ -498,6 +498,21 @@ private slots:
         pruefen();
     }
 
+    // The longest explanation: a task file's number near the largest, and
+    // a wrong answer of as many digits, whose binary form has 24 digits.
+    void langeErklaerung()
+    {
+        form()->Modus = ModusEigeneZahl;
+        form()->Richtung = ZweierInsZehner;
+        form()->Zahl = 2097151;
+        form()->AufgabenZaehler = 0;
+        form()->NaechsteAufgabe();
+        modalAufnehmen(QStringLiteral("25-lange-erklaerung"), QStringLiteral("Längste Erklärung (9999999)"),
+                       QStringLiteral("Nein"));
+        antworten(QStringLiteral("9999999"));
+        pruefen();
+    }
+
     void einzelneZahl_data()
     {
         QTest::addColumn<QString>("menu");
