@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -406,6 +407,9 @@ private slots:
         QVERIFY(bild("falsches-ergebnis.png"));
         QVERIFY(schritte({"taste:Return", "warte:-", "klick:MenBeenden", "warte:QMessageBox"}));
         QVERIFY(bild("frage-beenden.png"));
+        const QJsonObject frage = teil(zustand(), "modal");
+        QCOMPARE(text(frage, "text"), QStringLiteral("Willst Du das Programm wirklich verlassen?"));
+        QCOMPARE(frage.value(QLatin1String("knoepfe")).toArray(), (QJsonArray{"&Ja", "&Nein"}));
         QVERIFY(schritte({"taste:Escape", "warte:-", "taste:ctrl+a", "tippen:432", "taste:Return", "warte:TForm5"}));
         QVERIFY(bild("richtiges-ergebnis.png"));
         QVERIFY(schritte({"taste:Return", "warte:-"}));
