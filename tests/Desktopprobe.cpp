@@ -10,6 +10,7 @@
 //                  and the main window's X window, state and task texts
 //   stelle NAME    "x y": the middle of a control, menu or menu item of
 //                  that name on the screen, or "-" when it is not shown
+//                  (or its window is not mapped yet)
 //   bild DATEI     the whole screen saved as a PNG file; "ok" or "-"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QWindow>
 #include <cstdio>
 #include <unistd.h>
 
@@ -95,7 +97,12 @@ QByteArray zustand()
 
 QByteArray stelle(const QString &gesucht)
 {
-    const auto mitte = [](const QWidget *w, const QRect &r) {
+    // Only where the window is on the screen already: a click before the X
+    // server has mapped it would land on the window below.
+    const auto mitte = [](const QWidget *w, const QRect &r) -> QByteArray {
+        const QWindow *fenster = w->window()->windowHandle();
+        if (!fenster || !fenster->isExposed())
+            return "-";
         const QPoint p = w->mapToGlobal(r.center());
         return QByteArray::number(p.x()) + ' ' + QByteArray::number(p.y());
     };

@@ -309,9 +309,8 @@ private slots:
             // The folder is read in the background; the list needs it.
             for (const QChar c : name.left(4)) {
                 QTest::keyClicks(feld, c);
-                QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 500);
+                listeOffen = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 500);
             }
-            listeOffen = QApplication::activePopupWidget() != nullptr;
             if (!listeOffen) {
                 qobject_cast<QFileDialog *>(w)->reject();
                 return true;

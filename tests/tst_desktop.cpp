@@ -3,6 +3,7 @@
 // through xdotool). Window managers, popups and the keyboard focus exist
 // only there. A probe loaded into the program (Desktopprobe.cpp) reports
 // what it shows; it presses nothing itself.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -146,7 +147,12 @@ class TestDesktop : public QObject
     bool tippen(const QString &text) { return x("xdotool", {"type", "--delay", "60", text}).has_value(); }
     bool klicken(const QString &name)
     {
-        const QList<QByteArray> stelle = fragen("stelle " + name.toUtf8()).split(' ');
+        // A menu opened by the click before shows its items a moment later.
+        QList<QByteArray> stelle;
+        QElapsedTimer uhr;
+        uhr.start();
+        while ((stelle = fragen("stelle " + name.toUtf8()).split(' ')).size() != 2 && uhr.elapsed() < 5000)
+            QTest::qWait(50);
         if (stelle.size() != 2) {
             qWarning().noquote() << name << "is not shown";
             return false;
@@ -220,16 +226,26 @@ private slots:
         QVERIFY(laufzeit.isValid() && arbeitsordner.isValid());
         QFile::setPermissions(laufzeit.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        // A display number nobody uses.
-        for (int n = 90; n < 200 && anzeige.isEmpty(); ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-                && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                anzeige = QStringLiteral(":%1").arg(n);
-        QVERIFY(!anzeige.isEmpty());
+        // A display nobody uses: Xvfb writes its number to its standard
+        // output (-displayfd 1) once it listens, and ends at once when
+        // another server has that number, also one starting at the same time.
         xserver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        xserver.start(werkzeug("Xvfb"), {anzeige, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        QVERIFY(xserver.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(anzeige.mid(1))), 10000);
+        for (int n = 90 + int(QCoreApplication::applicationPid() % 50); anzeige.isEmpty() && n < 400; ++n) {
+            xserver.start(werkzeug("Xvfb"), {QStringLiteral(":%1").arg(n), "-displayfd", "1", "-screen", "0",
+                                             "1024x768x24", "-nolisten", "tcp"});
+            QVERIFY(xserver.waitForStarted());
+            QElapsedTimer uhr;
+            uhr.start();
+            while (!xserver.canReadLine() && xserver.state() == QProcess::Running && uhr.elapsed() < 10000)
+                xserver.waitForReadyRead(100);
+            if (xserver.canReadLine() && xserver.readLine().trimmed() == QByteArray::number(n))
+                anzeige = QStringLiteral(":%1").arg(n);
+            else if (!xserver.waitForFinished(5000)) {
+                xserver.kill();
+                xserver.waitForFinished(5000);
+            }
+        }
+        QVERIFY2(!anzeige.isEmpty(), "Xvfb did not start");
 
         fensterverwalter.setProcessEnvironment(umgebung());
         fensterverwalter.start(werkzeug("openbox"), {"--sm-disable"});
