@@ -8,6 +8,10 @@
 
 void Zufallsgenerator::Randomize()
 {
+    if (Startwerte) {
+        RandSeed = Startwerte();
+        return;
+    }
     const QTime jetzt = QDateTime::currentDateTimeUtc().time();
     RandSeed = static_cast<uint32_t>(jetzt.msecsSinceStartOfDay());
 }
@@ -50,6 +54,17 @@ bool SerieZuEnde(uint8_t Modus, int32_t AufgabenZaehler)
     return ((Modus == ModusLeicht || Modus == ModusNormal || Modus == ModusSchwer)
             && AufgabenZaehler == AufgabenProSerie)
            || (Modus == ModusEigeneZahl && AufgabenZaehler == 1) || Modus > ModusEigeneZahl;
+}
+
+Schritt NaechsterSchritt(uint8_t Modus, int32_t AufgabenZaehler)
+{
+    if (SerieZuEnde(Modus, AufgabenZaehler))
+        return Schritt::Ende;
+    if (Modus == ModusDatei)
+        return Schritt::Dateiaufgabe;
+    if (Modus == ModusLeicht || Modus == ModusNormal || Modus == ModusSchwer)
+        return Schritt::Zufallsaufgabe;
+    return Schritt::Vorgegeben;
 }
 
 QString Ueberschrift(uint8_t Modus, int32_t AufgabenZaehler)

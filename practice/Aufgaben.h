@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // Source and level of a series (Modus). Values below ModusEigeneZahl are also
 // the statistics categories.
@@ -37,13 +38,25 @@ QString Loesungstext(uint8_t Richtung, int32_t Zahl);
 class Zufallsgenerator
 {
 public:
-    // Seeds from the time of day in UTC, in milliseconds.
+    // Seeds from the seed source.
     void Randomize();
     // A draw from 0 to n - 1.
     uint32_t Random(uint32_t n);
 
     uint32_t RandSeed = 0;
+    // Where Randomize takes its seed: the time of day in UTC, in
+    // milliseconds, unless a test sets a source of its own.
+    std::function<uint32_t()> Startwerte;
 };
+
+// What a series does next, after the statistics have been shown.
+enum class Schritt {
+    Ende,           // the series is complete, or its task file ended
+    Dateiaufgabe,   // read the next task from the task file
+    Zufallsaufgabe, // draw a random task
+    Vorgegeben,     // the pupil's own number, set by the command
+};
+Schritt NaechsterSchritt(uint8_t Modus, int32_t AufgabenZaehler);
 
 // Largest number of a random task of this level in this direction.
 int32_t Obergrenze(uint8_t Modus, uint8_t Richtung);

@@ -9,22 +9,19 @@
 #include "Eingabefilter.h"
 #include "MathEdit.h"
 #include "Meldungen.h"
-#include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Urteile.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr std::array<uint32_t, 5> EuroWerte = {625, 125, 25, 5, 1};
 constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32, 16, 8, 4, 2, 1};
-
-// The largest numbers the tables can show: five base-five digits, ten bits.
-constexpr int32_t GroessteEuroZahl = 3124;
-constexpr int32_t GroessteGewichtZahl = 1023;
 
 // Verdict fonts: 12 and 10 points at 96 dots per inch.
 constexpr int JaPixel = 16;
@@ -164,34 +161,29 @@ bool TForm1::ZweierKeyPress(QChar zeichen)
 
 void TForm1::MenEurotabelleClick()
 {
-    TabelleOeffnen(EuroFelder(), ui->PEurotab, ui->PRichtig, QStringLiteral("Eurotabelle"), GroessteEuroZahl,
-                   QStringLiteral("Euro-Tabelle"));
+    TabelleOeffnen(true);
 }
 
 void TForm1::MenGewichteTabelleClick()
 {
-    TabelleOeffnen(GewichtFelder(), ui->PGewichteTab, ui->PRichtigZweier, QStringLiteral("Gewichte-Tabelle"),
-                   GroessteGewichtZahl, QStringLiteral("Gewichte-Tabelle"));
+    TabelleOeffnen(false);
 }
 
 // Every field to "0"; then the table opens, unless the level or the number
-// forbids it. The two messages name the table a little differently.
-void TForm1::TabelleOeffnen(const QList<QLineEdit *> &felder, QWidget *tabelle, QLabel *urteil,
-                            const QString &nameGesperrt, int32_t groesste, const QString &nameZuGross)
+// forbids it.
+void TForm1::TabelleOeffnen(bool euro)
 {
+    const QList<QLineEdit *> felder = euro ? EuroFelder() : GewichtFelder();
     for (QLineEdit *feld : felder)
         feld->setText(QStringLiteral("0"));
-    if (Modus == ModusSchwer) {
-        WarnungBox(QStringLiteral("Bei Schwierigkeitsgrad \"schwer\" ist die %1 gesperrt!").arg(nameGesperrt));
+    if (const std::optional<QString> gesperrt = TabelleGesperrt(euro, Modus, Zahl)) {
+        WarnungBox(*gesperrt);
         return;
     }
-    if (Zahl > groesste) {
-        WarnungBox(QStringLiteral("Die Zahl ist leider zu groß für die %1!").arg(nameZuGross));
-        return;
-    }
+    QWidget *tabelle = euro ? ui->PEurotab : ui->PGewichteTab;
     tabelle->show();
     tabelle->raise();
-    urteil->clear();
+    (euro ? ui->PRichtig : ui->PRichtigZweier)->clear();
     ZiffernfeldBetreten(felder.first());
 }
 
@@ -199,29 +191,19 @@ void TForm1::BRichtigClick()
 {
     const bool zweier = IstZweierRichtung(Richtung);
     const QList<QLineEdit *> felder = zweier ? GewichtFelder() : EuroFelder();
-    const uint32_t *werte = zweier ? GewichtWerte.data() : EuroWerte.data();
-    QLabel *urteil = zweier ? ui->PRichtigZweier : ui->PRichtig;
+    QLabel *anzeige = zweier ? ui->PRichtigZweier : ui->PRichtig;
 
-    for (QLineEdit *feld : felder)
+    QStringList ziffern;
+    for (QLineEdit *feld : felder) {
         if (feld->text().isEmpty())
             feld->setText(QStringLiteral("0"));
-    // Unsigned: a sum of any digits wraps instead of overflowing.
-    uint32_t summe = 0;
-    for (qsizetype i = 0; i < felder.size(); ++i)
-        summe += static_cast<uint32_t>(ZehnerLesen(felder[i]->text())) * werte[i];
-
-    if (static_cast<int32_t>(summe) == Zahl) {
-        TextEinpassen(urteil,
-                      IstVomZehner(Richtung) ? QStringLiteral("Ja. Bitte die Zahl oben eintragen") : QStringLiteral("Ja"),
-                      JaPixel);
-    } else {
-        TextEinpassen(urteil,
-                      IstVomZehner(Richtung) ? QStringLiteral("Nein, Du hast die Zahl %1 dargestellt!").arg(int32_t(summe))
-                                             : QStringLiteral("Nein, Du hast die Stellen falsch eingegeben."),
-                      NeinPixel);
-        AufAnhieb = false;
+        ziffern << feld->text();
     }
+    const Tabellenurteil urteil = TabelleBeurteilen(Richtung, Zahl, ziffern);
+    TextEinpassen(anzeige, urteil.text, urteil.richtig ? JaPixel : NeinPixel);
+    if (!urteil.richtig)
+        AufAnhieb = false;
     // The verdict appears away from the focus: screen readers are told.
-    QAccessibleEvent ansage(urteil, QAccessible::NameChanged);
+    QAccessibleEvent ansage(anzeige, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ansage);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: menu, task panel, statistics column and pictures. Its
-// practice logic (the task cycle) lives in practice/Uebung.cpp.
+// task cycle lives in Uebung.cpp, the file series in DateiSerie.cpp and the
+// place-value tables in Tabellen.cpp; the decisions they show come from
+// practice/.
 
 #include "practice/Aufgaben.h"
 #include "practice/Aufgabendatei.h"
@@ -18,6 +20,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QSoundEffect;
+struct Anordnung;
 class TAboutBox;
 class TForm2;
 class TForm3;
@@ -103,7 +106,7 @@ private:
     void KlaengeLaden();
     void KlammerEinpassen();
     void StatistikZeigen();
-    void AufgabeAnordnen();
+    void AufgabeZeigen(const Anordnung &anordnung);
     void RichtigeAntwort();
     void FalscheAntwort(const QString &zeile1, const QString &zeile2);
     void AntwortfeldZeigen();
@@ -117,8 +120,7 @@ private:
     // Keys in a table: arrows between its digit fields, Return checks.
     bool TabellenTaste(QObject *objekt, const QKeyEvent *taste);
     void ZiffernfeldBetreten(QLineEdit *feld);
-    void TabelleOeffnen(const QList<QLineEdit *> &felder, QWidget *tabelle, QLabel *urteil,
-                        const QString &nameGesperrt, int32_t groesste, const QString &nameZuGross);
+    void TabelleOeffnen(bool euro);
 
     std::unique_ptr<Ui::TForm1> ui;
     // The open-file dialog, made when it is first needed: it costs more to

@@ -11,15 +11,28 @@
 #include "Unit5.h"
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Urteile.h"
 
 #include <QSoundEffect>
-#include <algorithm>
+#include <optional>
 
 namespace {
 
 const QColor Blau(0, 0, 255);
 const QColor Rot(255, 0, 0);
 const QColor Schwarz(0, 0, 0);
+
+QColor systemfarbe(Farbe farbe)
+{
+    switch (farbe) {
+    case Farbe::Blau:
+        return Blau;
+    case Farbe::Rot:
+        return Rot;
+    default:
+        return Schwarz;
+    }
+}
 
 constexpr int ZahlPixel = 33;
 
@@ -58,11 +71,11 @@ void TForm1::NaechsteAufgabe()
 
     StatistikZeigen();
 
-    if (SerieZuEnde(Modus, AufgabenZaehler)) {
+    switch (NaechsterSchritt(Modus, AufgabenZaehler)) {
+    case Schritt::Ende:
         SerieBeenden();
         return;
-    }
-    if (Modus == ModusDatei) {
+    case Schritt::Dateiaufgabe:
         Modus = DateiAufgabeLesen();
         if (Modus == ModusEnde) {
             SerieBeenden();
@@ -70,14 +83,18 @@ void TForm1::NaechsteAufgabe()
         }
         ui->EErgFuenfer->clear();
         ui->EErgzehner->clear();
-    }
-    if (Modus == ModusLeicht || Modus == ModusNormal || Modus == ModusSchwer) {
+        break;
+    case Schritt::Zufallsaufgabe:
         Zufall.Randomize();
         ZufallsAufgabe(Zufall, Modus, Zahlsystem, Richtung, Zahl);
         ui->EErgFuenfer->clear();
         ui->EErgzehner->clear();
+        break;
+    case Schritt::Vorgegeben:
+        break;
     }
-    if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner)
+    const std::optional<Anordnung> anordnung = AufgabeAnordnen(Richtung, Zahl);
+    if (!anordnung)
         MeldungBox(QStringLiteral("Fataler Fehler bei der Modusauswahl!"));
 
     const bool fuenfer = IstFuenferRichtung(Richtung);
@@ -103,58 +120,42 @@ void TForm1::NaechsteAufgabe()
     ui->LAufgabeNr->setText(Ueberschrift(Modus, AufgabenZaehler));
     AufAnhieb = true;
     ui->PAufgabe->show();
-    AufgabeAnordnen();
+    if (anordnung)
+        AufgabeZeigen(*anordnung);
 }
 
-// Lays out the task panel for the direction and gives the answer field the focus.
-void TForm1::AufgabeAnordnen()
+// Lays out the task panel and gives the answer field the focus.
+void TForm1::AufgabeZeigen(const Anordnung &a)
 {
-    if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner)
-        return;
-    const bool zweier = IstZweierRichtung(Richtung);
-    const QColor farbe = zweier ? Blau : Rot;
-    const QString basis = zweier ? QStringLiteral("2") : QStringLiteral("5");
-    const QString system = zweier ? QStringLiteral("Zahl im Zweiersystem") : QStringLiteral("Zahl im Fünfersystem");
-    const QString zehner = QStringLiteral("Zahl im Zehnersystem");
-
-    if (IstVomZehner(Richtung)) {
-        ui->LzsLinks->setText(zehner);
-        ui->LzsLinks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ui->LzsRechts->setText(system);
-        ui->LzsRechts->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        TextEinpassen(ui->LZahlLinks, QString::number(Zahl), ZahlPixel);
-        ui->LKleine5Rechts->setText(basis);
+    const QColor farbe = systemfarbe(a.farbe);
+    const bool zweier = a.basis == u"2";
+    const QString system = zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem");
+    ui->LzsLinks->setText(a.spalteLinks);
+    ui->LzsLinks->setAlignment((a.linksRechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    ui->LzsRechts->setText(a.spalteRechts);
+    ui->LzsRechts->setAlignment((a.rechtsRechtsbuendig ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop);
+    if (a.vomZehner) {
+        TextEinpassen(ui->LZahlLinks, a.gezeigt, ZahlPixel);
+        ui->LKleine5Rechts->setText(a.basis);
         for (QWidget *w : {static_cast<QWidget *>(ui->LZahlrechtsBG), static_cast<QWidget *>(ui->LKleine5Rechts),
                            static_cast<QWidget *>(ui->LErgebnisrechts), static_cast<QWidget *>(ui->EErgFuenfer)})
             einfaerben(w, farbe);
-        // The field takes at least the solution's digits, so that the right
-        // answer can always be typed.
-        const QString loesung = Loesungstext(Richtung, Zahl);
-        ui->EErgFuenfer->setMaxLength(std::max<int>(11, int(loesung.size())));
-        ui->EErgFuenfer->setAccessibleName(zweier ? QStringLiteral("Antwort im Zweiersystem")
-                                                  : QStringLiteral("Antwort im Fünfersystem"));
+        ui->EErgFuenfer->setMaxLength(a.feldlaenge);
+        ui->EErgFuenfer->setAccessibleName(QStringLiteral("Antwort im ") + system);
         ui->EErgFuenfer->setAccessibleDescription(
-            QStringLiteral("%1 im Zehnersystem in das %2 umwandeln")
-                .arg(Zahl)
-                .arg(zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem")));
+            QStringLiteral("%1 im Zehnersystem in das %2 umwandeln").arg(a.gezeigt, system));
         ui->PAufgToFuenf->show();
         ui->PAufgTo10->hide();
         ui->EErgFuenfer->show();
         ui->EErgFuenfer->setFocus();
     } else {
-        ui->LzsLinks->setText(system);
-        ui->LzsLinks->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        ui->LzsRechts->setText(zehner);
-        ui->LzsRechts->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        const QString ziffern = zweier ? ZehnerToZweier(Zahl) : ZehnerToFuenfer(Zahl);
-        TextEinpassen(ui->LZahlLinksTo10, u'(' + ziffern + u')', ZahlPixel);
-        ui->LKleine5Links->setText(basis);
+        TextEinpassen(ui->LZahlLinksTo10, a.gezeigt, ZahlPixel);
+        ui->LKleine5Links->setText(a.basis);
         einfaerben(ui->LZahlLinksTo10, farbe);
         einfaerben(ui->LKleine5Links, farbe);
-        ui->EErgzehner->setMaxLength(std::max<int>(6, int(QString::number(Zahl).size())));
+        ui->EErgzehner->setMaxLength(a.feldlaenge);
         ui->EErgzehner->setAccessibleDescription(
-            QStringLiteral("%1 im %2 in das Zehnersystem umwandeln")
-                .arg(ziffern, zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem")));
+            QStringLiteral("%1 im %2 in das Zehnersystem umwandeln").arg(a.gezeigt.mid(1).chopped(1), system));
         ui->PAufgTo10->show();
         ui->PAufgToFuenf->hide();
         ui->EErgzehner->show();
@@ -162,40 +163,29 @@ void TForm1::AufgabeAnordnen()
     }
 }
 
+// The answer stays in view in the result label under the field; the field
+// is hidden once the answer has been read (an unreadable one keeps it open).
 void TForm1::AntwortPruefen()
 {
-    int32_t a = 0;
-    if (IstVomZehner(Richtung)) {
-        ZiffernOk = true;
-        const QString text = ui->EErgFuenfer->text();
-        TextEinpassen(ui->LErgebnisrechts, text, ZahlPixel);
-        a = Richtung == ZehnerInsZweier ? ZweierToZehner(text, ZiffernOk) : FuenferToZehner(text, ZiffernOk);
-        ui->EErgFuenfer->hide();
-        if (!ZiffernOk) {
-            FehlerBox(Richtung == ZehnerInsZweier
-                          ? QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!")
-                          : QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!"));
-            AntwortfeldZeigen();
-            AufAnhieb = false;
-            return;
-        }
-        if (a == Zahl)
-            RichtigeAntwort();
-        else
-            FalscheAntwort(QStringLiteral("Du hast die Dezimalzahl %1").arg(a), QStringLiteral("eingegeben."));
-        return;
-    }
-
-    const QString text = ui->EErgzehner->text();
-    TextEinpassen(ui->LErgebnislinks, text, ZahlPixel);
-    a = text.isEmpty() ? 0 : ZehnerLesen(LeerzeichenEntfernen(text));
-    ui->EErgzehner->hide();
-    if (a == Zahl)
+    const bool vomZehner = IstVomZehner(Richtung);
+    QLineEdit *feld = vomZehner ? ui->EErgFuenfer : ui->EErgzehner;
+    const QString text = feld->text();
+    TextEinpassen(vomZehner ? ui->LErgebnisrechts : ui->LErgebnislinks, text, ZahlPixel);
+    const Antworturteil urteil = AntwortBeurteilen(Richtung, Zahl, text, ZiffernOk);
+    feld->hide();
+    switch (urteil.art) {
+    case Antworturteil::FalscheZiffer:
+        FehlerBox(urteil.meldung);
+        AntwortfeldZeigen();
+        AufAnhieb = false;
+        break;
+    case Antworturteil::Richtig:
         RichtigeAntwort();
-    else if (Richtung == ZweierInsZehner)
-        FalscheAntwort(QStringLiteral("Die Ziffern Deiner Zahl im Zweiersystem lauten"), ZiffernInBasis(a, 2));
-    else
-        FalscheAntwort(QStringLiteral("Die Ziffern Deiner Zahl im Fünfersystem lauten"), ZiffernInBasis(a, 5));
+        break;
+    case Antworturteil::Falsch:
+        FalscheAntwort(urteil.zeile1, urteil.zeile2);
+        break;
+    }
 }
 
 void TForm1::AntwortfeldZeigen()

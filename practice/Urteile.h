@@ -1,0 +1,74 @@
+#pragma once
+// The decisions of the task cycle that the main window shows: how a task is
+// laid out for its direction, what an answer is worth and how a wrong one is
+// explained, whether a place-value table may open and what its verdict is.
+// Each is a plain function that returns its result as a value; the main
+// window only applies it to its controls.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+// The colours of the number systems: decimal black, binary pure blue, base
+// five pure red.
+enum class Farbe { Schwarz, Blau, Rot };
+
+// The task panel for one direction.
+struct Anordnung {
+    // Number shown in decimal, answer in binary or base five: the inner
+    // panel PAufgToFuenf with the answer field EErgFuenfer. Otherwise
+    // PAufgTo10 with EErgzehner.
+    bool vomZehner = true;
+    // Column headings LzsLinks and LzsRechts; "rechtsbuendig" means
+    // right-aligned, otherwise left (left heading) or centred (right one).
+    QString spalteLinks;
+    QString spalteRechts;
+    bool linksRechtsbuendig = false;
+    bool rechtsRechtsbuendig = false;
+    // The given number as shown: in decimal (LZahlLinks), or its digits in
+    // brackets (LZahlLinksTo10).
+    QString gezeigt;
+    // The small base mark, "2" or "5".
+    QString basis;
+    // Colour of the non-decimal side.
+    Farbe farbe = Farbe::Schwarz;
+    // How many characters the answer field takes: at least what the field
+    // has always taken, and always enough for the right answer.
+    int feldlaenge = 0;
+};
+
+// The layout of a task; none for a direction that does not exist.
+std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl);
+
+// What an answer is worth.
+struct Antworturteil {
+    enum Art { Richtig, FalscheZiffer, Falsch };
+    Art art = Falsch;
+    // FalscheZiffer: the error box's text.
+    QString meldung;
+    // Falsch: the two lines of the explanation in the wrong-result window.
+    QString zeile1;
+    QString zeile2;
+};
+
+// Reads the answer typed for the task and judges it. A binary or base-five
+// answer may hold digits outside its base (FalscheZiffer); `ZiffernOk` is
+// set and cleared as the readers do. A decimal answer that cannot be read
+// throws EUmwandlungsfehler; an empty one counts as 0.
+Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &antwort, bool &ZiffernOk);
+
+// The message that refuses to open a place-value table (the euro table for
+// base five, the weights table for binary), or none when it may open.
+std::optional<QString> TabelleGesperrt(bool euro, uint8_t Modus, int32_t Zahl);
+
+// The verdict of a place-value table.
+struct Tabellenurteil {
+    bool richtig = false;
+    QString text;
+};
+
+// Judges the digits of the table that fits the direction (ten weights for
+// binary, five notes for base five), most significant first; an empty field
+// counts as 0. A field that cannot be read throws EUmwandlungsfehler.
+Tabellenurteil TabelleBeurteilen(uint8_t Richtung, int32_t Zahl, const QStringList &ziffern);

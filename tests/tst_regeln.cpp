@@ -1,0 +1,365 @@
+// The rules of the practice without any window: ranges of random tasks,
+// headings, the layout of each direction, the verdict on an answer and its
+// explanation, the place-value tables, the end of a series and the
+// statistics. Every expected value is written out here, as the program's
+// description gives it; none is asked of the code under test.
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+#include "practice/Urteile.h"
+
+#include <QTest>
+#include <QTime>
+#include <set>
+
+namespace {
+
+// The generator's step, written out: seed := seed × 134775813 + 1 (mod 2^32).
+constexpr uint32_t Faktor = 134775813u;
+
+// The seed whose next step gives `ziel`: the step solved backwards with the
+// factor's inverse modulo 2^32 (Newton's iteration doubles the correct bits).
+uint32_t vorgaenger(uint32_t ziel)
+{
+    uint32_t inverse = Faktor;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - Faktor * inverse;
+    return (ziel - 1u) * inverse;
+}
+
+} // namespace
+
+class TestRegeln : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void generator()
+    {
+        Zufallsgenerator z;
+        z.RandSeed = 0;
+        QCOMPARE(z.Random(10), 0u);
+        QCOMPARE(z.RandSeed, 1u);
+        QCOMPARE(z.Random(1000), 31u); // 1000 × 134775814 / 2^32
+        QCOMPARE(z.RandSeed, 134775814u);
+        z.RandSeed = 12345;
+        QCOMPARE(z.Random(3500), 1348u);
+        QCOMPARE(vorgaenger(134775814u), 1u);
+    }
+
+    // The seed comes from the clock (time of day in UTC, milliseconds)
+    // unless a source is set.
+    void startwerte()
+    {
+        Zufallsgenerator z;
+        const int vorher = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
+        z.Randomize();
+        const int nachher = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
+        if (nachher >= vorher) // not across midnight
+            QVERIFY(int(z.RandSeed) >= vorher && int(z.RandSeed) <= nachher);
+        uint32_t naechster = 7;
+        z.Startwerte = [&] { return naechster++; };
+        z.Randomize();
+        QCOMPARE(z.RandSeed, 7u);
+        z.Randomize();
+        QCOMPARE(z.RandSeed, 8u);
+    }
+
+    void bereiche_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("zahlsystem");
+        QTest::addColumn<int>("zweierGrenze");
+        QTest::addColumn<int>("fuenferGrenze");
+        QTest::newRow("easy, binary") << 1 << 2 << 63 << 200;
+        QTest::newRow("easy, base five") << 1 << 5 << 63 << 200;
+        QTest::newRow("normal, binary") << 2 << 2 << 300 << 800;
+        QTest::newRow("normal, base five") << 2 << 5 << 300 << 800;
+        QTest::newRow("hard, binary") << 3 << 2 << 1023 << 3500;
+        QTest::newRow("hard, base five") << 3 << 5 << 1023 << 3500;
+    }
+
+    // Numbers from 1 to the level's bound: the smallest and the largest
+    // draw of the number give exactly these, and many seeds stay inside.
+    void bereiche()
+    {
+        QFETCH(int, modus);
+        QFETCH(int, zahlsystem);
+        QFETCH(int, zweierGrenze);
+        QFETCH(int, fuenferGrenze);
+        const auto grenze = [&](uint8_t richtung) { return richtung <= 2 ? zweierGrenze : fuenferGrenze; };
+        Zufallsgenerator z;
+        uint8_t richtung = 0;
+        int32_t zahl = 0;
+        // One draw for the direction, then the number: its state is the
+        // second step from the seed.
+        z.RandSeed = vorgaenger(vorgaenger(0xffffffffu));
+        ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
+        QCOMPARE(zahl, grenze(richtung));
+        z.RandSeed = vorgaenger(vorgaenger(0u));
+        ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
+        QCOMPARE(zahl, 1);
+
+        QCOMPARE(Obergrenze(uint8_t(modus), zahlsystem == 2 ? 1 : 3), grenze(zahlsystem == 2 ? 1 : 3));
+        QCOMPARE(Obergrenze(uint8_t(modus), zahlsystem == 2 ? 2 : 4), grenze(zahlsystem == 2 ? 2 : 4));
+        std::set<int> richtungen;
+        for (uint32_t startwert = 0; startwert < 2000; ++startwert) {
+            z.RandSeed = startwert * 2654435761u;
+            ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
+            richtungen.insert(richtung);
+            QVERIFY(zahl >= 1 && zahl <= grenze(richtung));
+        }
+        QCOMPARE(richtungen, (zahlsystem == 2 ? std::set<int>{1, 2} : std::set<int>{3, 4}));
+    }
+
+    // Both systems: all four directions.
+    void beideSysteme()
+    {
+        Zufallsgenerator z;
+        std::set<int> richtungen;
+        uint8_t richtung = 0;
+        int32_t zahl = 0;
+        for (uint32_t startwert = 0; startwert < 200; ++startwert) {
+            z.RandSeed = startwert * 2654435761u;
+            ZufallsAufgabe(z, ModusNormal, 0, richtung, zahl);
+            richtungen.insert(richtung);
+            QVERIFY(zahl >= 1 && zahl <= (richtung <= 2 ? 300 : 800));
+        }
+        QCOMPARE(richtungen, (std::set<int>{1, 2, 3, 4}));
+    }
+
+    void ueberschrift_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("zaehler");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("file") << 0 << 1 << "Aufgabe 1 (aus Datei)";
+        QTest::newRow("easy") << 1 << 3 << "Aufgabe 3 (leicht)";
+        QTest::newRow("normal") << 2 << 5 << "Aufgabe 5 (NORMAL)";
+        QTest::newRow("hard") << 3 << 2 << "Aufgabe 2 (schwer)";
+        QTest::newRow("own number") << 4 << 1 << "Selbst eingegebene Zahl (ohne Wertung)";
+    }
+    void ueberschrift()
+    {
+        QFETCH(int, modus);
+        QFETCH(int, zaehler);
+        QFETCH(QString, text);
+        QCOMPARE(Ueberschrift(uint8_t(modus), zaehler), text);
+    }
+
+    void schritt_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("zaehler");
+        QTest::addColumn<int>("schritt");
+        const int ende = int(Schritt::Ende), datei = int(Schritt::Dateiaufgabe),
+                  zufall = int(Schritt::Zufallsaufgabe), eigene = int(Schritt::Vorgegeben);
+        QTest::newRow("file, first") << 0 << 0 << datei;
+        QTest::newRow("file, any length") << 0 << 1000 << datei;
+        QTest::newRow("easy, first") << 1 << 0 << zufall;
+        QTest::newRow("easy, fifth") << 1 << 4 << zufall;
+        QTest::newRow("easy, after five") << 1 << 5 << ende;
+        QTest::newRow("normal, after five") << 2 << 5 << ende;
+        QTest::newRow("hard, after five") << 3 << 5 << ende;
+        QTest::newRow("own number") << 4 << 0 << eigene;
+        QTest::newRow("own number, after one") << 4 << 1 << ende;
+        QTest::newRow("file ended") << 6 << 3 << ende;
+    }
+    void schritt()
+    {
+        QFETCH(int, modus);
+        QFETCH(int, zaehler);
+        QFETCH(int, schritt);
+        QCOMPARE(int(NaechsterSchritt(uint8_t(modus), zaehler)), schritt);
+    }
+
+    void prozent_data()
+    {
+        QTest::addColumn<uint>("richtig");
+        QTest::addColumn<uint>("bearbeitet");
+        QTest::addColumn<int>("prozent");
+        QTest::newRow("2 of 3") << 2u << 3u << 66;
+        QTest::newRow("1 of 3") << 1u << 3u << 33;
+        QTest::newRow("all") << 5u << 5u << 100;
+        QTest::newRow("none") << 0u << 4u << 0;
+        QTest::newRow("nothing worked") << 0u << 0u << 0;
+    }
+    void prozent()
+    {
+        QFETCH(uint, richtig);
+        QFETCH(uint, bearbeitet);
+        QFETCH(int, prozent);
+        QCOMPARE(Prozent(richtig, bearbeitet), prozent);
+    }
+
+    void anordnung_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<bool>("vomZehner");
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<QString>("rechts");
+        QTest::addColumn<bool>("linksRechtsbuendig");
+        QTest::addColumn<bool>("rechtsRechtsbuendig");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<int>("farbe");
+        QTest::addColumn<int>("feldlaenge");
+        const QString zehner = QStringLiteral("Zahl im Zehnersystem");
+        const QString zweier = QStringLiteral("Zahl im Zweiersystem");
+        const QString fuenfer = QStringLiteral("Zahl im Fünfersystem");
+        const int blau = int(Farbe::Blau), rot = int(Farbe::Rot);
+        QTest::newRow("1") << 1 << 13 << true << zehner << zweier << false << false << "13" << "2" << blau << 11;
+        QTest::newRow("2") << 2 << 13 << false << zweier << zehner << true << true << "(1101)" << "2" << blau << 6;
+        QTest::newRow("3") << 3 << 117 << true << zehner << fuenfer << false << false << "117" << "5" << rot << 11;
+        QTest::newRow("4") << 4 << 117 << false << fuenfer << zehner << true << true << "(432)" << "5" << rot << 6;
+        // The answer field always takes the whole right answer.
+        QTest::newRow("1, 13 binary digits")
+            << 1 << 4096 << true << zehner << zweier << false << false << "4096" << "2" << blau << 13;
+        QTest::newRow("4, ten decimal digits") << 4 << 1220703124 << false << fuenfer << zehner << true << true
+                                               << "(4444444444444)" << "5" << rot << 10;
+    }
+    void anordnung()
+    {
+        QFETCH(int, richtung);
+        QFETCH(int, zahl);
+        const std::optional<Anordnung> a = AufgabeAnordnen(uint8_t(richtung), zahl);
+        QVERIFY(a);
+        QTEST(a->vomZehner, "vomZehner");
+        QTEST(a->spalteLinks, "links");
+        QTEST(a->spalteRechts, "rechts");
+        QTEST(a->linksRechtsbuendig, "linksRechtsbuendig");
+        QTEST(a->rechtsRechtsbuendig, "rechtsRechtsbuendig");
+        QTEST(a->gezeigt, "gezeigt");
+        QTEST(a->basis, "basis");
+        QTEST(int(a->farbe), "farbe");
+        QTEST(a->feldlaenge, "feldlaenge");
+    }
+
+    void anordnungUnmoeglich()
+    {
+        QVERIFY(!AufgabeAnordnen(0, 5));
+        QVERIFY(!AufgabeAnordnen(5, 5));
+    }
+
+    void antwort_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("zeile1");
+        QTest::addColumn<QString>("zeile2");
+        const int richtig = Antworturteil::Richtig, ziffer = Antworturteil::FalscheZiffer,
+                  falsch = Antworturteil::Falsch;
+        const QString zweierZiffern = QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!");
+        const QString fuenferZiffern =
+            QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!");
+        const QString zweierZeile = QStringLiteral("Die Ziffern Deiner Zahl im Zweiersystem lauten");
+        const QString fuenferZeile = QStringLiteral("Die Ziffern Deiner Zahl im Fünfersystem lauten");
+        QTest::newRow("1 right, grouped") << 1 << 5 << "1 0 1" << richtig << "" << "" << "";
+        QTest::newRow("1 digit 2") << 1 << 5 << "2" << ziffer << zweierZiffern << "" << "";
+        QTest::newRow("1 wrong") << 1 << 5 << "11" << falsch << "" << "Du hast die Dezimalzahl 3" << "eingegeben.";
+        QTest::newRow("1 empty") << 1 << 5 << "" << falsch << "" << "Du hast die Dezimalzahl 0" << "eingegeben.";
+        QTest::newRow("3 right") << 3 << 117 << "432" << richtig << "" << "" << "";
+        QTest::newRow("3 digit 7") << 3 << 24 << "57" << ziffer << fuenferZiffern << "" << "";
+        QTest::newRow("3 wrong") << 3 << 24 << "42" << falsch << "" << "Du hast die Dezimalzahl 22" << "eingegeben.";
+        QTest::newRow("2 right") << 2 << 5 << "5" << richtig << "" << "" << "";
+        QTest::newRow("2 right, blanks") << 2 << 123 << " 1 2 3 " << richtig << "" << "" << "";
+        QTest::newRow("2 empty is 0") << 2 << 0 << "" << richtig << "" << "" << "";
+        QTest::newRow("2 wrong") << 2 << 5 << "6" << falsch << "" << zweierZeile << "110";
+        QTest::newRow("4 right") << 4 << 117 << "117" << richtig << "" << "" << "";
+        QTest::newRow("4 wrong") << 4 << 24 << "20" << falsch << "" << fuenferZeile << "40";
+        QTest::newRow("2 wrong, past the slots") << 2 << 2097151 << "9999999" << falsch << "" << zweierZeile
+                                                 << "100110001001011001111111";
+    }
+    void antwort()
+    {
+        QFETCH(int, richtung);
+        QFETCH(int, zahl);
+        QFETCH(QString, antwort);
+        bool ZiffernOk = false;
+        const Antworturteil u = AntwortBeurteilen(uint8_t(richtung), zahl, antwort, ZiffernOk);
+        QTEST(int(u.art), "art");
+        QTEST(u.meldung, "meldung");
+        QTEST(u.zeile1, "zeile1");
+        QTEST(u.zeile2, "zeile2");
+    }
+
+    // A decimal answer of blanks only, or with a sign inside, cannot be read.
+    void antwortUnlesbar()
+    {
+        bool ZiffernOk = true;
+        QVERIFY_THROWS_EXCEPTION(EUmwandlungsfehler, AntwortBeurteilen(ZweierInsZehner, 5, "   ", ZiffernOk));
+        QVERIFY_THROWS_EXCEPTION(EUmwandlungsfehler, AntwortBeurteilen(FuenferInsZehner, 5, "1-2", ZiffernOk));
+    }
+
+    void tabelleGesperrt_data()
+    {
+        QTest::addColumn<bool>("euro");
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("euro 3124") << true << 1 << 3124 << "";
+        QTest::newRow("euro 3125") << true << 2 << 3125 << "Die Zahl ist leider zu groß für die Euro-Tabelle!";
+        QTest::newRow("euro hard") << true << 3 << 5 << "Bei Schwierigkeitsgrad \"schwer\" ist die Eurotabelle gesperrt!";
+        QTest::newRow("weights 1023") << false << 0 << 1023 << "";
+        QTest::newRow("weights 1024") << false << 4 << 1024 << "Die Zahl ist leider zu groß für die Gewichte-Tabelle!";
+        QTest::newRow("weights hard")
+            << false << 3 << 1 << "Bei Schwierigkeitsgrad \"schwer\" ist die Gewichte-Tabelle gesperrt!";
+    }
+    void tabelleGesperrt()
+    {
+        QFETCH(bool, euro);
+        QFETCH(int, modus);
+        QFETCH(int, zahl);
+        QFETCH(QString, meldung);
+        QCOMPARE(TabelleGesperrt(euro, uint8_t(modus), zahl).value_or(QString()), meldung);
+    }
+
+    void tabelle_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<QStringList>("ziffern");
+        QTest::addColumn<bool>("richtig");
+        QTest::addColumn<QString>("text");
+        const QStringList nullen10(10, QStringLiteral("0"));
+        QStringList achtVierEins = nullen10;
+        achtVierEins[6] = achtVierEins[7] = achtVierEins[9] = QStringLiteral("1");
+        QStringList achtVier = nullen10;
+        achtVier[6] = achtVier[7] = QStringLiteral("1");
+        QTest::newRow("13 from 8, 4, 1") << 1 << 13 << achtVierEins << true << "Ja. Bitte die Zahl oben eintragen";
+        QTest::newRow("12 from 8, 4") << 1 << 13 << achtVier << false << "Nein, Du hast die Zahl 12 dargestellt!";
+        QTest::newRow("1101 laid out") << 2 << 13 << achtVierEins << true << "Ja";
+        QTest::newRow("1100 laid out") << 2 << 13 << achtVier << false << "Nein, Du hast die Stellen falsch eingegeben.";
+        QTest::newRow("432 in euros") << 4 << 117 << QStringList{"0", "0", "4", "3", "2"} << true << "Ja";
+        QTest::newRow("431 in euros") << 4 << 117 << QStringList{"0", "0", "4", "3", "1"} << false
+                                      << "Nein, Du hast die Stellen falsch eingegeben.";
+        QTest::newRow("3124 in euros") << 3 << 3124 << QStringList{"4", "4", "4", "4", "4"} << true
+                                       << "Ja. Bitte die Zahl oben eintragen";
+        QTest::newRow("empty fields are 0") << 3 << 5 << QStringList{"", "", "", "1", ""} << true
+                                            << "Ja. Bitte die Zahl oben eintragen";
+        QTest::newRow("digits beyond the base count") << 3 << 0 << QStringList{"0", "0", "0", "9", "0"} << false
+                                                      << "Nein, Du hast die Zahl 45 dargestellt!";
+    }
+    void tabelle()
+    {
+        QFETCH(int, richtung);
+        QFETCH(int, zahl);
+        QFETCH(QStringList, ziffern);
+        const Tabellenurteil u = TabelleBeurteilen(uint8_t(richtung), zahl, ziffern);
+        QTEST(u.richtig, "richtig");
+        QTEST(u.text, "text");
+    }
+
+    // A blank in a field cannot be read: no verdict.
+    void tabelleUnlesbar()
+    {
+        QVERIFY_THROWS_EXCEPTION(EUmwandlungsfehler,
+                                 TabelleBeurteilen(FuenferInsZehner, 1, QStringList{"0", "0", "0", " ", "1"}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRegeln)
+#include "tst_regeln.moc"
