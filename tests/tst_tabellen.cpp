@@ -337,6 +337,45 @@ private slots:
         }
     }
 
+    void returnImFeld_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("zahl");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QStringList>("ziffern");
+        QTest::addColumn<QString>("urteil");
+        QTest::newRow("euro") << "MenFuenferInsZehner" << "432" << "MenEurotabelle"
+                              << QStringList{"0", "0", "4", "3", "2"} << "Ja";
+        QTest::newRow("weights") << "MenZehnerinsZweier" << "13" << "MenGewichteTabelle"
+                                 << QStringList{"0", "0", "0", "0", "0", "0", "1", "1", "0", "1"}
+                                 << "Ja. Bitte die Zahl oben eintragen";
+    }
+    // Return in any digit field of a table asks "Richtig?", in the first
+    // field and in the last, and never reaches the field.
+    void returnImFeld()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, zahl);
+        QFETCH(QString, tabelle);
+        QFETCH(QStringList, ziffern);
+        QFETCH(QString, urteil);
+        eigeneZahl(menu, zahl);
+        kind<QAction>(tabelle)->trigger();
+        const bool euro = tabelle == u"MenEurotabelle";
+        const QStringList felder = euro ? euroFelder() : gewichtFelder();
+        auto *anzeige = kind<QLabel>(euro ? QStringLiteral("PRichtig") : QStringLiteral("PRichtigZweier"));
+        for (const QString &feld : {felder.first(), felder.last()}) {
+            for (qsizetype i = 0; i < felder.size(); ++i)
+                ziffer(felder[i], ziffern[i]);
+            QVERIFY(anzeige->text().isEmpty());
+            QTest::keyClick(kind<QLineEdit>(feld), Qt::Key_Return);
+            QCOMPARE(anzeige->text(), urteil);
+            for (qsizetype i = 0; i < felder.size(); ++i)
+                QCOMPARE(kind<QLineEdit>(felder[i])->text(), ziffern[i]);
+        }
+        QVERIFY(beantworter->boxen.isEmpty());
+    }
+
     // The tables close at the next task, at the end of the series and on
     // "Abbrechen".
     void schliessen()

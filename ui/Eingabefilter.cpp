@@ -9,6 +9,7 @@ Eingabefilter::Eingabefilter(QLineEdit *feld, Pruefung zeichenOk, Aktion beiRetu
     : QObject(feld), m_feld(feld), m_zeichenOk(std::move(zeichenOk)), m_beiReturn(std::move(beiReturn)),
       m_vorher(feld->text())
 {
+    setObjectName(QStringLiteral("Eingabefilter"));
     feld->installEventFilter(this);
     // The text is taken from the field, never from a signal's argument: when
     // the filter puts a corrected text back while the field is still
@@ -16,7 +17,12 @@ Eingabefilter::Eingabefilter(QLineEdit *feld, Pruefung zeichenOk, Aktion beiRetu
     // text as it was before the correction.
     connect(feld, &QLineEdit::textChanged, this, [this] { m_vorher = m_feld->text(); });
     // textEdited comes before textChanged, so m_vorher still holds the old text.
-    connect(feld, &QLineEdit::textEdited, this, [this] { textBearbeitet(m_feld->text()); });
+    connect(feld, &QLineEdit::textEdited, this, [this] { textBearbeitet(); });
+}
+
+Eingabefilter *Eingabefilter::Von(const QLineEdit *feld)
+{
+    return feld->findChild<Eingabefilter *>(QStringLiteral("Eingabefilter"), Qt::FindDirectChildrenOnly);
 }
 
 bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)
@@ -29,21 +35,28 @@ bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)
             Geschuetzt(m_beiReturn);
         return true;
     }
+    // Keys that type no character (arrows, Delete) keep their usual meaning,
+    // and so do those that type a control character (Backspace, Tab, copy);
+    // what a paste inserts is filtered once the text has changed.
     const QString text = taste->text();
     if (text.isEmpty() || taste->matches(QKeySequence::Paste))
         return false;
+    const qsizetype stelle = m_feld->hasSelectedText() ? m_feld->selectionStart() : m_feld->cursorPosition();
     bool alleOk = true;
     Geschuetzt([&] {
-        for (QChar c : text)
-            alleOk = nimmt(c) && alleOk;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            alleOk = nimmt(text.at(i), stelle + i) && alleOk;
     });
     return !alleOk; // a dropped character never reaches the field
 }
 
-void EinfuegungFiltern(QLineEdit *feld, const QString &alt, const QString &neu,
-                       const std::function<bool(QChar, qsizetype)> &bleibt)
+// Finds what was inserted (the text between the common start and end of the
+// old and the new text), keeps what the field's check lets stay, and puts
+// the filtered text back.
+void Eingabefilter::textBearbeitet()
 {
-    // Find what was inserted: the text between the common start and end.
+    const QString alt = m_vorher;
+    const QString neu = m_feld->text();
     qsizetype vorn = 0;
     while (vorn < alt.size() && vorn < neu.size() && alt.at(vorn) == neu.at(vorn))
         ++vorn;
@@ -57,16 +70,11 @@ void EinfuegungFiltern(QLineEdit *feld, const QString &alt, const QString &neu,
     QString behalten;
     Geschuetzt([&] {
         for (QChar c : eingefuegt)
-            if (bleibt(c, vorn + behalten.size()))
+            if (nimmt(c, vorn + behalten.size()))
                 behalten.append(c);
     });
     if (behalten == eingefuegt)
         return;
-    feld->setText(neu.left(vorn) + behalten + neu.right(hinten));
-    feld->setCursorPosition(int(vorn + behalten.size()));
-}
-
-void Eingabefilter::textBearbeitet(const QString &neu)
-{
-    EinfuegungFiltern(m_feld, m_vorher, neu, [this](QChar c, qsizetype) { return nimmt(c); });
+    m_feld->setText(neu.left(vorn) + behalten + neu.right(hinten));
+    m_feld->setCursorPosition(int(vorn + behalten.size()));
 }

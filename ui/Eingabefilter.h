@@ -1,9 +1,12 @@
 #pragma once
-// The key filter of a digit field, applied alike to typed and pasted text.
-// Characters below "!" (control characters, the blank) always pass; every
-// other character is offered to the field's own check, which decides whether
-// it stays (and may beep or show a message when it does not). The Return key
-// runs the field's Return action instead of reaching the field.
+// The one key filter of every digit field (answer fields, the number entry,
+// the euro and weights fields), for typed and pasted text alike. Each kind
+// of field brings one predicate that decides whether a character stays where
+// it would stand (and may beep or show a message when it does not); the
+// filter applies it to every typed key and to every character that a paste,
+// a drop or an input method inserts. Control characters (Backspace, Tab,
+// shortcuts) pass without asking; the blank is the predicate's to judge. The
+// Return key runs the field's Return action and never reaches the field.
 
 #include <QObject>
 #include <QString>
@@ -11,31 +14,34 @@
 
 class QLineEdit;
 
-// Filters what was inserted into a field (typed, pasted or dropped) when its
-// text changed from `alt` to `neu`: keeps each inserted character for which
-// `bleibt(zeichen, stelle)` holds, `stelle` being where it would stand in the
-// field, and puts the filtered text back. Does nothing when all stay.
-void EinfuegungFiltern(QLineEdit *feld, const QString &alt, const QString &neu,
-                       const std::function<bool(QChar, qsizetype)> &bleibt);
-
 class Eingabefilter : public QObject
 {
 public:
-    using Pruefung = std::function<bool(QChar)>;
+    // Whether the character stays at that place in the field.
+    using Pruefung = std::function<bool(QChar zeichen, qsizetype stelle)>;
     using Aktion = std::function<void()>;
 
+    // Installs the filter on the field; it belongs to the field.
     Eingabefilter(QLineEdit *feld, Pruefung zeichenOk, Aktion beiReturn);
 
-    // Characters below "!" pass every filter.
+    // Characters below "!" (control characters and the blank): the digit
+    // fields' predicates let them pass, all but the stricter TIntEdit's.
     static bool IstSteuerzeichen(QChar c) { return c < u'!' || c == QChar(0x7f); }
+
+    // The filter of a field, if it has one.
+    static Eingabefilter *Von(const QLineEdit *feld);
+    void BeiReturn(Aktion aktion) { m_beiReturn = std::move(aktion); }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
-    void textBearbeitet(const QString &neu);
+    void textBearbeitet();
     // Whether the character stays; the field's check may show a message.
-    bool nimmt(QChar c) const { return IstSteuerzeichen(c) || m_zeichenOk(c); }
+    bool nimmt(QChar c, qsizetype stelle) const
+    {
+        return c < u' ' || c == QChar(0x7f) || m_zeichenOk(c, stelle);
+    }
 
     QLineEdit *m_feld;
     Pruefung m_zeichenOk;

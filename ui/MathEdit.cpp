@@ -19,19 +19,15 @@ TIntEdit::TIntEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setText(QStringLiteral("0"));
-    m_vorher = text();
     // As in the other digit fields, the text comes from the field itself: a
     // signal's argument may be older than the field after a correction.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        m_vorher = text();
         int32_t wert = 0;
-        if (ZehnerLesbar(m_vorher, wert))
+        if (ZehnerLesbar(text(), wert))
             m_wert = wert;
     });
-    // Pasted or dropped text passes the same filters as typed characters.
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        EinfuegungFiltern(this, m_vorher, text(), [this](QChar c, qsizetype stelle) { return zeichenNehmen(c, stelle); });
-    });
+    // Typed, pasted or dropped: every character passes both filters.
+    new Eingabefilter(this, [this](QChar c, qsizetype stelle) { return zeichenNehmen(c, stelle); }, {});
 }
 
 int32_t TIntEdit::Value()
@@ -69,26 +65,15 @@ bool TIntEdit::zeichenNehmen(QChar zeichen, qsizetype stelle)
     return !OnKeyPress || OnKeyPress(zeichen);
 }
 
+// A sign typed at the start, let through by the filter, replaces the sign
+// that is there already.
 void TIntEdit::keyPressEvent(QKeyEvent *taste)
 {
-    // Keys that type no character (arrows, Delete, Backspace, Tab, shortcuts
-    // such as copy and paste) keep their usual meaning.
-    const QString text = taste->text();
-    if (text.size() != 1 || text.at(0) < u' ' || text.at(0) == QChar(0x7f)
-        || (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        QLineEdit::keyPressEvent(taste);
-        return;
-    }
-    const QChar zeichen = text.at(0);
-    const qsizetype stelle = hasSelectedText() ? selectionStart() : cursorPosition();
-    if (istVorzeichen(zeichen) && stelle == 0 && !this->text().isEmpty() && istVorzeichen(this->text().at(0))
-        && !hasSelectedText()) {
-        // A new sign replaces the one already there.
-        setText(this->text().mid(1));
+    const QString getippt = taste->text();
+    if (getippt.size() == 1 && istVorzeichen(getippt.at(0)) && !hasSelectedText() && cursorPosition() == 0
+        && !text().isEmpty() && istVorzeichen(text().at(0))) {
+        setText(text().mid(1));
         setCursorPosition(0);
     }
-    bool bleibt = false;
-    Geschuetzt([&] { bleibt = zeichenNehmen(zeichen, stelle); });
-    if (bleibt)
-        QLineEdit::keyPressEvent(taste);
+    QLineEdit::keyPressEvent(taste);
 }

@@ -34,5 +34,4 @@ private:
     bool zeichenNehmen(QChar zeichen, qsizetype stelle);
 
     int32_t m_wert = 0;
-    QString m_vorher;
 };

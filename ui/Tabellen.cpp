@@ -54,13 +54,16 @@ void TForm1::TabellenEinrichten()
     for (std::size_t i = 0; i < GewichtWerte.size(); ++i)
         GewichtBild(gewichte[i], GewichtWerte[i]);
 
+    // Return in a digit field asks "Richtig?", as the button does.
+    const auto richtig = [this] { BRichtigClick(); };
     for (QLineEdit *feld : EuroFelder()) {
-        new Eingabefilter(feld, [this](QChar c) { return FuenferKeyPress(c); }, {});
+        new Eingabefilter(feld, [this](QChar c, qsizetype) { return FuenferKeyPress(c); }, richtig);
         VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditChange);
         feld->installEventFilter(this);
     }
     for (QLineEdit *feld : GewichtFelder()) {
         static_cast<TIntEdit *>(feld)->OnKeyPress = [this](QChar c) { return ZweierKeyPress(c); };
+        Eingabefilter::Von(feld)->BeiReturn(richtig);
         VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditZweierChange);
         feld->installEventFilter(this);
     }
@@ -83,8 +86,9 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 
 // The weights fields are passed by the Tab key, so the keyboard reaches the
 // digit fields of a table this way: opening the table puts the focus into
-// its first field, Left and Right go from field to field, Up on "Richtig?"
-// goes back into the first field, and Return in a field asks "Richtig?".
+// its first field, Left and Right go from field to field, and Up on
+// "Richtig?" goes back into the first field. (Return in a field is the digit
+// filter's: it asks "Richtig?".)
 bool TForm1::TabellenTaste(QObject *objekt, const QKeyEvent *taste)
 {
     if (taste->modifiers() & ~Qt::KeypadModifier)
@@ -110,10 +114,6 @@ bool TForm1::TabellenTaste(QObject *objekt, const QKeyEvent *taste)
             ZiffernfeldBetreten(felder[ziel]);
         return true;
     }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Geschuetzt([this] { BRichtigClick(); });
-        return true;
     default:
         return false;
     }

@@ -4,6 +4,7 @@
 #include "ui_Unit1.h"
 
 #include "Darstellung.h"
+#include "Eingabefilter.h"
 #include "Meldungen.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -246,7 +247,7 @@ void TForm1::BAbbruchClick()
 
 bool TForm1::EErgKeyPress(QChar zeichen)
 {
-    return zeichen >= u'0' && zeichen <= u'9';
+    return Eingabefilter::IstSteuerzeichen(zeichen) || (zeichen >= u'0' && zeichen <= u'9');
 }
 
 void TForm1::SerieBeenden()

@@ -112,7 +112,7 @@ TForm1::TForm1(QWidget *parent)
     zugangBenennen(*ui);
     for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner}) {
         new Eingabefilter(
-            feld, [this](QChar c) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });
+            feld, [this](QChar c, qsizetype) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });
         OhneAuswahlBetreten(feld);
     }
     // Return presses the focused button here too, as it does in the dialogs.

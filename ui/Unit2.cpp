@@ -15,7 +15,7 @@ TForm2::TForm2(QWidget *parent)
     connect(ui->BOk, &QPushButton::clicked, this, &TForm2::BOkClick);
     connect(ui->BAbbruch, &QPushButton::clicked, this, &TForm2::BAbbruchClick);
     new Eingabefilter(
-        ui->EZahlEingabe, [this](QChar c) { return EZahlEingabeKeyPress(c); }, [this] { BOkClick(); });
+        ui->EZahlEingabe, [this](QChar c, qsizetype) { return EZahlEingabeKeyPress(c); }, [this] { BOkClick(); });
 }
 
 TForm2::~TForm2() = default;
