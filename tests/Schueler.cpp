@@ -34,9 +34,11 @@ QLineEdit *Antwortfeld(TForm1 *form)
                                                               : QStringLiteral("EErgzehner"));
 }
 
+// Written with Qt's own conversion, not the program's writers.
 QString Loesung(const TForm1 *form)
 {
-    return Loesungstext(form->Richtung, form->Zahl);
+    const int basis = form->Richtung == ZehnerInsZweier ? 2 : form->Richtung == ZehnerInsFuenfer ? 5 : 10;
+    return QString::number(form->Zahl, basis);
 }
 
 void EigeneZahl(DialogBeantworter &beantworter, TForm1 *form, const QString &menu, const QString &text)

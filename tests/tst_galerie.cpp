@@ -310,25 +310,31 @@ class TestGalerie : public QObject
     }
 
     // A random series of the level whose first task goes in `richtung`.
+    // A random series whose tasks are all of the wanted direction: the
+    // generator's seed source gives a seed that draws it first.
     void serieMit(const QString &grad, uint8_t richtung)
     {
-        const QString system = IstZweierRichtung(richtung) ? QStringLiteral("RBAuswahlZweier")
-                                                   : QStringLiteral("RBAuswahlFuenfer");
-        for (int versuch = 0; versuch < 60; ++versuch) {
-            dannModal([=, this](QWidget *f3) {
-                kind<QRadioButton>(system, f3)->setChecked(true);
-                kind<QRadioButton>(grad, f3)->setChecked(true);
-                kind<QPushButton>(QStringLiteral("BOk"), f3)->click();
-            });
-            kind<QAction>(QStringLiteral("MenZufall"))->trigger();
-            alleBeantwortet();
-            if (QTest::currentTestFailed())
-                return;
-            if (form()->Richtung == richtung)
-                return;
-            kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
+        const bool zweier = IstZweierRichtung(richtung);
+        const QString system = zweier ? QStringLiteral("RBAuswahlZweier") : QStringLiteral("RBAuswahlFuenfer");
+        uint32_t startwert = 0;
+        for (;; ++startwert) {
+            Zufallsgenerator z;
+            z.RandSeed = startwert;
+            uint8_t r = 0;
+            int32_t zahl = 0;
+            ZufallsAufgabe(z, ModusNormal, zweier ? 2 : 5, r, zahl);
+            if (r == richtung)
+                break;
         }
-        QFAIL("no task in the wanted direction");
+        form()->Zufall.Startwerte = [startwert] { return startwert; };
+        dannModal([=, this](QWidget *f3) {
+            kind<QRadioButton>(system, f3)->setChecked(true);
+            kind<QRadioButton>(grad, f3)->setChecked(true);
+            kind<QPushButton>(QStringLiteral("BOk"), f3)->click();
+        });
+        kind<QAction>(QStringLiteral("MenZufall"))->trigger();
+        alleBeantwortet();
+        QCOMPARE(form()->Richtung, richtung);
     }
 
     void abbrechen()

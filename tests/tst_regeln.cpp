@@ -9,6 +9,7 @@
 
 #include <QTest>
 #include <QTime>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -109,6 +110,52 @@ private slots:
             QVERIFY(zahl >= 1 && zahl <= grenze(richtung));
         }
         QCOMPARE(richtungen, (zahlsystem == 2 ? std::set<int>{1, 2} : std::set<int>{3, 4}));
+    }
+
+    void verteilung_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("zahlsystem");
+        QTest::addColumn<QList<int>>("grenzen"); // largest binary and base-five number
+        const QList<int> grenzen[] = {{}, {63, 200}, {300, 800}, {1023, 3500}};
+        for (int modus : {1, 2, 3})
+            for (int system : {0, 2, 5})
+                QTest::addRow("Modus %d, Zahlsystem %d", modus, system) << modus << system << grenzen[modus];
+    }
+    // Over many draws from one seed: the directions of the chosen systems
+    // evenly, each number within its range and the top of it reached.
+    void verteilung()
+    {
+        QFETCH(int, modus);
+        QFETCH(int, zahlsystem);
+        QFETCH(QList<int>, grenzen);
+        Zufallsgenerator z;
+        z.RandSeed = 12345;
+        int jeRichtung[5] = {};
+        int32_t groesste[5] = {};
+        const int ziehungen = 100000;
+        for (int i = 0; i < ziehungen; ++i) {
+            uint8_t richtung = 0;
+            int32_t zahl = 0;
+            ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
+            QVERIFY(richtung >= 1 && richtung <= 4);
+            QVERIFY(zahl >= 1 && zahl <= grenzen[richtung <= 2 ? 0 : 1]);
+            ++jeRichtung[richtung];
+            groesste[richtung] = std::max(groesste[richtung], zahl);
+        }
+        const QList<int> erlaubt = zahlsystem == 2   ? QList<int>{1, 2}
+                                   : zahlsystem == 5 ? QList<int>{3, 4}
+                                                     : QList<int>{1, 2, 3, 4};
+        for (int r = 1; r <= 4; ++r) {
+            if (!erlaubt.contains(r)) {
+                QCOMPARE(jeRichtung[r], 0);
+                continue;
+            }
+            // Within 20 % of the expected share.
+            const double erwartet = double(ziehungen) / double(erlaubt.size());
+            QVERIFY2(std::abs(jeRichtung[r] - erwartet) < 0.2 * erwartet, qPrintable(QString::number(jeRichtung[r])));
+            QCOMPARE(groesste[r], grenzen[r <= 2 ? 0 : 1]);
+        }
     }
 
     // Both systems: all four directions.

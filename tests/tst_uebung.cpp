@@ -125,9 +125,13 @@ private slots:
         QTest::addColumn<int>("modus");
         QTest::addColumn<QList<int>>("richtungen");
         QTest::addColumn<QString>("stufe");
-        QTest::newRow("binary, easy") << "RBAuswahlZweier" << "RBGradLeicht" << 1 << QList<int>{1, 2} << "leicht";
-        QTest::newRow("base five, hard") << "RBAuswahlFuenfer" << "RBGradSchwer" << 3 << QList<int>{3, 4} << "schwer";
-        QTest::newRow("both, normal") << "RBAuswahlBeide" << "RBGradNormal" << 2 << QList<int>{1, 2, 3, 4} << "NORMAL";
+        QTest::addColumn<QList<int>>("grenzen"); // largest binary and base-five number
+        QTest::newRow("binary, easy") << "RBAuswahlZweier" << "RBGradLeicht" << 1 << QList<int>{1, 2} << "leicht"
+                                      << QList<int>{63, 200};
+        QTest::newRow("base five, hard") << "RBAuswahlFuenfer" << "RBGradSchwer" << 3 << QList<int>{3, 4} << "schwer"
+                                         << QList<int>{1023, 3500};
+        QTest::newRow("both, normal") << "RBAuswahlBeide" << "RBGradNormal" << 2 << QList<int>{1, 2, 3, 4} << "NORMAL"
+                                      << QList<int>{300, 800};
     }
 
     void zufallsSerie()
@@ -137,6 +141,7 @@ private slots:
         QFETCH(int, modus);
         QFETCH(QList<int>, richtungen);
         QFETCH(QString, stufe);
+        QFETCH(QList<int>, grenzen);
 
         zufallsSerieStarten(qPrintable(system), qPrintable(grad));
         for (int aufgabe = 1; aufgabe <= 5; ++aufgabe) {
@@ -144,7 +149,7 @@ private slots:
             QCOMPARE(form()->Modus, modus);
             QCOMPARE(kind<QLabel>("LAufgabeNr")->text(), QStringLiteral("Aufgabe %1 (%2)").arg(aufgabe).arg(stufe));
             QVERIFY(richtungen.contains(form()->Richtung));
-            QVERIFY(form()->Zahl >= 1 && form()->Zahl <= Obergrenze(modus, form()->Richtung));
+            QVERIFY(form()->Zahl >= 1 && form()->Zahl <= grenzen[IstZweierRichtung(form()->Richtung) ? 0 : 1]);
             QCOMPARE(kind("PRoboter")->isVisible(), modus == ModusSchwer);
             const bool fuenfer = IstFuenferRichtung(form()->Richtung);
             QCOMPARE(kind<QAction>("MenEurotabelle")->isEnabled(), fuenfer);
@@ -641,46 +646,6 @@ private slots:
         z.RandSeed = 0xFFFFFFFFu;
         z.Random(10);
         QCOMPARE(z.RandSeed, uint32_t(0xFFFFFFFFu * 134775813u + 1u));
-    }
-
-    void zufallsAufgabenBereiche_data()
-    {
-        QTest::addColumn<int>("modus");
-        QTest::addColumn<int>("zahlsystem");
-        for (int modus : {1, 2, 3})
-            for (int system : {0, 2, 5})
-                QTest::addRow("Modus %d, Zahlsystem %d", modus, system) << modus << system;
-    }
-
-    void zufallsAufgabenBereiche()
-    {
-        QFETCH(int, modus);
-        QFETCH(int, zahlsystem);
-        Zufallsgenerator z;
-        z.RandSeed = 12345;
-        int jeRichtung[5] = {};
-        int32_t groesste[5] = {};
-        const int ziehungen = 100000;
-        for (int i = 0; i < ziehungen; ++i) {
-            uint8_t richtung = 0;
-            int32_t zahl = 0;
-            ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
-            QVERIFY(richtung >= 1 && richtung <= 4);
-            QVERIFY(zahl >= 1 && zahl <= Obergrenze(uint8_t(modus), richtung));
-            ++jeRichtung[richtung];
-            groesste[richtung] = std::max(groesste[richtung], zahl);
-        }
-        const QList<int> erlaubt = zahlsystem == 2 ? QList<int>{1, 2} : zahlsystem == 5 ? QList<int>{3, 4} : QList<int>{1, 2, 3, 4};
-        for (int r = 1; r <= 4; ++r) {
-            if (!erlaubt.contains(r)) {
-                QCOMPARE(jeRichtung[r], 0);
-                continue;
-            }
-            // Evenly spread within 20 % of the expected share, and the top of the range is reached.
-            const double erwartet = double(ziehungen) / erlaubt.size();
-            QVERIFY2(std::abs(jeRichtung[r] - erwartet) < 0.2 * erwartet, qPrintable(QString::number(jeRichtung[r])));
-            QCOMPARE(groesste[r], Obergrenze(uint8_t(modus), uint8_t(r)));
-        }
     }
 };
 
