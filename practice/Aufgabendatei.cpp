@@ -6,17 +6,11 @@
 #include <QFile>
 
 #include <algorithm>
-#include <bit>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -230,44 +224,18 @@ void Textdatei::ZeilenUeberspringen(char erstesZeichen)
                 ++zeile;
             return *zeile == erstesZeichen;
         };
-        bool fertig = false;  // a line not to pass over begins at `zeile`
+        // From one carriage return to the next, as long as the lines start
+        // with erstesZeichen; memchr keeps this within twice a plain read.
         bool langsam = false; // the line at `zeile` ends beyond the buffer's last but one byte
-        const char *suche = zeile + 1;
-#if defined(__SSE2__)
-        // Whole blocks of 64 bytes: all carriage returns of a block at once.
-        const __m128i crs = _mm_set1_epi8(Wagenruecklauf);
-        for (; !fertig && !langsam && ende - suche >= 64; suche += 64) {
-            uint64_t treffer = 0;
-            for (int i = 0; i < 4; ++i) {
-                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(suche + 16 * i));
-                treffer |= uint64_t(uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(block, crs)))) << (16 * i);
-            }
-            for (; treffer; treffer &= treffer - 1) {
-                const char *cr = suche + std::countr_zero(treffer);
-                if (cr < zeile)
-                    continue; // the carriage return of a line end already passed
-                if (ende - cr < 3) {
-                    langsam = true;
-                    break;
-                }
-                if (!weiter(cr)) {
-                    fertig = true;
-                    break;
-                }
-            }
-        }
-        if (suche < zeile + 1)
-            suche = zeile + 1;
-#endif
-        while (!fertig && !langsam) {
+        for (const char *suche = zeile + 1;; suche = zeile + 1) {
             const char *cr = static_cast<const char *>(
                 std::memchr(suche, Wagenruecklauf, static_cast<size_t>(ende - suche)));
-            if (!cr || ende - cr < 3)
+            if (!cr || ende - cr < 3) {
                 langsam = true;
-            else if (!weiter(cr))
-                fertig = true;
-            else
-                suche = zeile + 1;
+                break;
+            }
+            if (!weiter(cr))
+                break; // a line not to pass over begins at `zeile`
         }
         m_anfang = zeile - puffer;
         if (langsam)
