@@ -1,9 +1,11 @@
 #include "Schueler.h"
 
 #include "Dialoge.h"
+#include "Programm.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "Unit5.h"
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,17 +71,45 @@ void ZufallsSerie(DialogBeantworter &beantworter, TForm1 *form, const QString &s
     Kind<QAction>(form, QStringLiteral("MenZufall"))->trigger();
 }
 
+void ProgrammStarten(std::unique_ptr<DialogBeantworter> &beantworter, std::unique_ptr<Fenster> &fenster)
+{
+    beantworter = std::make_unique<DialogBeantworter>();
+    fenster = std::make_unique<Fenster>();
+    QVERIFY2(beantworter->boxen.isEmpty(), "start-up showed a message");
+    fenster->Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster->Form1.get()));
+}
+
+void Aufraeumen(DialogBeantworter &beantworter, TForm1 *form)
+{
+    beantworter.FensterAntwortenVerwerfen();
+    if (!form->KeineAufgabeAktiv)
+        Kind<QPushButton>(form, QStringLiteral("BAbbruch"))->click();
+    beantworter.boxen.clear();
+}
+
+void RueckmeldungBeantworten(DialogBeantworter &beantworter, int art, bool nochmal,
+                             std::function<void(const Rueckmeldung &)> gesehen)
+{
+    beantworter.FensterAntwort([=](QWidget *w) {
+        if (auto *f5 = qobject_cast<TForm5 *>(w); f5 && art != 4) {
+            gesehen({5, Kind(f5, QStringLiteral("Image1"))->isVisible(), {}, {}});
+            Kind<QPushButton>(f5, QStringLiteral("Button1"))->click();
+            return true;
+        }
+        if (auto *f4 = qobject_cast<TForm4 *>(w); f4 && art != 5) {
+            gesehen({4, false, f4->Label2()->text(), f4->Label3()->text()});
+            Kind<QPushButton>(f4, nochmal ? QStringLiteral("Button1") : QStringLiteral("Button2"))->click();
+            return true;
+        }
+        return false;
+    });
+}
+
 bool RichtigAntworten(DialogBeantworter &beantworter, TForm1 *form)
 {
     auto bild = std::make_shared<bool>(false);
-    beantworter.FensterAntwort([bild](QWidget *w) {
-        auto *f5 = qobject_cast<TForm5 *>(w);
-        if (!f5)
-            return false;
-        *bild = Kind(f5, QStringLiteral("Image1"))->isVisible();
-        Kind<QPushButton>(f5, QStringLiteral("Button1"))->click();
-        return true;
-    });
+    RueckmeldungBeantworten(beantworter, 5, false, [bild](const Rueckmeldung &r) { *bild = r.bild; });
     QLineEdit *feld = Antwortfeld(form);
     QTest::keyClicks(feld, Loesung(form));
     QTest::keyClick(feld, Qt::Key_Return);

@@ -4,10 +4,33 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class DialogBeantworter;
+class Fenster;
 class QLineEdit;
 class TForm1;
+
+// The windows of the program as at start, with an answerer for its dialogs:
+// made, checked for a start without any message, the main window shown and
+// exposed. A failure fails the running test.
+void ProgrammStarten(std::unique_ptr<DialogBeantworter> &beantworter, std::unique_ptr<Fenster> &fenster);
+// After a test in a program kept for the next: the answers it did not use
+// are dropped, a series still running is cancelled, messages forgotten.
+void Aufraeumen(DialogBeantworter &beantworter, TForm1 *form);
+
+// What a result window showed: the right-result window (5) with or without
+// its picture, or the wrong-result window (4) with its two lines.
+struct Rueckmeldung {
+    int fenster = 0;
+    bool bild = false;
+    QString zeile1, zeile2;
+};
+// Answers the next result window of that kind (4, 5, or 0 for either):
+// "Ok" in the right-result window, "Ja" (nochmal) or "Nein" in the wrong one.
+void RueckmeldungBeantworten(DialogBeantworter &beantworter, int art, bool nochmal,
+                             std::function<void(const Rueckmeldung &)> gesehen);
 
 // The control of that name below `in`; a missing control ends the test
 // program, since every later step would fail for the same reason.

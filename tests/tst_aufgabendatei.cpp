@@ -143,21 +143,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ordner.isValid());
-        beantworter = std::make_unique<DialogBeantworter>();
-        fenster = std::make_unique<Fenster>();
-        QVERIFY2(beantworter->boxen.isEmpty(), "start-up showed a message");
-        form()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form()));
-    }
-    void init()
-    {
-        beantworter->boxen.clear();
+        ProgrammStarten(beantworter, fenster);
     }
     void cleanup()
     {
-        beantworter->FensterAntwortenVerwerfen();
-        if (!form()->KeineAufgabeAktiv)
-            kind<QPushButton>("BAbbruch")->click();
+        Aufraeumen(*beantworter, form());
         QVERIFY(idle());
     }
     void cleanupTestCase()

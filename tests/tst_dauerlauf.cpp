@@ -121,12 +121,6 @@ struct Strichliste {
 };
 
 // What the right-result or the wrong-result window showed.
-struct Rueckmeldung {
-    int fenster = 0; // 4 or 5
-    bool bild = false;
-    QString zeile1, zeile2;
-};
-
 struct Verbrauch {
     qint64 speicher = 0;
     int deskriptoren = 0;
@@ -327,19 +321,7 @@ class TestDauerlauf : public QObject
     void rueckmeldungAbwarten(bool nochmal)
     {
         rueckmeldung = {};
-        beantworter->FensterAntwort([this, nochmal](QWidget *w) {
-            if (auto *f5 = qobject_cast<TForm5 *>(w)) {
-                rueckmeldung = {5, Kind(f5, QStringLiteral("Image1"))->isVisible(), {}, {}};
-                Kind<QPushButton>(f5, QStringLiteral("Button1"))->click();
-                return true;
-            }
-            if (auto *f4 = qobject_cast<TForm4 *>(w)) {
-                rueckmeldung = {4, false, f4->Label2()->text(), f4->Label3()->text()};
-                Kind<QPushButton>(f4, nochmal ? QStringLiteral("Button1") : QStringLiteral("Button2"))->click();
-                return true;
-            }
-            return false;
-        });
+        RueckmeldungBeantworten(*beantworter, 0, nochmal, [this](const Rueckmeldung &r) { rueckmeldung = r; });
     }
 
     // Return in the field or a click on "Ok...".
@@ -868,11 +850,7 @@ private slots:
               AufgabenGesamt);
         vorherigeAusgabe = qInstallMessageHandler(ausgabeFiltern);
 
-        beantworter = std::make_unique<DialogBeantworter>();
-        fenster = std::make_unique<Fenster>();
-        QVERIFY2(beantworter->boxen.isEmpty(), "start-up showed a message");
-        form()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form()));
+        ProgrammStarten(beantworter, fenster);
         statistikPruefen();
     }
 

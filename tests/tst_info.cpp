@@ -3,6 +3,8 @@
 #include "About.h"
 #include "Dialoge.h"
 #include "Programm.h"
+#include "Schueler.h"
+#include "Textmass.h"
 #include "Unit1.h"
 #include "Unit6.h"
 
@@ -53,9 +55,7 @@ class TestInfo : public QObject
 private slots:
     void initTestCase()
     {
-        beantworter = std::make_unique<DialogBeantworter>();
-        fenster = std::make_unique<Fenster>();
-        fenster->Form1->show();
+        ProgrammStarten(beantworter, fenster);
         QVERIFY(QTest::qWaitForWindowActive(fenster->Form1.get()));
     }
     void cleanup()
@@ -112,26 +112,9 @@ private slots:
         for (QTextEdit *memo : memos) {
             QVERIFY2(memo->isReadOnly(), qPrintable(memo->objectName()));
             QVERIFY2(!memo->toPlainText().isEmpty(), qPrintable(memo->objectName()));
-            const QSizeF text = memo->document()->documentLayout()->documentSize();
-            const QSize platz = memo->viewport()->size();
-            QVERIFY2(text.height() <= platz.height() && text.width() <= platz.width(),
-                     qPrintable(QStringLiteral("%1: text %2 x %3 in %4 x %5")
-                                    .arg(memo->objectName())
-                                    .arg(text.width())
-                                    .arg(text.height())
-                                    .arg(platz.width())
-                                    .arg(platz.height())));
         }
-        for (QLabel *label : dialog->findChildren<QLabel *>()) {
-            const int breite = label->fontMetrics().horizontalAdvance(label->text());
-            QVERIFY2(breite <= label->contentsRect().width(),
-                     qPrintable(QStringLiteral("%1: \"%2\"").arg(label->objectName(), label->text())));
-        }
-        for (QPushButton *knopf : dialog->findChildren<QPushButton *>()) {
-            const int breite = knopf->fontMetrics().horizontalAdvance(knopf->text());
-            QVERIFY2(breite + 8 <= knopf->width(),
-                     qPrintable(QStringLiteral("%1: \"%2\"").arg(knopf->objectName(), knopf->text())));
-        }
+        const QStringList probleme = ZuGross(dialog);
+        QVERIFY2(probleme.isEmpty(), qPrintable(probleme.join(u'\n')));
         dialog->hide();
     }
 

@@ -5,6 +5,7 @@
 #include "MathEdit.h"
 #include "Meldungen.h"
 #include "Programm.h"
+#include "Textmass.h"
 #include "Schueler.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -78,23 +79,10 @@ class TestTabellen : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        beantworter = std::make_unique<DialogBeantworter>();
-        fenster = std::make_unique<Fenster>();
-        QVERIFY2(beantworter->boxen.isEmpty(), "start-up showed a message");
-        form()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form()));
-    }
-    void init()
-    {
-        beantworter->boxen.clear();
-    }
+    void initTestCase() { ProgrammStarten(beantworter, fenster); }
     void cleanup()
     {
-        beantworter->FensterAntwortenVerwerfen();
-        if (!form()->KeineAufgabeAktiv)
-            kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
+        Aufraeumen(*beantworter, form());
         QVERIFY(form()->KeineAufgabeAktiv);
         QVERIFY(!kind(QStringLiteral("PEurotab"))->isVisible());
         QVERIFY(!kind(QStringLiteral("PGewichteTab"))->isVisible());
@@ -246,8 +234,8 @@ private slots:
         auto *anzeige = kind<QLabel>(euro ? QStringLiteral("PRichtig") : QStringLiteral("PRichtigZweier"));
         QCOMPARE(anzeige->text(), urteil);
         QCOMPARE(anzeige->font().pixelSize(), pixel);
-        QVERIFY2(anzeige->fontMetrics().horizontalAdvance(urteil) <= anzeige->contentsRect().width(),
-                 "the verdict does not fit its panel");
+        const QStringList probleme = ZuGross(anzeige->parentWidget());
+        QVERIFY2(probleme.isEmpty(), qPrintable(probleme.join(u'\n')));
         QVERIFY(beantworter->boxen.isEmpty());
         for (const QString &f : euro ? euroFelder() : gewichtFelder())
             QVERIFY(!kind<QLineEdit>(f)->text().isEmpty());

@@ -57,25 +57,13 @@ class TestUebung : public QObject
     // Answers the next right-result window with "Ok".
     void lobAbwarten()
     {
-        beantworter->FensterAntwort([this](QWidget *w) {
-            auto *f5 = qobject_cast<TForm5 *>(w);
-            if (!f5)
-                return false;
-            lobe.append(Lob{kind<QLabel>("Image1", f5)->isVisible()});
-            kind<QPushButton>("Button1", f5)->click();
-            return true;
-        });
+        RueckmeldungBeantworten(*beantworter, 5, false, [this](const Rueckmeldung &r) { lobe.append(Lob{r.bild}); });
     }
     // Answers the next wrong-result window with "Ja" or "Nein".
     void erklaerungAbwarten(bool nochmal)
     {
-        beantworter->FensterAntwort([this, nochmal](QWidget *w) {
-            auto *f4 = qobject_cast<TForm4 *>(w);
-            if (!f4)
-                return false;
-            erklaerungen.append(Erklaerung{f4->Label2()->text(), f4->Label3()->text()});
-            kind<QPushButton>(nochmal ? "Button1" : "Button2", f4)->click();
-            return true;
+        RueckmeldungBeantworten(*beantworter, 4, nochmal, [this](const Rueckmeldung &r) {
+            erklaerungen.append(Erklaerung{r.zeile1, r.zeile2});
         });
     }
     void antworten(const QString &text)
@@ -104,11 +92,7 @@ class TestUebung : public QObject
 private slots:
     void init()
     {
-        beantworter = std::make_unique<DialogBeantworter>();
-        fenster = std::make_unique<Fenster>();
-        QVERIFY2(beantworter->boxen.isEmpty(), "start-up showed a message");
-        form()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form()));
+        ProgrammStarten(beantworter, fenster);
         lobe.clear();
         erklaerungen.clear();
     }
