@@ -2,6 +2,7 @@
 #include "Dialoge.h"
 #include "Meldungen.h"
 #include "Programm.h"
+#include "Schueler.h"
 #include "Unit1.h"
 #include "numbers/Zahlensysteme.h"
 
@@ -26,10 +27,7 @@ class TestHauptfenster : public QObject
     template <typename T = QWidget>
     T *kind(const char *name)
     {
-        auto *w = form()->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return Kind<T>(form(), QLatin1String(name));
     }
     bool menuAktiv(const char *name) { return kind<QMenu>(name)->menuAction()->isEnabled(); }
     bool aktionAktiv(const char *name) { return kind<QAction>(name)->isEnabled(); }
