@@ -4,7 +4,6 @@
 #include "practice/Aufgaben.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -13,9 +12,6 @@ const QString Zehnersystem = QStringLiteral("Zahl im Zehnersystem");
 // The largest numbers the tables can show: five base-five digits, ten bits.
 constexpr int32_t GroessteEuroZahl = 3124;
 constexpr int32_t GroessteGewichtZahl = 1023;
-
-constexpr std::array<uint32_t, 5> EuroWerte = {625, 125, 25, 5, 1};
-constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32, 16, 8, 4, 2, 1};
 
 } // namespace
 

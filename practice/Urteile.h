@@ -7,8 +7,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <optional>
+
+// The columns of the place-value tables, most significant first: the euro
+// notes (and the coin) for base five, the weights for binary.
+inline constexpr std::array<uint32_t, 5> EuroWerte = {625, 125, 25, 5, 1};
+inline constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32, 16, 8, 4, 2, 1};
 
 // The colours of the number systems: decimal black, binary pure blue, base
 // five pure red.

@@ -15,13 +15,9 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <array>
 #include <optional>
 
 namespace {
-
-constexpr std::array<uint32_t, 5> EuroWerte = {625, 125, 25, 5, 1};
-constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32, 16, 8, 4, 2, 1};
 
 // Verdict fonts: 12 and 10 points at 96 dots per inch.
 constexpr int JaPixel = 16;

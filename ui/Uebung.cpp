@@ -129,8 +129,8 @@ void TForm1::NaechsteAufgabe()
 void TForm1::AufgabeZeigen(const Anordnung &a)
 {
     const QColor farbe = systemfarbe(a.farbe);
-    const bool zweier = a.basis == u"2";
-    const QString system = zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem");
+    const QString system =
+        IstZweierRichtung(Richtung) ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem");
     ui->LzsLinks->setText(a.spalteLinks);
     ui->LzsLinks->setAlignment((a.linksRechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     ui->LzsRechts->setText(a.spalteRechts);
