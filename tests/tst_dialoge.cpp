@@ -156,6 +156,7 @@ private slots:
         // The open-file dialog names its buttons and fields in German too.
         Fenster fenster;
         QStringList texte;
+        QStringList roh;
         beantworter.FensterAntwort([&](QWidget *w) {
             auto *dialog = qobject_cast<QFileDialog *>(w);
             if (!dialog)
@@ -163,15 +164,21 @@ private slots:
             for (auto *knopf : dialog->findChildren<QPushButton *>())
                 if (knopf->isVisible())
                     texte << knopf->text().remove(u'&');
-            for (auto *label : dialog->findChildren<QLabel *>())
-                if (label->isVisible())
-                    texte << label->text().remove(u'&');
+            for (auto *label : dialog->findChildren<QLabel *>()) {
+                if (!label->isVisible())
+                    continue;
+                texte << label->text().remove(u'&');
+                // Without a buddy, an "&" would be shown as it stands.
+                if (!label->buddy() && label->text().contains(u'&'))
+                    roh << label->text();
+            }
             dialog->reject();
             return true;
         });
         fenster.Form1->findChild<QAction *>("MenDateiEinlesen")->trigger();
         for (const char *text : {"Öffnen", "Abbrechen", "Suchen in:", "Dateiname:", "Dateityp:"})
             QVERIFY2(texte.contains(QString::fromUtf8(text)), qPrintable(texte.join(u'|')));
+        QVERIFY2(roh.isEmpty(), qPrintable(roh.join(u'|')));
     }
 
     void klangOeffnen_data()

@@ -182,7 +182,7 @@ QFileDialog *TForm1::DateiDialog()
     Dialog->setWindowTitle(QStringLiteral("Aufgaben-Datei einlesen"));
     Dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     Dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
-    Dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));
+    Dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     Dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
     Dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     // The file-name field lists matching names in a popup window of its own.
