@@ -59,7 +59,9 @@ QByteArray Aufgabendatei(int anzahl)
 class Schueler : public QObject
 {
 public:
-    Schueler(TForm1 *form, int aufgaben) : m_form(form), m_ziel(aufgaben)
+    Schueler(TForm1 *form, int aufgaben)
+        : m_form(form)
+        , m_ziel(aufgaben)
     {
         qApp->installEventFilter(this);
         m_uhr.start();
@@ -107,7 +109,13 @@ protected:
     }
 
 private:
-    enum class Phase { Bereit, ZumErgebnis, ImErgebnis, ZurAufgabe };
+    enum class Phase
+    {
+        Bereit,
+        ZumErgebnis,
+        ImErgebnis,
+        ZurAufgabe
+    };
 
     double vergangen() const { return (m_uhr.nsecsElapsed() - m_start) / 1e6; }
 
@@ -130,7 +138,7 @@ private:
     QLineEdit *Antwortfeld() const
     {
         return m_form->findChild<QLineEdit *>(IstVomZehner(m_form->Richtung) ? QStringLiteral("EErgFuenfer")
-                                                                              : QStringLiteral("EErgzehner"));
+                                                                             : QStringLiteral("EErgzehner"));
     }
 
     QString Loesung() const { return Loesungstext(m_form->Richtung, m_form->Zahl); }
@@ -150,8 +158,7 @@ void Zeile(const char *was, std::vector<double> werte)
     std::sort(werte.begin(), werte.end());
     const size_t n = werte.size();
     const double median = n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
-    std::printf("%-34s %6zu %9.2f %9.2f %9.2f\n", was, n, median, werte[size_t(0.99 * double(n - 1))],
-                werte.back());
+    std::printf("%-34s %6zu %9.2f %9.2f %9.2f\n", was, n, median, werte[size_t(0.99 * double(n - 1))], werte.back());
 }
 
 } // namespace

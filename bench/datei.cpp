@@ -37,8 +37,7 @@ int katze(const char *pfad)
     constexpr size_t block = 128 * 1024;
     const auto puffer = std::make_unique_for_overwrite<char[]>(block);
     ssize_t gelesen = 0;
-    while ((gelesen = ::read(fd, puffer.get(), block)) > 0) {
-    }
+    while ((gelesen = ::read(fd, puffer.get(), block)) > 0) {}
     ::close(fd);
     std::printf("ms %.3f\n", ms(start));
     return gelesen < 0 ? 1 : 0;

@@ -56,7 +56,7 @@ Messung einmal(const std::vector<char *> &befehl)
         _exit(127);
     }
     int status = 0;
-    rusage verbrauch {};
+    rusage verbrauch{};
     while (wait4(kind, &status, 0, &verbrauch) < 0)
         if (errno != EINTR)
             abbrechen(std::strerror(errno), befehl[0]);

@@ -2,9 +2,9 @@
 // read through a buffer of a size the input chooses, so that line ends fall
 // on the buffer's edges. The tasks the reader gives are compared with the
 // lines of a plain in-memory reading of the same bytes.
+#include "practice/Aufgabendatei.h"
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
-#include "practice/Aufgabendatei.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
     // The bytes as Latin-1 and, where they form it, as UTF-8: what a pupil
     // types and what a file holds.
     const auto *zeichen = reinterpret_cast<const char *>(daten);
-    for (const QString &text : {QString::fromLatin1(zeichen, qsizetype(laenge)),
-                                QString::fromUtf8(zeichen, qsizetype(laenge))}) {
+    for (const QString &text :
+         {QString::fromLatin1(zeichen, qsizetype(laenge)), QString::fromUtf8(zeichen, qsizetype(laenge))}) {
         int32_t erwartet = 0;
         const bool lesbar = Erwartet(text, erwartet);
         int32_t wert = 0;

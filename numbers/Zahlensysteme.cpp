@@ -80,9 +80,9 @@ bool fuenferZurueck(const QString &text, int32_t &wert)
 } // namespace
 
 EUmwandlungsfehler::EUmwandlungsfehler(const QString &text)
-    : std::runtime_error(text.toStdString()), m_meldung(text)
-{
-}
+    : std::runtime_error(text.toStdString())
+    , m_meldung(text)
+{}
 
 int32_t ZweierToZehner(const QString &text, bool &ZiffernOk)
 {

@@ -25,10 +25,19 @@ inline constexpr uint8_t FuenferInsZehner = 4;
 
 inline constexpr int AufgabenProSerie = 5;
 
-inline bool IstZweierRichtung(uint8_t Richtung) { return Richtung == ZehnerInsZweier || Richtung == ZweierInsZehner; }
-inline bool IstFuenferRichtung(uint8_t Richtung) { return Richtung == ZehnerInsFuenfer || Richtung == FuenferInsZehner; }
+inline bool IstZweierRichtung(uint8_t Richtung)
+{
+    return Richtung == ZehnerInsZweier || Richtung == ZweierInsZehner;
+}
+inline bool IstFuenferRichtung(uint8_t Richtung)
+{
+    return Richtung == ZehnerInsFuenfer || Richtung == FuenferInsZehner;
+}
 // Directions whose answer is typed in binary or base five.
-inline bool IstVomZehner(uint8_t Richtung) { return Richtung == ZehnerInsZweier || Richtung == ZehnerInsFuenfer; }
+inline bool IstVomZehner(uint8_t Richtung)
+{
+    return Richtung == ZehnerInsZweier || Richtung == ZehnerInsFuenfer;
+}
 
 // The right answer to a task, as the pupil writes it: the digits in binary or
 // base five, or the decimal number.
@@ -50,7 +59,8 @@ public:
 };
 
 // What a series does next, after the statistics have been shown.
-enum class Schritt {
+enum class Schritt
+{
     Ende,           // the series is complete, or its task file ended
     Dateiaufgabe,   // read the next task from the task file
     Zufallsaufgabe, // draw a random task

@@ -56,10 +56,10 @@ QString SystemGrund(int fehlernummer)
 QString AusCodeseite1252(const QByteArray &bytes)
 {
     // 0x80 to 0x9F differ from Latin-1; the five unused places stay as they are.
-    static constexpr char16_t obereSteuerzeichen[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static constexpr char16_t obereSteuerzeichen[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString text;
     text.reserve(bytes.size());
     for (const char zeichen : bytes) {
@@ -78,8 +78,7 @@ QString AusCodeseite1252(const QByteArray &bytes)
 
 Textdatei::Textdatei(qsizetype puffergroesse)
     : m_puffergroesse(std::max<qsizetype>(puffergroesse, 1))
-{
-}
+{}
 
 Textdatei::~Textdatei()
 {
@@ -94,7 +93,7 @@ QString Textdatei::Oeffnen(const QString &pfad)
         return SystemGrund(ENOENT);
     // Look before opening: opening a device may have effects of its own, and
     // opening a pipe waits for a writer.
-    struct stat info {};
+    struct stat info = {};
     if (::stat(name.constData(), &info) != 0)
         return SystemGrund(errno);
     if (S_ISDIR(info.st_mode))
@@ -228,8 +227,8 @@ void Textdatei::ZeilenUeberspringen(char erstesZeichen)
         // with erstesZeichen; memchr keeps this within twice a plain read.
         bool langsam = false; // the line at `zeile` ends beyond the buffer's last but one byte
         for (const char *suche = zeile + 1;; suche = zeile + 1) {
-            const char *cr = static_cast<const char *>(
-                std::memchr(suche, Wagenruecklauf, static_cast<size_t>(ende - suche)));
+            const char *cr =
+                static_cast<const char *>(std::memchr(suche, Wagenruecklauf, static_cast<size_t>(ende - suche)));
             if (!cr || ende - cr < 3) {
                 langsam = true;
                 break;
@@ -315,9 +314,9 @@ std::optional<Lesefehler> Aufgabenleser::Oeffnen(const QString &pfad)
         return f;
     };
     auto lesefehler = [&] {
-        return fehler({QStringLiteral("Die Aufgaben-Datei \"%1\" kann nicht gelesen werden: %2")
-                           .arg(pfad, m_datei.Fehler()),
-                       true});
+        return fehler(
+            {QStringLiteral("Die Aufgaben-Datei \"%1\" kann nicht gelesen werden: %2").arg(pfad, m_datei.Fehler()),
+             true});
     };
     if (m_datei.Eof()) {
         if (!m_datei.Fehler().isEmpty())
@@ -351,8 +350,8 @@ std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Naechste()
         m_datei.Schliessen();
         return Dateiende{};
     }
-    Lesefehler fehler{
-        QStringLiteral("Die Aufgaben-Datei kann nicht weiter gelesen werden: %1").arg(m_datei.Fehler()), true};
+    Lesefehler fehler{QStringLiteral("Die Aufgaben-Datei kann nicht weiter gelesen werden: %1").arg(m_datei.Fehler()),
+                      true};
     m_datei.Schliessen();
     return fehler;
 }

@@ -103,7 +103,9 @@ struct Dateiende {
 class Aufgabenleser
 {
 public:
-    explicit Aufgabenleser(qsizetype puffergroesse = Textdatei::StandardPuffer) : m_datei(puffergroesse) {}
+    explicit Aufgabenleser(qsizetype puffergroesse = Textdatei::StandardPuffer)
+        : m_datei(puffergroesse)
+    {}
 
     // Opens the file and checks its first line.
     std::optional<Lesefehler> Oeffnen(const QString &pfad);
@@ -121,5 +123,5 @@ private:
 };
 
 // The largest values a task can show in its digit slots.
-inline constexpr int32_t GroessteZweierZahl = 2097151;   // 2^21 - 1
+inline constexpr int32_t GroessteZweierZahl = 2097151;     // 2^21 - 1
 inline constexpr int32_t GroessteFuenferZahl = 1220703124; // 5^13 - 1

@@ -45,8 +45,8 @@ Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &a
     Antworturteil u;
     if (IstVomZehner(Richtung)) {
         ZiffernOk = true;
-        const int32_t a = Richtung == ZehnerInsZweier ? ZweierToZehner(antwort, ZiffernOk)
-                                                      : FuenferToZehner(antwort, ZiffernOk);
+        const int32_t a =
+            Richtung == ZehnerInsZweier ? ZweierToZehner(antwort, ZiffernOk) : FuenferToZehner(antwort, ZiffernOk);
         if (!ZiffernOk) {
             u.art = Antworturteil::FalscheZiffer;
             u.meldung = Richtung == ZehnerInsZweier

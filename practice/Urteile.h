@@ -18,7 +18,12 @@ inline constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32,
 
 // The colours of the number systems: decimal black, binary pure blue, base
 // five pure red.
-enum class Farbe { Schwarz, Blau, Rot };
+enum class Farbe
+{
+    Schwarz,
+    Blau,
+    Rot
+};
 
 // The task panel for one direction.
 struct Anordnung {
@@ -49,7 +54,12 @@ std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl);
 
 // What an answer is worth.
 struct Antworturteil {
-    enum Art { Richtig, FalscheZiffer, Falsch };
+    enum Art
+    {
+        Richtig,
+        FalscheZiffer,
+        Falsch
+    };
     Art art = Falsch;
     // FalscheZiffer: the error box's text.
     QString meldung;

@@ -33,8 +33,8 @@ QObject *KindObjekt(QObject *in, const QString &name, const QMetaObject &art)
 
 QLineEdit *Antwortfeld(TForm1 *form)
 {
-    return Kind<QLineEdit>(form, IstVomZehner(form->Richtung) ? QStringLiteral("EErgFuenfer")
-                                                              : QStringLiteral("EErgzehner"));
+    return Kind<QLineEdit>(form,
+                           IstVomZehner(form->Richtung) ? QStringLiteral("EErgFuenfer") : QStringLiteral("EErgzehner"));
 }
 
 // Written with Qt's own conversion, not the program's writers.

@@ -99,8 +99,8 @@ QString Loesung(QMainWindow *h)
 
 void Antworten(QMainWindow *h)
 {
-    auto *feld = kind(h, "PAufgToFuenf")->isVisible() ? kind<QLineEdit>(h, "EErgFuenfer")
-                                                       : kind<QLineEdit>(h, "EErgzehner");
+    auto *feld =
+        kind(h, "PAufgToFuenf")->isVisible() ? kind<QLineEdit>(h, "EErgFuenfer") : kind<QLineEdit>(h, "EErgzehner");
     if (!feld->isVisible())
         return;
     const QString aufgabe = kind<QLabel>(h, "LAufgabeNr")->text() + Loesung(h);

@@ -82,9 +82,9 @@ QStringList ZuGross(QWidget *fenster)
             const QString text = label->text();
             if (text.isEmpty() || !label->pixmap().isNull())
                 continue;
-            QRect platz = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                         -label->margin());
-            const int einzug = label->indent() >= 0 ? label->indent()
+            QRect platz =
+                label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+            const int einzug = label->indent() >= 0      ? label->indent()
                                : label->frameWidth() > 0 ? QFontMetrics(label->font()).horizontalAdvance(u'x') / 2
                                                          : 0;
             platz.setWidth(platz.width() - einzug);
@@ -154,8 +154,8 @@ QStringList ZuGross(QWidget *fenster)
         for (QAction *menue : leiste->actions()) {
             const QRect ort = leiste->actionGeometry(menue);
             if (ort.isEmpty() || !leiste->rect().contains(ort))
-                probleme << QStringLiteral("%1: menu \"%2\" does not fit the menu bar").arg(Beschreibung(leiste),
-                                                                                            menue->text());
+                probleme << QStringLiteral("%1: menu \"%2\" does not fit the menu bar")
+                                .arg(Beschreibung(leiste), menue->text());
         }
     }
     return probleme;

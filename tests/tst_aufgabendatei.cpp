@@ -157,6 +157,7 @@ private slots:
     }
 
     // Lines as the reader hands them out, with the rest of long lines cut off.
+    // clang-format off
     void zeilen_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
@@ -180,6 +181,7 @@ private slots:
         QTest::newRow("line across several buffers")
             << (QByteArray(3 * Textdatei::StandardPuffer, '*') + "\r\nb\r\n") << Z{"****", "b"};
     }
+    // clang-format on
     void zeilen()
     {
         QFETCH(QByteArray, inhalt);
@@ -198,6 +200,7 @@ private slots:
 
     // Comment lines are passed over whole, whatever their length and wherever
     // the read blocks end, down to blocks of a single byte.
+    // clang-format off
     void kommentare_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
@@ -219,13 +222,14 @@ private slots:
             << ("*" + QByteArray(235 - 1 - K.size(), 'x') + "\r\n2z  5\r\n") << QStringList{"1:5", "Ende"};
         QTest::newRow("star not first") << QByteArray(" * a\r\n2z  9\r\n") << QStringList{"(1. Zeichen)"};
     }
+    // clang-format on
     void kommentare()
     {
         QFETCH(QByteArray, inhalt);
         QFETCH(QStringList, erwartet);
         const QString pfad = neueDatei(K + inhalt);
-        for (const qsizetype puffer : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(64), qsizetype(67), qsizetype(200), qsizetype(236),
-                                       qsizetype(4096), Textdatei::StandardPuffer}) {
+        for (const qsizetype puffer : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(64), qsizetype(67),
+                                       qsizetype(200), qsizetype(236), qsizetype(4096), Textdatei::StandardPuffer}) {
             Aufgabenleser leser(puffer);
             QVERIFY(!leser.Oeffnen(pfad));
             QStringList gelesen;
@@ -241,7 +245,8 @@ private slots:
                     gelesen << QStringLiteral("Ende");
                 break;
             }
-            QVERIFY2(gelesen == erwartet, qPrintable(QStringLiteral("block of %1: %2").arg(puffer).arg(gelesen.join(u' '))));
+            QVERIFY2(gelesen == erwartet,
+                     qPrintable(QStringLiteral("block of %1: %2").arg(puffer).arg(gelesen.join(u' '))));
             QVERIFY(!leser.IstOffen());
         }
     }
@@ -329,6 +334,7 @@ private slots:
         QCOMPARE(spaeter, QString());
     }
 
+    // clang-format off
     void dateien_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
@@ -416,6 +422,7 @@ private slots:
         QTest::newRow("code page 1252 in a value") << (K + "5x  \xbd\r\n") << A{} << Plenko
                                                    << QStringLiteral("'½' ist kein gültiger Integerwert.");
     }
+    // clang-format on
 
     // Each file through the real dialog: the tasks worked, the message, and
     // afterwards Idle with the file closed and the statistics of the tasks read.
@@ -503,6 +510,7 @@ private slots:
     }
 
     // The shipped examples open through the menu and run to their end.
+    // clang-format off
     void beispiele_data()
     {
         QTest::addColumn<QString>("name");
@@ -514,6 +522,7 @@ private slots:
         QTest::newRow("3") << "Zehner-ins-Fuenfer.kwt" << 5 << QList<int>{3};
         QTest::newRow("4") << "Fuenfer-ins-Zehner.kwt" << 5 << QList<int>{4};
     }
+    // clang-format on
     void beispiele()
     {
         QFETCH(QString, name);
@@ -534,6 +543,7 @@ private slots:
 
     // Files that cannot be opened: the generic error box with the reason,
     // nothing started, nothing left open, and no waiting.
+    // clang-format off
     void nichtZuOeffnen_data()
     {
         QTest::addColumn<QString>("art");
@@ -545,11 +555,13 @@ private slots:
         QTest::newRow("pipe") << "pipe" << "Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Verbindung";
         QTest::newRow("no permission") << "gesperrt" << "Zugriff verweigert";
     }
+    // clang-format on
     void nichtZuOeffnen()
     {
         QFETCH(QString, art);
         QFETCH(QString, grund);
-        QString pfad = art.startsWith(u'/') ? art : ordner.filePath(art + QString::number(++nummer) + QStringLiteral(".kwt"));
+        QString pfad =
+            art.startsWith(u'/') ? art : ordner.filePath(art + QString::number(++nummer) + QStringLiteral(".kwt"));
         if (art == u"ordner") {
             QVERIFY(QDir().mkdir(pfad));
         } else if (art == u"zero") {
@@ -578,6 +590,7 @@ private slots:
     // What a pupil may pick in the dialog besides a task file: it ends in its
     // message (or none, where the dialog itself refuses), Idle, nothing left
     // open, within a second and without holding on to memory.
+    // clang-format off
     void imDialog_data()
     {
         QTest::addColumn<QString>("art");
@@ -590,6 +603,7 @@ private slots:
         QTest::newRow("folder named x.kwt") << "ordner" << QString() << QString();
         QTest::newRow("missing file") << "fehlt" << QString() << QString();
     }
+    // clang-format on
     void imDialog()
     {
         QFETCH(QString, art);
@@ -666,6 +680,7 @@ private slots:
     // The file changes while its series runs: what is still to be read when
     // the next task is wanted counts. A file is read in blocks, so the tasks
     // to change lie beyond the first block.
+    // clang-format off
     void aendertSich_data()
     {
         QTest::addColumn<QString>("aenderung");
@@ -677,6 +692,7 @@ private slots:
         QTest::newRow("cut in a task line") << "cut" << QStringList{"1:1", "1:2"}
                                             << QStringLiteral("'' ist kein gültiger Integerwert.");
     }
+    // clang-format on
     void aendertSich()
     {
         QFETCH(QString, aenderung);
@@ -716,6 +732,7 @@ private slots:
     // Files far larger than memory: only the first bytes of a line are kept,
     // the rest is skipped in a fixed buffer. The big files are sparse, so they
     // cost no disk space.
+    // clang-format off
     void grosseDateien_data()
     {
         constexpr qint64 GiB = qint64(1) << 30;
@@ -736,6 +753,7 @@ private slots:
         QTest::newRow("faulty line of 4 GiB") << (K + "2z  3\r\n2q") << 4 * GiB << QByteArray()
                                               << QStringList{"1:3"} << ZweitesZeichen;
     }
+    // clang-format on
     void grosseDateien()
     {
         QFETCH(QByteArray, anfang);
@@ -789,8 +807,7 @@ private slots:
             QFile f(pfad);
             QVERIFY(f.open(QIODevice::ReadOnly));
             char puffer[64 * 1024];
-            while (f.read(puffer, sizeof puffer) > 0) {
-            }
+            while (f.read(puffer, sizeof puffer) > 0) {}
         }
         const qint64 lesen = uhr.restart();
         form()->DateiSerieStarten(pfad);

@@ -102,11 +102,14 @@ void TestBilder::gezeigt_data()
 
     QWidget *haupt = fenster->Form1.get();
     QWidget *info = fenster->AboutBox.get();
-    QTest::newRow("dogs") << haupt << "IHunde" << "hunde" << QRect(5, 5, 130, 93);
-    QTest::newRow("bicycles") << haupt << "IRaeder" << "raeder" << QRect(5, 5, 124, 149);
-    QTest::newRow("robot") << haupt << "IRoboter" << "roboter" << QRect(5, 5, 210, 150);
-    QTest::newRow("pumpkin") << static_cast<QWidget *>(fenster->Form5.get()) << "Image1" << "kuerbis"
-                             << QRect(0, 0, 233, 289);
+    QTest::newRow("dogs") << haupt << "IHunde"
+                          << "hunde" << QRect(5, 5, 130, 93);
+    QTest::newRow("bicycles") << haupt << "IRaeder"
+                              << "raeder" << QRect(5, 5, 124, 149);
+    QTest::newRow("robot") << haupt << "IRoboter"
+                           << "roboter" << QRect(5, 5, 210, 150);
+    QTest::newRow("pumpkin") << static_cast<QWidget *>(fenster->Form5.get()) << "Image1"
+                             << "kuerbis" << QRect(0, 0, 233, 289);
 
     const int euro[] = {625, 125, 25, 5, 1};
     const char *scheine[] = {"Image1", "Img125", "Img25", "Img5", "Img1"};
@@ -122,10 +125,14 @@ void TestBilder::gezeigt_data()
             << haupt->findChild<QWidget *>(QStringLiteral("PGewichteTab")) << QStringLiteral("IGewicht%1").arg(gramm)
             << QStringLiteral("gewicht%1").arg(gramm) << QRect(0, 0, 43, 50);
 
-    QTest::newRow("information 125") << info << "Image1" << "schein125" << QRect(8, 51, 72, 54);
-    QTest::newRow("information 128") << info << "Image2" << "gewicht128" << QRect(349, 113, 43, 50);
-    QTest::newRow("information 625") << info << "Image3" << "schein625" << QRect(8, 180, 72, 54);
-    QTest::newRow("information 25") << info << "Image4" << "schein25" << QRect(326, 312, 72, 54);
+    QTest::newRow("information 125") << info << "Image1"
+                                     << "schein125" << QRect(8, 51, 72, 54);
+    QTest::newRow("information 128") << info << "Image2"
+                                     << "gewicht128" << QRect(349, 113, 43, 50);
+    QTest::newRow("information 625") << info << "Image3"
+                                     << "schein625" << QRect(8, 180, 72, 54);
+    QTest::newRow("information 25") << info << "Image4"
+                                    << "schein25" << QRect(326, 312, 72, 54);
 }
 
 // The table pictures are checked for their size only (their places follow

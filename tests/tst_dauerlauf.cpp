@@ -93,8 +93,14 @@ qint64 wertVon(const QString &ziffern, int basis)
 
 // Direction 1 to 4: decimal into binary, binary into decimal, decimal into
 // base five, base five into decimal.
-int basisVon(int richtung) { return richtung <= 2 ? 2 : 5; }
-bool vomZehner(int richtung) { return richtung == 1 || richtung == 3; }
+int basisVon(int richtung)
+{
+    return richtung <= 2 ? 2 : 5;
+}
+bool vomZehner(int richtung)
+{
+    return richtung == 1 || richtung == 3;
+}
 
 struct Aufgabe {
     int richtung = 0;
@@ -292,10 +298,7 @@ class TestDauerlauf : public QObject
         return a;
     }
 
-    QLineEdit *antwortfeld(int richtung)
-    {
-        return kind<QLineEdit>(vomZehner(richtung) ? "EErgFuenfer" : "EErgzehner");
-    }
+    QLineEdit *antwortfeld(int richtung) { return kind<QLineEdit>(vomZehner(richtung) ? "EErgFuenfer" : "EErgzehner"); }
 
     // End and Backspace until the field is empty.
     void leeren(QLineEdit *feld)
@@ -346,7 +349,8 @@ class TestDauerlauf : public QObject
             gesehen = true;
             // The notes open modally inside the click, so the click comes
             // after this answer has returned.
-            QPushButton *knopf = Kind<QPushButton>(info, notizen ? QStringLiteral("Button1") : QStringLiteral("OKButton"));
+            QPushButton *knopf =
+                Kind<QPushButton>(info, notizen ? QStringLiteral("Button1") : QStringLiteral("OKButton"));
             QTimer::singleShot(0, knopf, &QPushButton::click);
             return true;
         });
@@ -423,7 +427,8 @@ class TestDauerlauf : public QObject
         const qint64 summe = wertVon(soll, basis);
         QString erwartet;
         if (richtig)
-            erwartet = vomZehner(a.richtung) ? QStringLiteral("Ja. Bitte die Zahl oben eintragen") : QStringLiteral("Ja");
+            erwartet =
+                vomZehner(a.richtung) ? QStringLiteral("Ja. Bitte die Zahl oben eintragen") : QStringLiteral("Ja");
         else
             erwartet = vomZehner(a.richtung) ? QStringLiteral("Nein, Du hast die Zahl %1 dargestellt!").arg(summe)
                                              : QStringLiteral("Nein, Du hast die Stellen falsch eingegeben.");
@@ -432,10 +437,7 @@ class TestDauerlauf : public QObject
             aufAnhieb = false;
     }
 
-    void abbrechen()
-    {
-        QTest::mouseClick(kind<QPushButton>("BAbbruch"), Qt::LeftButton);
-    }
+    void abbrechen() { QTest::mouseClick(kind<QPushButton>("BAbbruch"), Qt::LeftButton); }
 
     // Works the task on show, task `nummer` of a series of `kategorie`. The
     // task is given when the test chose it (file, own number); a random task
@@ -448,7 +450,11 @@ class TestDauerlauf : public QObject
         ++aufgaben;
         QVERIFY2(kind("PAufgabe")->isVisible(), "no task on show");
         const Aufgabe a = gezeigteAufgabe();
-        wo = QStringLiteral("series %1, task %2 (%3), task %4 of the run").arg(serien).arg(nummer).arg(a.text()).arg(aufgaben);
+        wo = QStringLiteral("series %1, task %2 (%3), task %4 of the run")
+                 .arg(serien)
+                 .arg(nummer)
+                 .arg(a.text())
+                 .arg(aufgaben);
         if (bekannt) {
             QCOMPARE(a.text(), bekannt->text());
         } else {
@@ -461,7 +467,8 @@ class TestDauerlauf : public QObject
         QCOMPARE(kind<QLabel>("LAufgabeNr")->text(),
                  kategorie == Eigene ? QStringLiteral("Selbst eingegebene Zahl (ohne Wertung)")
                                      : QStringLiteral("Aufgabe %1 (%2)").arg(nummer).arg(Stufen[kategorie]));
-        const QString system = fuenfer ? QStringLiteral("Zahl im Fünfersystem") : QStringLiteral("Zahl im Zweiersystem");
+        const QString system =
+            fuenfer ? QStringLiteral("Zahl im Fünfersystem") : QStringLiteral("Zahl im Zweiersystem");
         const QString zehner = QStringLiteral("Zahl im Zehnersystem");
         QCOMPARE(kind<QLabel>("LzsLinks")->text(), vomZehner(a.richtung) ? zehner : system);
         QCOMPARE(kind<QLabel>("LzsRechts")->text(), vomZehner(a.richtung) ? system : zehner);
@@ -566,7 +573,9 @@ class TestDauerlauf : public QObject
                                    : 0;
             }
             const bool leer = falsch == 0 && chance(einzeln, 50);
-            const QString text = leer ? QString() : vomZehner(a.richtung) ? ziffernVon(falsch, basis) : QString::number(falsch);
+            const QString text = leer                    ? QString()
+                                 : vomZehner(a.richtung) ? ziffernVon(falsch, basis)
+                                                         : QString::number(falsch);
             eintippen(feld, text);
             rueckmeldungAbwarten(nochmal);
             abschicken(feld);
@@ -576,8 +585,9 @@ class TestDauerlauf : public QObject
                 QCOMPARE(rueckmeldung.zeile1, QStringLiteral("Du hast die Dezimalzahl %1").arg(falsch));
                 QCOMPARE(rueckmeldung.zeile2, QStringLiteral("eingegeben."));
             } else {
-                QCOMPARE(rueckmeldung.zeile1, QStringLiteral("Die Ziffern Deiner Zahl im %1 lauten")
-                                                  .arg(fuenfer ? QStringLiteral("Fünfersystem") : QStringLiteral("Zweiersystem")));
+                QCOMPARE(rueckmeldung.zeile1,
+                         QStringLiteral("Die Ziffern Deiner Zahl im %1 lauten")
+                             .arg(fuenfer ? QStringLiteral("Fünfersystem") : QStringLiteral("Zweiersystem")));
                 QCOMPARE(rueckmeldung.zeile2, ziffernVon(falsch, basis));
             }
             aufAnhieb = false;
@@ -645,7 +655,9 @@ class TestDauerlauf : public QObject
         const int kategorie = grad + 1;
         ++serienJeQuelle[kategorie];
         auffrischen(kategorie);
-        const QList<int> richtungen = system == 0 ? QList<int>{1, 2} : system == 1 ? QList<int>{3, 4} : QList<int>{1, 2, 3, 4};
+        const QList<int> richtungen = system == 0   ? QList<int>{1, 2}
+                                      : system == 1 ? QList<int>{3, 4}
+                                                    : QList<int>{1, 2, 3, 4};
         for (int nummer = 1; nummer <= 5; ++nummer) {
             bool abgebrochen = false;
             aufgabeBearbeiten(kategorie, nummer, std::nullopt, richtungen, abgebrochen);
@@ -674,8 +686,9 @@ class TestDauerlauf : public QObject
         // message; in a decimal entry anything but a digit goes silently.
         QString getippt = text;
         if (chance(10)) {
-            const QString tasten = basis == 2 ? QStringLiteral("23456789a") : basis == 5 ? QStringLiteral("56789x")
-                                                                                      : QStringLiteral("ax-+,");
+            const QString tasten = basis == 2   ? QStringLiteral("23456789a")
+                                   : basis == 5 ? QStringLiteral("56789x")
+                                                : QStringLiteral("ax-+,");
             getippt.insert(zufall(int(text.size()) + 1), tasten.at(zufall(int(tasten.size()))));
             if (basis != 10)
                 erwarteBox(QStringLiteral("Fehler"), basis == 2 ? Zweierziffern : Fuenferziffern);
@@ -749,7 +762,8 @@ class TestDauerlauf : public QObject
         if (kopfFalsch) {
             static const char *const falsch[] = {"\xef\xbb\xbf", " ", ""};
             const int art = zufall(3);
-            inhalt = art == 2 ? QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *").toUtf8() : falsch[art] + kopf;
+            inhalt =
+                art == 2 ? QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *").toUtf8() : falsch[art] + kopf;
         } else {
             inhalt = kopf;
         }
@@ -822,7 +836,8 @@ class TestDauerlauf : public QObject
             form()->DateiSerieStarten(pfad);
         }
         if (kopfFalsch) {
-            erwarteBox(QStringLiteral("Fehler"), QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei."));
+            erwarteBox(QStringLiteral("Fehler"),
+                       QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei."));
             return;
         }
         ++serienJeQuelle[Datei];
@@ -894,17 +909,20 @@ private slots:
         }
         const Verbrauch amEnde = messen();
         QVERIFY(nachAufwaermen);
-        qInfo("%d tasks in %d series (file %d, easy %d, normal %d, hard %d, own number %d) in %.1f s; "
-              "%d wrong answers, %d tables, %d information windows, %d files through the dialog, %d warnings of the headless platform",
-              aufgaben, serien, serienJeQuelle[0], serienJeQuelle[1], serienJeQuelle[2], serienJeQuelle[3],
-              serienJeQuelle[4], double(uhr.elapsed()) / 1000, falsche, tabellen, infos, dialogDateien, kopfloseWarnungen);
+        qInfo(
+            "%d tasks in %d series (file %d, easy %d, normal %d, hard %d, own number %d) in %.1f s; "
+            "%d wrong answers, %d tables, %d information windows, %d files through the dialog, %d warnings of the headless platform",
+            aufgaben, serien, serienJeQuelle[0], serienJeQuelle[1], serienJeQuelle[2], serienJeQuelle[3],
+            serienJeQuelle[4], double(uhr.elapsed()) / 1000, falsche, tabellen, infos, dialogDateien,
+            kopfloseWarnungen);
         for (int k = 0; k < 4; ++k)
             qInfo("%-9s worked %u, right at the first attempt %u", Stufen[k], striche[k].bearbeitet,
                   striche[k].aufAnhieb);
         qInfo("memory in use after %d tasks %.1f MiB, after %d tasks %.1f MiB (%+.2f MiB); "
               "open descriptors %d and %d",
-              aufgabenBeimMessen, double(nachAufwaermen->speicher) / (1 << 20), aufgaben, double(amEnde.speicher) / (1 << 20),
-              double(amEnde.speicher - nachAufwaermen->speicher) / (1 << 20), nachAufwaermen->deskriptoren, amEnde.deskriptoren);
+              aufgabenBeimMessen, double(nachAufwaermen->speicher) / (1 << 20), aufgaben,
+              double(amEnde.speicher) / (1 << 20), double(amEnde.speicher - nachAufwaermen->speicher) / (1 << 20),
+              nachAufwaermen->deskriptoren, amEnde.deskriptoren);
         QVERIFY2(amEnde.speicher - nachAufwaermen->speicher <= ErlaubtesWachstum, "the memory in use grew");
         QCOMPARE(amEnde.deskriptoren, nachAufwaermen->deskriptoren);
     }

@@ -109,8 +109,7 @@ class TestDesktop : public QObject
 
     // Waits until the program shows what `gilt` looks for; the last state
     // seen goes into `zuletzt` for the failure message.
-    bool warten(const std::function<bool(const QJsonObject &)> &gilt, QJsonObject *zuletzt = nullptr,
-                int ms = 8000)
+    bool warten(const std::function<bool(const QJsonObject &)> &gilt, QJsonObject *zuletzt = nullptr, int ms = 8000)
     {
         QElapsedTimer uhr;
         uhr.start();
@@ -251,7 +250,8 @@ private slots:
         fensterverwalter.start(werkzeug("openbox"), {"--sm-disable"});
         QVERIFY(fensterverwalter.waitForStarted());
         // openbox announces itself on the root window once it manages windows.
-        QTRY_VERIFY_WITH_TIMEOUT(x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or(QString()).contains(u"window id"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or(QString()).contains(u"window id"), 10000);
 
         // The program's folder: its sounds and the example task files.
         for (const char *klang : {"Falsch.WAV", "Richtig.WAV"})
@@ -284,8 +284,7 @@ private slots:
         QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"fileNameEdit"; }, &z));
         QVERIFY(tippen(QStringLiteral("Gemischt.kwt")));
         // The field's list of matching names is open when Return comes.
-        QVERIFY2(warten([](const QJsonObject &s) { return !text(s, "popup").isEmpty(); }, &z),
-                 kurz(z).constData());
+        QVERIFY2(warten([](const QJsonObject &s) { return !text(s, "popup").isEmpty(); }, &z), kurz(z).constData());
         QVERIFY(schritte({"taste:Return", "warte:-"}));
         QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EErgFuenfer"; }, &z));
         QCOMPARE(feld(teil(z, "haupt"), "LAufgabeNr"), QStringLiteral("Aufgabe 1 (aus Datei)"));
@@ -293,10 +292,10 @@ private slots:
         QCOMPARE(text(z, "popup"), QString());
 
         QVERIFY(schritte({"tippen:110"}));
-        QVERIFY(warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "EErgFuenfer") == u"110"; },
-                       &z));
+        QVERIFY(warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "EErgFuenfer") == u"110"; }, &z));
         QVERIFY(schritte({"taste:Return", "warte:TForm5", "taste:Return", "warte:-"}));
-        QVERIFY(warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "LAufgabeNr").startsWith(u"Aufgabe 2"); }, &z));
+        QVERIFY(warten(
+            [](const QJsonObject &s) { return feld(teil(s, "haupt"), "LAufgabeNr").startsWith(u"Aufgabe 2"); }, &z));
 
         QVERIFY(schritte({"klick:BAbbruch", "taste:alt", "taste:Down", "taste:Return", "warte:QFileDialog"}));
         z = zustand();
@@ -304,6 +303,7 @@ private slots:
         QVERIFY(schritte({"taste:Escape", "warte:-"}));
     }
 
+    // clang-format off
     void modalMinimieren_data()
     {
         QTest::addColumn<QStringList>("hin");
@@ -331,6 +331,7 @@ private slots:
         QTest::newRow("main window behind wrong result")
             << zahl6 + QStringList{"tippen:1", "taste:Return"} << "TForm4" << "Return" << true;
     }
+    // clang-format on
 
     // A minimise request sent through the window manager to a modal window
     // (or to the main window it blocks): both stay, or come straight back,
@@ -356,8 +357,8 @@ private slots:
         QVERIFY(teile[0].trimmed().toUInt(nullptr, 16) & 1); // functions given
         const uint funktionen = teile[1].trimmed().toUInt(nullptr, 16);
         QCOMPARE(funktionen & (1 | 8 | 16), 0u); // not all, no minimise, no maximise
-        QCOMPARE(bool(funktionen & 32), klasse == u"QMessageBox" || klasse == u"QFileDialog"
-                                            || klasse == u"TAboutBox" || klasse == u"TForm6");
+        QCOMPARE(bool(funktionen & 32),
+                 klasse == u"QMessageBox" || klasse == u"QFileDialog" || klasse == u"TAboutBox" || klasse == u"TForm6");
 
         QVERIFY(x("xdotool", {"windowminimize", ziel}));
         QTest::qWait(300);
@@ -382,15 +383,14 @@ private slots:
     // goes on in it.
     void zahleneingabeNachMinimieren()
     {
-        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZweierInsZehner", "warte:TForm2",
-                          "tippen:101"}));
+        QVERIFY(schritte(
+            {"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZweierInsZehner", "warte:TForm2", "tippen:101"}));
         const QString id = text(teil(zustand(), "modal"), "id");
         QVERIFY(x("xdotool", {"windowminimize", id}));
         QTest::qWait(300);
         QVERIFY(schritte({"warte:TForm2", "tippen:1"}));
         QJsonObject z;
-        QVERIFY2(warten([](const QJsonObject &s) { return feld(teil(s, "modal"), "EZahlEingabe") == u"1011"; },
-                        &z),
+        QVERIFY2(warten([](const QJsonObject &s) { return feld(teil(s, "modal"), "EZahlEingabe") == u"1011"; }, &z),
                  kurz(z).constData());
         QVERIFY(schritte({"taste:Return", "warte:-"}));
         QVERIFY(warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "LZahlLinksTo10") == u"(1011)"; }));
@@ -416,8 +416,8 @@ private slots:
             const QString pfad = QDir(QStringLiteral("gallery/xcb")).absoluteFilePath(QLatin1String(name));
             return fragen("bild " + pfad.toUtf8()) == "ok";
         };
-        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZehnerInsFuenfer",
-                          "warte:TForm2", "tippen:117", "taste:Return", "warte:-"}));
+        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZehnerInsFuenfer", "warte:TForm2",
+                          "tippen:117", "taste:Return", "warte:-"}));
         QVERIFY(bild("aufgabe.png"));
         QVERIFY(schritte({"tippen:423", "taste:Return", "warte:TForm4"}));
         QVERIFY(bild("falsches-ergebnis.png"));

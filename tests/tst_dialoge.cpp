@@ -1,9 +1,9 @@
 // The result windows and the two sounds at start.
+#include "About.h"
 #include "Dialoge.h"
 #include "Klang.h"
-#include "Programm.h"
-#include "About.h"
 #include "Meldungen.h"
+#include "Programm.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -87,12 +87,14 @@ private slots:
         QVERIFY(!form5.isVisible());
     }
 
+    // clang-format off
     void minimierenRueckgaengig_data()
     {
         QTest::addColumn<QString>("art");
         for (const char *art : {"TForm2", "TForm3", "TForm4", "TForm5", "TAboutBox", "TForm6", "QMessageBox"})
             QTest::newRow(art) << art;
     }
+    // clang-format on
 
     // A modal window blocks the main window: minimised, either of them would
     // leave the pupil with nothing that answers. Both come back at once.
@@ -144,7 +146,8 @@ private slots:
         for (QTranslator *uebersetzung : qApp->findChildren<QTranslator *>())
             QCoreApplication::removeTranslator(uebersetzung);
         DialogBeantworter beantworter({QStringLiteral("Nein"), QStringLiteral("OK"), QStringLiteral("OK")});
-        QVERIFY(!FrageBox(QStringLiteral("Programm beenden?"), QStringLiteral("Willst Du das Programm wirklich verlassen?")));
+        QVERIFY(!FrageBox(QStringLiteral("Programm beenden?"),
+                          QStringLiteral("Willst Du das Programm wirklich verlassen?")));
         FehlerBox(QStringLiteral("Fehler"));
         AllgemeinerFehlerBox(QStringLiteral("Text"));
         QCOMPARE(beantworter.boxen.size(), 3);
@@ -181,6 +184,7 @@ private slots:
         QVERIFY2(roh.isEmpty(), qPrintable(roh.join(u'|')));
     }
 
+    // clang-format off
     void klangOeffnen_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
@@ -190,6 +194,7 @@ private slots:
         QTest::newRow("RIFF header, broken body")
             << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff') << "";
     }
+    // clang-format on
 
     // Broken sound files are refused with a reason, and never leave the
     // program waiting at start.
@@ -217,6 +222,7 @@ private slots:
         klang.play(); // no audio device here: must not block or fail loudly
     }
 
+    // clang-format off
     void klangOeffnenFehlt_data()
     {
         QTest::addColumn<int>("art");
@@ -225,6 +231,7 @@ private slots:
         QTest::newRow("folder") << 1 << "Ordner";
         QTest::newRow("named pipe without writer") << 2 << "keine WAV-Datei";
     }
+    // clang-format on
 
     void klangOeffnenFehlt()
     {

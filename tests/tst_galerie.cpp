@@ -24,8 +24,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -66,8 +66,8 @@ QStringList ohneNamen(QWidget *fenster)
                 if (a->isSeparator())
                     continue;
                 if (OhneKuerzel(a->text()).trimmed().isEmpty())
-                    probleme << QStringLiteral("%1: menu item %2 has no text").arg(Beschreibung(leiste),
-                                                                                   a->objectName());
+                    probleme
+                        << QStringLiteral("%1: menu item %2 has no text").arg(Beschreibung(leiste), a->objectName());
                 if (a->menu())
                     menues(a->menu()->actions());
             }
@@ -204,7 +204,6 @@ class TestGalerie : public QObject
         QVERIFY(form()->KeineAufgabeAktiv);
     }
 
-
     // A wrong answer of the right kind for the task on show.
     QString falscheAntwort()
     {
@@ -257,7 +256,8 @@ private slots:
         ordner.setPath(QDir::current().filePath(doppelt ? QStringLiteral("gallery/2x") : QStringLiteral("gallery")));
         QVERIFY(ordner.mkpath(QStringLiteral(".")));
         // The pictures of the last run go; the other density's folder stays.
-        for (const QString &alt : ordner.entryList({QStringLiteral("*.png"), QStringLiteral("index.html")}, QDir::Files))
+        for (const QString &alt :
+             ordner.entryList({QStringLiteral("*.png"), QStringLiteral("index.html")}, QDir::Files))
             QVERIFY(ordner.remove(alt));
         takt.setInterval(5);
         connect(&takt, &QTimer::timeout, this, &TestGalerie::modaleBedienen);
@@ -292,6 +292,7 @@ private slots:
         pruefen();
     }
 
+    // clang-format off
     void aufgabe_data()
     {
         QTest::addColumn<QString>("grad");
@@ -303,6 +304,7 @@ private slots:
             for (int r = 1; r <= 4; ++r)
                 QTest::addRow("%s %s", namen[g], richtungen[r]) << QString::fromLatin1(grade[g]) << r;
     }
+    // clang-format on
     void aufgabe()
     {
         QFETCH(QString, grad);
@@ -322,12 +324,14 @@ private slots:
 
     // Wrong, then "Nein": the solution and "Weiter"; wrong, "Ja", right: the
     // praise without the pumpkin; right at once: with it.
+    // clang-format off
     void ergebnisse_data()
     {
         QTest::addColumn<int>("richtung");
         QTest::newRow("vom-zehner") << int(ZehnerInsZweier);
         QTest::newRow("ins-zehner") << int(FuenferInsZehner);
     }
+    // clang-format on
     void ergebnisse()
     {
         QFETCH(int, richtung);
@@ -344,8 +348,8 @@ private slots:
         modalAufnehmen(QStringLiteral("22-form5-ohne-bild-") + art,
                        QStringLiteral("Richtig, aber nicht auf Anhieb (%1)").arg(art), QStringLiteral("Ok"));
         antworten(Loesung(form()));
-        modalAufnehmen(QStringLiteral("23-form5-mit-bild-") + art,
-                       QStringLiteral("Richtig auf Anhieb (%1)").arg(art), QStringLiteral("Ok"));
+        modalAufnehmen(QStringLiteral("23-form5-mit-bild-") + art, QStringLiteral("Richtig auf Anhieb (%1)").arg(art),
+                       QStringLiteral("Ok"));
         antworten(Loesung(form()));
         pruefen();
     }
@@ -379,6 +383,7 @@ private slots:
         pruefen();
     }
 
+    // clang-format off
     void einzelneZahl_data()
     {
         QTest::addColumn<QString>("menu");
@@ -387,6 +392,7 @@ private slots:
         QTest::newRow("zehner-fuenfer") << "MenZehnerInsFuenfer";
         QTest::newRow("fuenfer-zehner") << "MenFuenferInsZehner";
     }
+    // clang-format on
     void einzelneZahl()
     {
         QFETCH(QString, menu);
@@ -401,6 +407,7 @@ private slots:
         pruefen();
     }
 
+    // clang-format off
     void tabellen_data()
     {
         QTest::addColumn<int>("richtung");
@@ -412,6 +419,7 @@ private slots:
         QTest::newRow("gewichte-nein") << int(ZehnerInsZweier) << false;
         QTest::newRow("gewichte-nein-ins-zehner") << int(ZweierInsZehner) << false;
     }
+    // clang-format on
     void tabellen()
     {
         QFETCH(int, richtung);
@@ -434,11 +442,11 @@ private slots:
         }
         kind<QPushButton>(zweier ? QStringLiteral("BRichtigZweier") : QStringLiteral("BRichtig"))->click();
         const QString art = QString::fromLatin1(QTest::currentDataTag());
-        aufnehmen(form(), QStringLiteral("40-tabelle-") + art,
-                  QStringLiteral("%1: „%2“").arg(zweier ? QStringLiteral("Gewichte-Tabelle") : QStringLiteral("Eurotabelle"),
-                                                kind<QLabel>(zweier ? QStringLiteral("PRichtigZweier")
-                                                                    : QStringLiteral("PRichtig"))
-                                                    ->text()));
+        aufnehmen(
+            form(), QStringLiteral("40-tabelle-") + art,
+            QStringLiteral("%1: „%2“")
+                .arg(zweier ? QStringLiteral("Gewichte-Tabelle") : QStringLiteral("Eurotabelle"),
+                     kind<QLabel>(zweier ? QStringLiteral("PRichtigZweier") : QStringLiteral("PRichtig"))->text()));
         pruefen();
     }
 

@@ -66,7 +66,8 @@ private slots:
         QVERIFY(!aktionAktiv("MenEurotabelle"));
 
         QCOMPARE(kind<QMenu>("MenZahlumwandeln")->title(), QStringLiteral("Einzelne Zahl (einzugben)..."));
-        QCOMPARE(kind<QAction>("MenFuenferInsZehner")->text(), QStringLiteral("Vom Fünfer- ins Zehnersystem umwandlen"));
+        QCOMPARE(kind<QAction>("MenFuenferInsZehner")->text(),
+                 QStringLiteral("Vom Fünfer- ins Zehnersystem umwandlen"));
         QStringList oben;
         for (QAction *a : form()->menuBar()->actions())
             oben << a->text();
@@ -129,6 +130,7 @@ private slots:
         QVERIFY(!form()->isVisible());
     }
 
+    // clang-format off
     void schliessenWaehrendSerie_data()
     {
         QTest::addColumn<QString>("antwort");
@@ -138,6 +140,7 @@ private slots:
         QTest::newRow("close box, Nein") << "Nein" << false;
         QTest::newRow("close box, Ja") << "Ja" << false;
     }
+    // clang-format on
 
     void schliessenWaehrendSerie()
     {
@@ -177,6 +180,7 @@ private slots:
         QCOMPARE(box.knoepfe, QStringList{"OK"});
     }
 
+    // clang-format off
     void schlusspunkt_data()
     {
         QTest::addColumn<QString>("text");
@@ -190,6 +194,7 @@ private slots:
         QTest::newRow("slash") << "a/" << "a/.";
         QTest::newRow("empty") << "" << "";
     }
+    // clang-format on
 
     void schlusspunkt()
     {

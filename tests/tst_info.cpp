@@ -58,10 +58,7 @@ private slots:
         ProgrammStarten(beantworter, fenster);
         QVERIFY(QTest::qWaitForWindowActive(fenster->Form1.get()));
     }
-    void cleanup()
-    {
-        beantworter->FensterAntwortenVerwerfen();
-    }
+    void cleanup() { beantworter->FensterAntwortenVerwerfen(); }
     void cleanupTestCase()
     {
         fenster.reset();
@@ -91,12 +88,14 @@ private slots:
         QVERIFY(beantworter->boxen.isEmpty());
     }
 
+    // clang-format off
     void texte_data()
     {
         QTest::addColumn<QString>("fensterName");
         QTest::newRow("program information") << "TAboutBox";
         QTest::newRow("didactic notes") << "TForm6";
     }
+    // clang-format on
     // Every memo is read-only and shows its whole text without scrolling;
     // every label and button shows its whole caption.
     void texte()

@@ -50,11 +50,20 @@ QString Entschluesselt(const QString &wert)
         }
         const QChar c = wert[++i];
         switch (c.unicode()) {
-        case u's': klar += u' '; break;
-        case u'n': klar += u'\n'; break;
-        case u't': klar += u'\t'; break;
-        case u'r': klar += u'\r'; break;
-        default: klar += c;
+        case u's':
+            klar += u' ';
+            break;
+        case u'n':
+            klar += u'\n';
+            break;
+        case u't':
+            klar += u'\t';
+            break;
+        case u'r':
+            klar += u'\r';
+            break;
+        default:
+            klar += c;
         }
     }
     return klar;

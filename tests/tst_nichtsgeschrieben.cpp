@@ -38,7 +38,8 @@ void TestNichtsGeschrieben::sitzung()
         QVERIFY(QDir().mkpath(ordner));
     QVERIFY(QFile::setPermissions(laufzeit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     for (const char *datei : {"Falsch.WAV", "Richtig.WAV", "Gemischt.kwt"})
-        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_BAU "/") + QLatin1String(datei), daten + u'/' + QLatin1String(datei)));
+        QVERIFY(
+            QFile::copy(QStringLiteral(QUORVEL_BAU "/") + QLatin1String(datei), daten + u'/' + QLatin1String(datei)));
     const QStringList vorher = QDir(daten).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     const QString protokoll = wurzel.filePath(QStringLiteral("strace.log"));
@@ -56,11 +57,11 @@ void TestNichtsGeschrieben::sitzung()
     umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
                     umgebung.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     programm.setProcessEnvironment(umgebung);
-    programm.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), protokoll,
-                            QStringLiteral("-e"),
-                            QStringLiteral("trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rmdir,rename,"
-                                           "renameat,renameat2,link,linkat,symlink,symlinkat,truncate,ftruncate"),
-                            QStringLiteral(QUORVEL_PROGRAMM)});
+    programm.start(strace,
+                   {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), protokoll, QStringLiteral("-e"),
+                    QStringLiteral("trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rmdir,rename,"
+                                   "renameat,renameat2,link,linkat,symlink,symlinkat,truncate,ftruncate"),
+                    QStringLiteral(QUORVEL_PROGRAMM)});
     QVERIFY(programm.waitForFinished(120000));
     const QString ausgabe = QString::fromUtf8(programm.readAllStandardOutput());
     const QString bericht = ausgabe + QString::fromUtf8(programm.readAllStandardError());
@@ -79,8 +80,11 @@ void TestNichtsGeschrieben::sitzung()
     // 1234 openat(AT_FDCWD, "/path", O_RDONLY|O_CLOEXEC) = 3
     const QRegularExpression aufruf(QStringLiteral("^\\d+\\s+(\\w+)\\((.*)\\)\\s+="));
     const QRegularExpression pfadArg(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
-    const QStringList erlaubt{QStringLiteral("/dev/"), QStringLiteral("/proc/"), QStringLiteral("/sys/"),
-                              laufzeit, heim + QStringLiteral("/.cache/fontconfig"),
+    const QStringList erlaubt{QStringLiteral("/dev/"),
+                              QStringLiteral("/proc/"),
+                              QStringLiteral("/sys/"),
+                              laufzeit,
+                              heim + QStringLiteral("/.cache/fontconfig"),
                               temp + QStringLiteral("/quorvel-")};
     QStringList geschrieben;
     int geoeffnet = 0;
@@ -93,7 +97,10 @@ void TestNichtsGeschrieben::sitzung()
         const QString argumente = m.captured(2);
         const bool oeffnen = name.startsWith(QStringLiteral("open"));
         geoeffnet += oeffnen;
-        if (oeffnen && !QRegularExpression(QStringLiteral("O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND")).match(argumente).hasMatch())
+        if (oeffnen
+            && !QRegularExpression(QStringLiteral("O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND"))
+                    .match(argumente)
+                    .hasMatch())
             continue;
         if (name == u"ftruncate")
             continue; // on a descriptor already opened for writing, seen above
@@ -109,7 +116,8 @@ void TestNichtsGeschrieben::sitzung()
     QVERIFY2(geschrieben.isEmpty(), qPrintable(geschrieben.join(u'\n')));
     QCOMPARE(QDir(daten).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher);
     QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(QDir(heim).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+    QCOMPARE(QDir(heim)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                  .filter(QRegularExpression(QStringLiteral("^(?!\\.cache$)"))),
              QStringList());
 }

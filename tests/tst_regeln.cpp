@@ -65,6 +65,7 @@ private slots:
         QCOMPARE(z.RandSeed, 8u);
     }
 
+    // clang-format off
     void bereiche_data()
     {
         QTest::addColumn<int>("modus");
@@ -78,6 +79,7 @@ private slots:
         QTest::newRow("hard, binary") << 3 << 2 << 1023 << 3500;
         QTest::newRow("hard, base five") << 3 << 5 << 1023 << 3500;
     }
+    // clang-format on
 
     // Numbers from 1 to the level's bound: the smallest and the largest
     // draw of the number give exactly these, and many seeds stay inside.
@@ -112,6 +114,7 @@ private slots:
         QCOMPARE(richtungen, (zahlsystem == 2 ? std::set<int>{1, 2} : std::set<int>{3, 4}));
     }
 
+    // clang-format off
     void verteilung_data()
     {
         QTest::addColumn<int>("modus");
@@ -122,6 +125,7 @@ private slots:
             for (int system : {0, 2, 5})
                 QTest::addRow("Modus %d, Zahlsystem %d", modus, system) << modus << system << grenzen[modus];
     }
+    // clang-format on
     // Over many draws from one seed: the directions of the chosen systems
     // evenly, each number within its range and the top of it reached.
     void verteilung()
@@ -174,6 +178,7 @@ private slots:
         QCOMPARE(richtungen, (std::set<int>{1, 2, 3, 4}));
     }
 
+    // clang-format off
     void ueberschrift_data()
     {
         QTest::addColumn<int>("modus");
@@ -185,6 +190,7 @@ private slots:
         QTest::newRow("hard") << 3 << 2 << "Aufgabe 2 (schwer)";
         QTest::newRow("own number") << 4 << 1 << "Selbst eingegebene Zahl (ohne Wertung)";
     }
+    // clang-format on
     void ueberschrift()
     {
         QFETCH(int, modus);
@@ -193,6 +199,7 @@ private slots:
         QCOMPARE(Ueberschrift(uint8_t(modus), zaehler), text);
     }
 
+    // clang-format off
     void schritt_data()
     {
         QTest::addColumn<int>("modus");
@@ -211,6 +218,7 @@ private slots:
         QTest::newRow("own number, after one") << 4 << 1 << ende;
         QTest::newRow("file ended") << 6 << 3 << ende;
     }
+    // clang-format on
     void schritt()
     {
         QFETCH(int, modus);
@@ -219,6 +227,7 @@ private slots:
         QCOMPARE(int(NaechsterSchritt(uint8_t(modus), zaehler)), schritt);
     }
 
+    // clang-format off
     void prozent_data()
     {
         QTest::addColumn<uint>("richtig");
@@ -230,6 +239,7 @@ private slots:
         QTest::newRow("none") << 0u << 4u << 0;
         QTest::newRow("nothing worked") << 0u << 0u << 0;
     }
+    // clang-format on
     void prozent()
     {
         QFETCH(uint, richtig);
@@ -238,6 +248,7 @@ private slots:
         QCOMPARE(Prozent(richtig, bearbeitet), prozent);
     }
 
+    // clang-format off
     void anordnung_data()
     {
         QTest::addColumn<int>("richtung");
@@ -265,6 +276,7 @@ private slots:
         QTest::newRow("4, ten decimal digits") << 4 << 1220703124 << false << fuenfer << zehner << true << true
                                                << "(4444444444444)" << "5" << rot << 10;
     }
+    // clang-format on
     void anordnung()
     {
         QFETCH(int, richtung);
@@ -288,6 +300,7 @@ private slots:
         QVERIFY(!AufgabeAnordnen(5, 5));
     }
 
+    // clang-format off
     void antwort_data()
     {
         QTest::addColumn<int>("richtung");
@@ -320,6 +333,7 @@ private slots:
         QTest::newRow("2 wrong, past the slots") << 2 << 2097151 << "9999999" << falsch << "" << zweierZeile
                                                  << "100110001001011001111111";
     }
+    // clang-format on
     void antwort()
     {
         QFETCH(int, richtung);
@@ -341,6 +355,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EUmwandlungsfehler, AntwortBeurteilen(FuenferInsZehner, 5, "1-2", ZiffernOk));
     }
 
+    // clang-format off
     void tabelleGesperrt_data()
     {
         QTest::addColumn<bool>("euro");
@@ -355,6 +370,7 @@ private slots:
         QTest::newRow("weights hard")
             << false << 3 << 1 << "Bei Schwierigkeitsgrad \"schwer\" ist die Gewichte-Tabelle gesperrt!";
     }
+    // clang-format on
     void tabelleGesperrt()
     {
         QFETCH(bool, euro);
@@ -364,6 +380,7 @@ private slots:
         QCOMPARE(TabelleGesperrt(euro, uint8_t(modus), zahl).value_or(QString()), meldung);
     }
 
+    // clang-format off
     void tabelle_data()
     {
         QTest::addColumn<int>("richtung");
@@ -390,6 +407,7 @@ private slots:
         QTest::newRow("digits beyond the base count") << 3 << 0 << QStringList{"0", "0", "0", "9", "0"} << false
                                                       << "Nein, Du hast die Zahl 45 dargestellt!";
     }
+    // clang-format on
     void tabelle()
     {
         QFETCH(int, richtung);

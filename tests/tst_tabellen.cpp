@@ -5,8 +5,8 @@
 #include "MathEdit.h"
 #include "Meldungen.h"
 #include "Programm.h"
-#include "Textmass.h"
 #include "Schueler.h"
+#include "Textmass.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -93,6 +93,7 @@ private slots:
         beantworter.reset();
     }
 
+    // clang-format off
     void oeffnen_data()
     {
         QTest::addColumn<QString>("menu");
@@ -109,6 +110,7 @@ private slots:
         QTest::newRow("weights 1024") << "MenZehnerinsZweier" << "1024" << "Gewichte" << gewichte;
         QTest::newRow("weights 0 given in binary") << "MenZweierInsZehner" << "0" << "Gewichte" << QString();
     }
+    // clang-format on
     // The table opens with every field at "0" and no verdict, or stays closed
     // after its warning.
     void oeffnen()
@@ -127,8 +129,10 @@ private slots:
         for (const QString &f : felder)
             kind<QLineEdit>(f)->setText(QStringLiteral("1"));
 
-        QVERIFY(kind<QAction>(euro ? QStringLiteral("MenEurotabelle") : QStringLiteral("MenGewichteTabelle"))->isEnabled());
-        QVERIFY(!kind<QAction>(euro ? QStringLiteral("MenGewichteTabelle") : QStringLiteral("MenEurotabelle"))->isEnabled());
+        QVERIFY(
+            kind<QAction>(euro ? QStringLiteral("MenEurotabelle") : QStringLiteral("MenGewichteTabelle"))->isEnabled());
+        QVERIFY(!kind<QAction>(euro ? QStringLiteral("MenGewichteTabelle") : QStringLiteral("MenEurotabelle"))
+                     ->isEnabled());
         kind<QAction>(euro ? QStringLiteral("MenEurotabelle") : QStringLiteral("MenGewichteTabelle"))->trigger();
 
         for (const QString &f : felder)
@@ -150,6 +154,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void gesperrtBeiSchwer_data()
     {
         QTest::addColumn<QString>("system");
@@ -161,6 +166,7 @@ private slots:
         QTest::newRow("euro") << "RBAuswahlFuenfer" << "MenEurotabelle" << "PEurotab"
                               << "Bei Schwierigkeitsgrad \"schwer\" ist die Eurotabelle gesperrt!";
     }
+    // clang-format on
     // At the hard level both tables are refused, whatever the number.
     void gesperrtBeiSchwer()
     {
@@ -179,6 +185,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void urteil_data()
     {
         QTest::addColumn<QString>("menu");
@@ -215,6 +222,7 @@ private slots:
                                                    << Felder{{"E25", "1"}, {"E5", "1"}, {"E625", ""}, {"E1_5", ""}}
                                                    << "Ja. Bitte die Zahl oben eintragen" << 16;
     }
+    // clang-format on
     // The verdict, its font, and what it costs: a wrong verdict takes away the
     // first-attempt credit even when the answer is then right.
     void urteil()
@@ -265,6 +273,7 @@ private slots:
         QVERIFY(form()->AufAnhieb);
     }
 
+    // clang-format off
     void tasten_data()
     {
         QTest::addColumn<QString>("feld");
@@ -286,6 +295,7 @@ private slots:
         for (const char *z : {"a", " ", "ä", ","})
             QTest::addRow("weights %s", z) << "E64" << z << false << QString() << true;
     }
+    // clang-format on
     // Typed and pasted alike: a digit of the base stays; the euro fields
     // refuse anything else with a message; the weight fields beep at what is
     // no digit or sign and give the message for other digits and signs.
@@ -325,6 +335,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void returnImFeld_data()
     {
         QTest::addColumn<QString>("menu");
@@ -338,6 +349,7 @@ private slots:
                                  << QStringList{"0", "0", "0", "0", "0", "0", "1", "1", "0", "1"}
                                  << "Ja. Bitte die Zahl oben eintragen";
     }
+    // clang-format on
     // Return in any digit field of a table asks "Richtig?", in the first
     // field and in the last, and never reaches the field.
     void returnImFeld()
@@ -385,6 +397,7 @@ private slots:
         QVERIFY(!kind(QStringLiteral("PEurotab"))->isVisible());
     }
 
+    // clang-format off
     void intEditTasten_data()
     {
         QTest::addColumn<QString>("vorher");
@@ -402,6 +415,7 @@ private slots:
         QTest::newRow("blank") << "12" << 1 << " " << "12" << true;
         QTest::newRow("decimal point") << "12" << 2 << "." << "12" << true;
     }
+    // clang-format on
     // TIntEdit's own filter, without a form's handler.
     void intEditTasten()
     {

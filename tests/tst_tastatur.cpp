@@ -2,6 +2,7 @@
 // (or to the open menu), as the window system sends it. Menus through Alt and
 // the arrow keys, dialogs through Tab, the arrows, Return and Escape, a whole
 // random series, single numbers and both visual aids.
+#include "About.h"
 #include "Dialoge.h"
 #include "Programm.h"
 #include "Schueler.h"
@@ -11,7 +12,6 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "About.h"
 #include "practice/Aufgaben.h"
 
 #include <QAction>
@@ -275,8 +275,8 @@ private slots:
                 });
                 tippen(falscheAntwort(form()));
                 taste(Qt::Key_Return);
-                QCOMPARE(*frage, nochmal ? QStringList({"Button1", "offen"})
-                                         : QStringList({"Button1", "offen", "Button2"}));
+                QCOMPARE(*frage,
+                         nochmal ? QStringList({"Button1", "offen"}) : QStringList({"Button1", "offen", "Button2"}));
                 if (nochmal) {
                     QTRY_COMPARE(QApplication::focusWidget(), feld);
                     QVERIFY(feld->isVisible());
@@ -300,6 +300,7 @@ private slots:
         QCOMPARE(form()->AufAnhiebRichtig[ModusLeicht], aufAnhieb + 3);
     }
 
+    // clang-format off
     void einzelneZahl_data()
     {
         QTest::addColumn<QString>("befehl");
@@ -319,6 +320,7 @@ private slots:
                                                  << QList<int>{Qt::Key_Tab, Qt::Key_Space}
                                                  << QStringList({"BAbbruch"}) << 0 << 0;
     }
+    // clang-format on
     // The number entry opens on its field; the series starts or not; a
     // started one ends by Tab to "Abbrechen" in the main window.
     void einzelneZahl()
@@ -426,8 +428,8 @@ private slots:
         SCHRITT(menue({QStringLiteral("Anschauliche Darstellung"), QStringLiteral("Eurotabelle")}));
         QVERIFY(kind(QStringLiteral("PEurotab"))->isVisible());
         QTRY_COMPARE(fokus(), QStringLiteral("E625"));
-        QCOMPARE(tabRunde(), QStringList({"E125", "E25", "E5", "E1_5", "BRichtig", "EErgzehner", "BOk", "BAbbruch",
-                                          "E625"}));
+        QCOMPARE(tabRunde(),
+                 QStringList({"E125", "E25", "E5", "E1_5", "BRichtig", "EErgzehner", "BOk", "BAbbruch", "E625"}));
 
         taste(Qt::Key_Right);
         taste(Qt::Key_Right);

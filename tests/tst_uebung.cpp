@@ -102,6 +102,7 @@ private slots:
         fenster.reset();
     }
 
+    // clang-format off
     void zufallsSerie_data()
     {
         QTest::addColumn<QString>("system");
@@ -117,6 +118,7 @@ private slots:
         QTest::newRow("both, normal") << "RBAuswahlBeide" << "RBGradNormal" << 2 << QList<int>{1, 2, 3, 4} << "NORMAL"
                                       << QList<int>{300, 800};
     }
+    // clang-format on
 
     void zufallsSerie()
     {
@@ -160,6 +162,7 @@ private slots:
                 QVERIFY(!kind(gauges[andere])->isVisible());
     }
 
+    // clang-format off
     void layoutJeRichtung_data()
     {
         QTest::addColumn<QString>("menu");
@@ -178,6 +181,7 @@ private slots:
         QTest::newRow("4") << "MenFuenferInsZehner" << "432" << "Zahl im Fünfersystem" << "Zahl im Zehnersystem"
                            << "(432)" << "5" << QColor(Qt::red);
     }
+    // clang-format on
 
     void layoutJeRichtung()
     {
@@ -225,6 +229,7 @@ private slots:
         QVERIFY(lobe.first().bild);
     }
 
+    // clang-format off
     void falschDannNeinZeigtLoesung_data()
     {
         QTest::addColumn<QString>("menu");
@@ -243,6 +248,7 @@ private slots:
         QTest::newRow("4") << "MenFuenferInsZehner" << "44" << "20" << "Die Ziffern Deiner Zahl im Fünfersystem lauten"
                            << "40" << "LErgebnislinks" << "24";
     }
+    // clang-format on
 
     void falschDannNeinZeigtLoesung()
     {
@@ -270,6 +276,7 @@ private slots:
         QVERIFY(lobe.isEmpty());
     }
 
+    // clang-format off
     void falschGrosseZahl_data()
     {
         QTest::addColumn<int>("richtung");
@@ -283,6 +290,7 @@ private slots:
         QTest::newRow("4: 2000000000") << 4 << 1220703124 << "2000000000" << "13044000000000";
         QTest::newRow("4: highest") << 4 << 1220703124 << "2147483647" << "13344223434042";
     }
+    // clang-format on
 
     // A wrong decimal answer is explained by its true digits in the task's
     // system, however many it has.
@@ -314,8 +322,8 @@ private slots:
         form()->Zahlsystem = 2;
         form()->AufgabenZaehler = 0;
         form()->NaechsteAufgabe();
-        const QString falsch = form()->Richtung == ZehnerInsZweier ? ZehnerToZweier(form()->Zahl + 1)
-                                                                   : QString::number(form()->Zahl + 1);
+        const QString falsch =
+            form()->Richtung == ZehnerInsZweier ? ZehnerToZweier(form()->Zahl + 1) : QString::number(form()->Zahl + 1);
         erklaerungAbwarten(true);
         antworten(falsch);
         QCOMPARE(erklaerungen.size(), 1);
@@ -348,6 +356,7 @@ private slots:
         QCOMPARE(form()->Bearbeitet[ModusNormal], 4u);
     }
 
+    // clang-format off
     void zifferAusserhalbDerBasis_data()
     {
         QTest::addColumn<QString>("menu");
@@ -359,6 +368,7 @@ private slots:
         QTest::newRow("base five") << "MenZehnerInsFuenfer" << "5" << "15"
                                    << "Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!";
     }
+    // clang-format on
 
     void zifferAusserhalbDerBasis()
     {
@@ -431,6 +441,7 @@ private slots:
         QCOMPARE(lobe.size(), 1);
     }
 
+    // clang-format off
     void eigeneZahlDialog_data()
     {
         QTest::addColumn<QString>("menu");
@@ -447,6 +458,7 @@ private slots:
         QTest::newRow("4") << "MenFuenferInsZehner" << "Fünfersystem -> Zehnersystem" << "Fünfersystem eingeben:" << 7
                            << QColor(Qt::red);
     }
+    // clang-format on
 
     // Cancelling changes nothing; the window shows the command's texts.
     void eigeneZahlDialog()
@@ -477,6 +489,7 @@ private slots:
         QCOMPARE(form()->AufgabenZaehler, 0);
     }
 
+    // clang-format off
     void eigeneZahlTastenfilter_data()
     {
         QTest::addColumn<QString>("menu");
@@ -491,6 +504,7 @@ private slots:
         QTest::newRow("decimal: letter dropped silently") << "MenZehnerinsZweier" << "1a2" << "12" << QStringList{};
         QTest::newRow("decimal: blank passes") << "MenZehnerInsFuenfer" << "1 2" << "1 2" << QStringList{};
     }
+    // clang-format on
 
     void eigeneZahlTastenfilter()
     {

@@ -21,6 +21,7 @@ private slots:
     }
     void cleanup() { SetzeSelbsttestMeldung({}); }
 
+    // clang-format off
     void ziffernLesen_data()
     {
         QTest::addColumn<int>("basis");
@@ -46,6 +47,7 @@ private slots:
         QTest::newRow("5: blanks only") << 5 << "  " << 0 << true;
         QTest::newRow("5: 20 nines wrap") << 5 << QString(20, u'9') << 0x093E61EC << false;
     }
+    // clang-format on
 
     void ziffernLesen()
     {
@@ -62,6 +64,7 @@ private slots:
         QCOMPARE(aus, false);
     }
 
+    // clang-format off
     void ziffernLesefehler_data()
     {
         QTest::addColumn<QString>("text");
@@ -74,6 +77,7 @@ private slots:
         QTest::newRow("NUL") << QString(QChar(0)) << QString("'") + QChar(0) + "' ist kein gültiger Integerwert";
         QTest::newRow("last bad character is reported first") << "x1y" << "'y' ist kein gültiger Integerwert";
     }
+    // clang-format on
 
     void ziffernLesefehler()
     {
@@ -90,6 +94,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void schreiben_data()
     {
         QTest::addColumn<int>("basis");
@@ -105,6 +110,7 @@ private slots:
         QTest::newRow("5: 625") << 5 << 625 << "10000";
         QTest::newRow("5: largest of 13 slots") << 5 << 1220703124 << QString(13, u'4');
     }
+    // clang-format on
 
     void schreiben()
     {
@@ -117,6 +123,7 @@ private slots:
 
     // Values beyond the slots fill every slot with their low digits and say
     // so through the self-test; nothing is written past the last slot.
+    // clang-format off
     void schreibenZuGross_data()
     {
         QTest::addColumn<int>("basis");
@@ -130,6 +137,7 @@ private slots:
         QTest::newRow("5: highest") << 5 << std::numeric_limits<int>::max() << "3344223434042";
         QTest::newRow("5: -1") << 5 << -1 << "2244002423140";
     }
+    // clang-format on
 
     void schreibenZuGross()
     {
@@ -144,6 +152,7 @@ private slots:
 
     // What a pupil's number means in the task's system: every digit, as
     // many as it takes, beyond the writers' slots too, and no self-test.
+    // clang-format off
     void ziffernInBasis_data()
     {
         QTest::addColumn<int>("basis");
@@ -163,6 +172,7 @@ private slots:
         QTest::newRow("5: highest") << 5 << std::numeric_limits<int>::max() << "13344223434042";
         QTest::newRow("5: lowest") << 5 << std::numeric_limits<int>::min() << "-13344223434043";
     }
+    // clang-format on
 
     void ziffernInBasis()
     {
@@ -207,6 +217,7 @@ private slots:
         QCOMPARE(LeerzeichenEntfernen("   "), QString());
     }
 
+    // clang-format off
     void zehnerLesen_data()
     {
         QTest::addColumn<QString>("text");
@@ -238,6 +249,7 @@ private slots:
         QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("٣") << false << 0;
         QTest::newRow("decimal comma") << "4,2" << false << 0;
     }
+    // clang-format on
 
     void zehnerLesen()
     {

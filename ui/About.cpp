@@ -50,7 +50,8 @@ const char16_t *const Ziel = u"ZIEL:\n"
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
     DialogEinrichten(this);

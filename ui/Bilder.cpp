@@ -24,7 +24,9 @@ namespace {
 class Zeichnung : public QObject
 {
 public:
-    explicit Zeichnung(QLabel *bild) : QObject(bild), m_bild(bild)
+    explicit Zeichnung(QLabel *bild)
+        : QObject(bild)
+        , m_bild(bild)
     {
         bild->installEventFilter(this);
     }
@@ -56,9 +58,9 @@ private:
         if (zeichnung.isValid()) {
             QSizeF groesse = zeichnung.defaultSize();
             groesse.scale(bildpunkte.size(), Qt::KeepAspectRatio);
-            const QRectF ziel(QPointF((bildpunkte.width() - groesse.width()) / 2,
-                                      (bildpunkte.height() - groesse.height()) / 2),
-                              groesse);
+            const QRectF ziel(
+                QPointF((bildpunkte.width() - groesse.width()) / 2, (bildpunkte.height() - groesse.height()) / 2),
+                groesse);
             QPainter maler(&bildpunkte);
             maler.setRenderHint(QPainter::Antialiasing);
             maler.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -108,7 +110,9 @@ namespace {
 class Symbolzeichner : public QIconEngine
 {
 public:
-    explicit Symbolzeichner(QString pfad) : m_pfad(std::move(pfad)) {}
+    explicit Symbolzeichner(QString pfad)
+        : m_pfad(std::move(pfad))
+    {}
 
     void paint(QPainter *maler, const QRect &rechteck, QIcon::Mode, QIcon::State) override
     {

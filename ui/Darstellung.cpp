@@ -7,8 +7,8 @@
 void SchriftEinrichten()
 {
     QFont::insertSubstitutions(QString::fromLatin1(FensterSchrift),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                QStringLiteral("DejaVu Sans")});
     QFont schrift(QString::fromLatin1(FensterSchrift));
     schrift.setPixelSize(FensterSchriftPixel);
     QApplication::setFont(schrift);

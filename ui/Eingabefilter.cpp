@@ -6,8 +6,11 @@
 #include <QLineEdit>
 
 Eingabefilter::Eingabefilter(QLineEdit *feld, Pruefung zeichenOk, Aktion beiReturn)
-    : QObject(feld), m_feld(feld), m_zeichenOk(std::move(zeichenOk)), m_beiReturn(std::move(beiReturn)),
-      m_vorher(feld->text())
+    : QObject(feld)
+    , m_feld(feld)
+    , m_zeichenOk(std::move(zeichenOk))
+    , m_beiReturn(std::move(beiReturn))
+    , m_vorher(feld->text())
 {
     setObjectName(QStringLiteral("Eingabefilter"));
     feld->installEventFilter(this);

@@ -38,10 +38,7 @@ protected:
 private:
     void textBearbeitet();
     // Whether the character stays; the field's check may show a message.
-    bool nimmt(QChar c, qsizetype stelle) const
-    {
-        return c < u' ' || c == QChar(0x7f) || m_zeichenOk(c, stelle);
-    }
+    bool nimmt(QChar c, qsizetype stelle) const { return c < u' ' || c == QChar(0x7f) || m_zeichenOk(c, stelle); }
 
     QLineEdit *m_feld;
     Pruefung m_zeichenOk;

@@ -18,8 +18,7 @@ QWidget *elternfenster()
 }
 
 QMessageBox::StandardButton zeige(QMessageBox::Icon symbol, const QString &titel, const QString &text,
-                                  QMessageBox::StandardButtons knoepfe,
-                                  QMessageBox::StandardButton vorgabe)
+                                  QMessageBox::StandardButtons knoepfe, QMessageBox::StandardButton vorgabe)
 {
     QMessageBox box(symbol, titel, text, knoepfe, elternfenster());
     // The captions are the program's own: Qt's come from a translation
@@ -66,8 +65,8 @@ QString MitSchlusspunkt(const QString &text)
 
 void AllgemeinerFehlerBox(const QString &text)
 {
-    zeige(QMessageBox::Critical, QString::fromUtf16(AnwendungsTitel), MitSchlusspunkt(text),
-          QMessageBox::Ok, QMessageBox::Ok);
+    zeige(QMessageBox::Critical, QString::fromUtf16(AnwendungsTitel), MitSchlusspunkt(text), QMessageBox::Ok,
+          QMessageBox::Ok);
 }
 
 namespace {
@@ -101,6 +100,5 @@ void FehlerMelden(std::exception_ptr fehler)
         } catch (...) {
             AllgemeinerFehlerBox(QStringLiteral("Unbekannter Fehler"));
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }

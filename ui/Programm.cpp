@@ -1,10 +1,10 @@
 #include "Programm.h"
 
+#include "About.h"
 #include "Bilder.h"
 #include "Darstellung.h"
 #include "Fensterwaechter.h"
 #include "Meldungen.h"
-#include "About.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -14,14 +14,14 @@
 #include "numbers/Zahlensysteme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QDir>
-#include <QLibraryInfo>
 #include <QSettings>
-#include <QLocale>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -36,7 +36,8 @@ class FluechtigeEinstellungen : public QObject
 {
 public:
     explicit FluechtigeEinstellungen(QObject *eltern)
-        : QObject(eltern), m_ordner(QDir::tempPath() + QStringLiteral("/quorvel-XXXXXX"))
+        : QObject(eltern)
+        , m_ordner(QDir::tempPath() + QStringLiteral("/quorvel-XXXXXX"))
     {
         if (m_ordner.isValid())
             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ordner.path());
@@ -103,13 +104,13 @@ void AnwendungEinrichten(QApplication &app)
 // Created in the order the program has always used: main window, program
 // information, number entry, options, wrong result, right result, notes.
 Fenster::Fenster()
-    : Form1(std::make_unique<TForm1>()),
-      AboutBox(std::make_unique<TAboutBox>()),
-      Form2(std::make_unique<TForm2>()),
-      Form3(std::make_unique<TForm3>()),
-      Form4(std::make_unique<TForm4>()),
-      Form5(std::make_unique<TForm5>()),
-      Form6(std::make_unique<TForm6>())
+    : Form1(std::make_unique<TForm1>())
+    , AboutBox(std::make_unique<TAboutBox>())
+    , Form2(std::make_unique<TForm2>())
+    , Form3(std::make_unique<TForm3>())
+    , Form4(std::make_unique<TForm4>())
+    , Form5(std::make_unique<TForm5>())
+    , Form6(std::make_unique<TForm6>())
 {
     Form1->DialogeSetzen(AboutBox.get(), Form2.get(), Form3.get(), Form4.get(), Form5.get());
     AboutBox->Form6Setzen(Form6.get());

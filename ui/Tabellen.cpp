@@ -53,7 +53,8 @@ void TForm1::TabellenEinrichten()
     // Return in a digit field asks "Richtig?", as the button does.
     const auto richtig = [this] { BRichtigClick(); };
     for (QLineEdit *feld : EuroFelder()) {
-        new Eingabefilter(feld, [this](QChar c, qsizetype) { return FuenferKeyPress(c); }, richtig);
+        new Eingabefilter(
+            feld, [this](QChar c, qsizetype) { return FuenferKeyPress(c); }, richtig);
         VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditChange);
         feld->installEventFilter(this);
     }

@@ -12,7 +12,8 @@ class FokusStart : public QObject
 {
 public:
     FokusStart(QWidget *fenster, QWidget *feld)
-        : QObject(fenster), m_feld(feld)
+        : QObject(fenster)
+        , m_feld(feld)
     {
         fenster->installEventFilter(this);
     }
@@ -67,7 +68,9 @@ void FokusBeimOeffnen(QWidget *fenster, QWidget *feld)
 void TabHaltAmGewaehlten(QWidget *gruppe)
 {
     for (QRadioButton *knopf : gruppe->findChildren<QRadioButton *>()) {
-        const auto halt = [knopf](bool gewaehlt) { knopf->setFocusPolicy(gewaehlt ? Qt::StrongFocus : Qt::ClickFocus); };
+        const auto halt = [knopf](bool gewaehlt) {
+            knopf->setFocusPolicy(gewaehlt ? Qt::StrongFocus : Qt::ClickFocus);
+        };
         halt(knopf->isChecked());
         QObject::connect(knopf, &QRadioButton::toggled, knopf, halt);
     }

@@ -273,8 +273,8 @@ void TForm1::MenZufallClick()
     NaechsteAufgabe();
 }
 
-void TForm1::EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
-                          uint8_t system, uint8_t richtung)
+void TForm1::EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system,
+                          uint8_t richtung)
 {
     Form2->Einrichten(titel, zeile2, farbe, laenge, system);
     Form2->exec();
@@ -300,24 +300,24 @@ void TForm1::EinzelneZahl(const QString &titel, const QString &zeile2, const QCo
 
 void TForm1::MenZehnerinsZweierClick()
 {
-    EinzelneZahl(QStringLiteral("Zehnersystem -> Zweiersystem"), QStringLiteral("Zehnersystem eingeben:"),
-                 Schwarz, 4, 1, ZehnerInsZweier);
+    EinzelneZahl(QStringLiteral("Zehnersystem -> Zweiersystem"), QStringLiteral("Zehnersystem eingeben:"), Schwarz, 4,
+                 1, ZehnerInsZweier);
 }
 
 void TForm1::MenZweierInsZehnerClick()
 {
-    EinzelneZahl(QStringLiteral("Zweiersystem -> Zehnersystem"), QStringLiteral("Zweiersystem eingeben:"), Blau,
-                 11, 2, ZweierInsZehner);
+    EinzelneZahl(QStringLiteral("Zweiersystem -> Zehnersystem"), QStringLiteral("Zweiersystem eingeben:"), Blau, 11, 2,
+                 ZweierInsZehner);
 }
 
 void TForm1::MenZehnerInsFuenferClick()
 {
-    EinzelneZahl(QStringLiteral("Zehnersystem -> Fünfersystem"), QStringLiteral("Zehnersystem eingeben:"),
-                 Schwarz, 5, 1, ZehnerInsFuenfer);
+    EinzelneZahl(QStringLiteral("Zehnersystem -> Fünfersystem"), QStringLiteral("Zehnersystem eingeben:"), Schwarz, 5,
+                 1, ZehnerInsFuenfer);
 }
 
 void TForm1::MenFuenferInsZehnerClick()
 {
-    EinzelneZahl(QStringLiteral("Fünfersystem -> Zehnersystem"), QStringLiteral("Fünfersystem eingeben:"), Rot, 7,
-                 5, FuenferInsZehner);
+    EinzelneZahl(QStringLiteral("Fünfersystem -> Zehnersystem"), QStringLiteral("Fünfersystem eingeben:"), Rot, 7, 5,
+                 FuenferInsZehner);
 }

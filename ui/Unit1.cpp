@@ -9,9 +9,9 @@
 #include "Meldungen.h"
 #include "Tastatur.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCompleter>
-#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLayout>
@@ -19,9 +19,9 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
-#include <QTreeView>
 #include <QSoundEffect>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cmath>
 
@@ -79,7 +79,8 @@ QString TitelZeile()
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     PixelSchriftenAnwenden(this);
@@ -281,8 +282,7 @@ bool TForm1::FormCloseQuery()
 {
     if (KeineAufgabeAktiv)
         return true;
-    return FrageBox(QStringLiteral("Programm beenden?"),
-                    QStringLiteral("Willst Du das Programm wirklich verlassen?"));
+    return FrageBox(QStringLiteral("Programm beenden?"), QStringLiteral("Willst Du das Programm wirklich verlassen?"));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -110,8 +110,8 @@ private:
     void RichtigeAntwort();
     void FalscheAntwort(const QString &zeile1, const QString &zeile2);
     void AntwortfeldZeigen();
-    void EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
-                      uint8_t system, uint8_t richtung);
+    void EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system,
+                      uint8_t richtung);
     void MenusWaehrendSerie(bool serieLaeuft);
     QFileDialog *DateiDialog();
     void TabellenEinrichten();

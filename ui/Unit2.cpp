@@ -8,7 +8,8 @@
 #include <QShowEvent>
 
 TForm2::TForm2(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
     DialogEinrichten(this);
@@ -20,8 +21,7 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
-void TForm2::Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
-                        uint8_t system)
+void TForm2::Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system)
 {
     setWindowTitle(titel);
     ui->LZeile2->setText(zeile2);

@@ -25,8 +25,7 @@ public:
     uint8_t Eingabesystem = 1;
 
     // Set up by the command that opens the window.
-    void Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge,
-                    uint8_t system);
+    void Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system);
     QString Text() const;
 
     void FormActivate();

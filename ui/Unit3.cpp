@@ -5,7 +5,8 @@
 #include "Tastatur.h"
 
 TForm3::TForm3(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
     DialogEinrichten(this);

@@ -7,7 +7,8 @@
 #include <QCloseEvent>
 
 TForm4::TForm4(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm4>())
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
     DialogEinrichten(this);
@@ -19,8 +20,14 @@ TForm4::TForm4(QWidget *parent)
 
 TForm4::~TForm4() = default;
 
-QLabel *TForm4::Label2() const { return ui->Label2; }
-QLabel *TForm4::Label3() const { return ui->Label3; }
+QLabel *TForm4::Label2() const
+{
+    return ui->Label2;
+}
+QLabel *TForm4::Label3() const
+{
+    return ui->Label3;
+}
 
 void TForm4::Button1Click()
 {

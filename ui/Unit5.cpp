@@ -6,7 +6,8 @@
 #include "Tastatur.h"
 
 TForm5::TForm5(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm5>())
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
     DialogEinrichten(this);

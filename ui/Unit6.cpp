@@ -30,7 +30,8 @@ const char16_t *const Ueberlegungen =
 } // namespace
 
 TForm6::TForm6(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm6>())
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TForm6>())
 {
     ui->setupUi(this);
     DialogEinrichten(this);
