@@ -1,11 +1,12 @@
 # Runs at install time, when the final prefix is known (cmake --install
-# --prefix may change it after configuring). Writes the desktop entry with the
-# installed program and its data folder, then refreshes the desktop's caches
-# when installing for real (not into a staging DESTDIR).
+# --prefix may change it after configuring). Writes the desktop entries of the
+# two programs with their installed paths (the pupils' program also with its
+# data folder), then refreshes the desktop's caches when installing for real
+# (not into a staging DESTDIR).
 #
 # Expects QUORVEL_QUELLE (source folder), QUORVEL_BAU (build folder),
-# QUORVEL_BINDIR, QUORVEL_DATADIR
-# (relative to the prefix, or absolute) and QUORVEL_ID.
+# QUORVEL_BINDIR, QUORVEL_DATADIR (relative to the prefix, or absolute),
+# QUORVEL_ID and QUORVEL_WERKSTATT_ID.
 
 function(pfad_absolut ergebnis pfad)
   if(IS_ABSOLUTE "${pfad}")
@@ -34,14 +35,23 @@ function(desktop_befehl ergebnis programm)
   set(${ergebnis} "${programm}" PARENT_SCOPE)
 endfunction()
 
+# Fills in resources/desktop/<id>.desktop.in with the installed program
+# (@EXEC@) and, when given, its working folder (@PATH@), and installs it.
+function(desktop_eintrag id programm)
+  desktop_befehl(EXEC "${bindir}/${programm}")
+  if(ARGC GREATER 2)
+    desktop_wert(PATH "${ARGV2}")
+  endif()
+  set(erzeugt "${QUORVEL_BAU}/${id}.desktop")
+  configure_file("${QUORVEL_QUELLE}/resources/desktop/${id}.desktop.in" "${erzeugt}" @ONLY)
+  file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE FILES "${erzeugt}")
+endfunction()
+
 pfad_absolut(bindir "${QUORVEL_BINDIR}")
 pfad_absolut(datadir "${QUORVEL_DATADIR}")
-desktop_befehl(EXEC "${bindir}/quorvel")
-desktop_wert(PATH "${datadir}/quorvel")
-
-set(erzeugt "${QUORVEL_BAU}/${QUORVEL_ID}.desktop")
-configure_file("${QUORVEL_QUELLE}/resources/desktop/${QUORVEL_ID}.desktop.in" "${erzeugt}" @ONLY)
-file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE FILES "${erzeugt}")
+desktop_eintrag("${QUORVEL_ID}" quorvel "${datadir}/quorvel")
+# The workshop is handed the file to open and needs no working folder.
+desktop_eintrag("${QUORVEL_WERKSTATT_ID}" quorvel-werkstatt)
 
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   return()

@@ -53,13 +53,23 @@ QString SystemGrund(int fehlernummer)
     }
 }
 
+namespace {
+
+// 0x80 to 0x9F differ from Latin-1; the five unused places stay as they are.
+constexpr char16_t ObereZeichen[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QChar Zeichen1252(unsigned char b)
+{
+    return (b >= 0x80 && b < 0xA0) ? QChar(ObereZeichen[b - 0x80]) : QChar(char16_t(b));
+}
+
+} // namespace
+
 QString AusCodeseite1252(const QByteArray &bytes)
 {
-    // 0x80 to 0x9F differ from Latin-1; the five unused places stay as they are.
-    static constexpr char16_t obereSteuerzeichen[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString text;
     text.reserve(bytes.size());
     for (const char zeichen : bytes) {
@@ -68,12 +78,40 @@ QString AusCodeseite1252(const QByteArray &bytes)
             text.append(QChar(char16_t(0x2400 + b)));
         else if (b == 0x7F)
             text.append(QChar(char16_t(0x2421)));
-        else if (b >= 0x80 && b < 0xA0)
-            text.append(QChar(obereSteuerzeichen[b - 0x80]));
         else
-            text.append(QChar(char16_t(b)));
+            text.append(Zeichen1252(b));
     }
     return text;
+}
+
+QString Codeseite1252Lesen(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char zeichen : bytes)
+        text.append(Zeichen1252(static_cast<unsigned char>(zeichen)));
+    return text;
+}
+
+std::optional<QByteArray> Codeseite1252Schreiben(const QString &text, qsizetype *stelle)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t z = text.at(i).unicode();
+        if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) {
+            bytes.append(char(z));
+            continue;
+        }
+        const char16_t *gefunden = std::find(std::begin(ObereZeichen), std::end(ObereZeichen), z);
+        if (gefunden == std::end(ObereZeichen)) {
+            if (stelle)
+                *stelle = i;
+            return std::nullopt;
+        }
+        bytes.append(char(0x80 + (gefunden - std::begin(ObereZeichen))));
+    }
+    return bytes;
 }
 
 Textdatei::Textdatei(qsizetype puffergroesse)
@@ -282,10 +320,6 @@ QByteArray Textdatei::ZeileLesen(qsizetype hoechstens, bool *ganz)
 
 namespace {
 
-// Of a task line only positions 1, 2 and 5 to 24 are read.
-constexpr qsizetype GelesenerTeil = 24;
-constexpr qsizetype WertAnfang = 4;
-
 // The number of digits of a digit string without blanks and leading zeros.
 qsizetype Stellenzahl(const QString &ziffern)
 {
@@ -321,7 +355,7 @@ std::optional<Lesefehler> Aufgabenleser::Oeffnen(const QString &pfad)
     if (m_datei.Eof()) {
         if (!m_datei.Fehler().isEmpty())
             return lesefehler();
-        return fehler({QStringLiteral("Es fehlen Daten in der Aufgaben-Datei.")});
+        return fehler({QStringLiteral("Es fehlen Daten in der Aufgaben-Datei."), false, Fehlerart::KeineDaten});
     }
     // One byte more than the header tells a longer first line from it, and
     // nothing of a longer line is read beyond that.
@@ -329,8 +363,9 @@ std::optional<Lesefehler> Aufgabenleser::Oeffnen(const QString &pfad)
     const QByteArray kopf = m_datei.ZeileLesen(qsizetype(Kopfzeile.size()) + 1, &ganz);
     if (!m_datei.Fehler().isEmpty())
         return lesefehler();
-    if (!ganz || std::string_view(kopf.constData(), size_t(kopf.size())) != Kopfzeile)
-        return fehler({QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei.")});
+    if (!ganz || !IstKopfzeile(kopf))
+        return fehler(
+            {QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei."), false, Fehlerart::Kopf});
     return std::nullopt;
 }
 
@@ -341,10 +376,11 @@ std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Naechste()
     if (!m_datei.Eof()) {
         const QByteArray zeile = m_datei.ZeileLesen(GelesenerTeil);
         if (m_datei.Fehler().isEmpty()) {
-            auto ergebnis = Auswerten(zeile);
-            if (!std::holds_alternative<DateiAufgabe>(ergebnis))
-                m_datei.Schliessen();
-            return ergebnis;
+            auto ergebnis = AufgabenzeileLesen(zeile);
+            if (auto *aufgabe = std::get_if<DateiAufgabe>(&ergebnis))
+                return *aufgabe;
+            m_datei.Schliessen();
+            return std::get<Lesefehler>(ergebnis);
         }
     } else if (m_datei.Fehler().isEmpty()) {
         m_datei.Schliessen();
@@ -356,16 +392,24 @@ std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Naechste()
     return fehler;
 }
 
-std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Auswerten(const QByteArray &zeile)
+bool IstKopfzeile(const QByteArray &zeile)
 {
+    return std::string_view(zeile.constData(), size_t(zeile.size())) == Kopfzeile;
+}
+
+std::variant<DateiAufgabe, Lesefehler> AufgabenzeileLesen(const QByteArray &zeile)
+{
+    using enum Fehlerart;
     const char system = zeile.isEmpty() ? '\0' : zeile.at(0);
     if (system != '5' && system != '2')
-        return Lesefehler{QStringLiteral("Die Daten in der Aufgaben-Datei (1. Zeichen) sind nicht korrekt!")};
+        return Lesefehler{QStringLiteral("Die Daten in der Aufgaben-Datei (1. Zeichen) sind nicht korrekt!"), false,
+                          ErstesZeichen};
     const bool zweier = system == '2';
     const char art = zeile.size() > 1 ? zeile.at(1) : '\0';
     if (art != 'x' && art != 'z')
-        return Lesefehler{QStringLiteral("Die Daten in der Aufgaben-Datei (2. Zeichen) sind nicht korrekt!")};
-    const QString wert = AusCodeseite1252(zeile.mid(WertAnfang));
+        return Lesefehler{QStringLiteral("Die Daten in der Aufgaben-Datei (2. Zeichen) sind nicht korrekt!"), false,
+                          ZweitesZeichen};
+    const QString wert = AusCodeseite1252(zeile.mid(WertAnfang, GelesenerTeil - WertAnfang));
 
     // A value the conversions cannot read ends the series like a faulty line.
     bool ziffernOk = true;
@@ -376,32 +420,36 @@ std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Auswerten(const
         else
             zahl = zweier ? ZweierToZehner(wert, ziffernOk) : FuenferToZehner(wert, ziffernOk);
     } catch (const EUmwandlungsfehler &fehler) {
-        return Lesefehler{fehler.Meldung(), true};
+        return Lesefehler{fehler.Meldung(), true, Unlesbar};
     }
 
     if (art == 'x') {
         if (!ziffernOk)
             return Lesefehler{zweier ? QStringLiteral("Falsche Ziffer einer Zweiersystem-Zahl in der Aufgaben-Datei!")
-                                     : QStringLiteral("Falsche Ziffer einer Fünfersystem-Zahl in der Aufgaben-Datei!")};
+                                     : QStringLiteral("Falsche Ziffer einer Fünfersystem-Zahl in der Aufgaben-Datei!"),
+                              false, FalscheZiffer};
         // The digit slots of the writers bound what a task can show.
         const int stellen = zweier ? ZweierStellen : FuenferStellen;
         if (Stellenzahl(wert) > stellen)
             return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist zu groß für eine Aufgabe im %2 "
                                              "(höchstens %3 Stellen)!")
                                   .arg(wert.trimmed(), SystemName(zweier))
-                                  .arg(stellen)};
+                                  .arg(stellen),
+                              false, ZuVieleStellen};
         return DateiAufgabe{uint8_t(zweier ? ZweierInsZehner : FuenferInsZehner), zahl};
     }
     if (zahl < 0)
         return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist negativ; Aufgaben gibt es nur mit "
                                          "Zahlen ab 0!")
-                              .arg(zahl)};
+                              .arg(zahl),
+                          false, Negativ};
     const int32_t groesste = zweier ? GroessteZweierZahl : GroessteFuenferZahl;
     if (zahl > groesste)
         return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist zu groß für eine Aufgabe im %2 "
                                          "(höchstens %3)!")
                               .arg(zahl)
                               .arg(SystemName(zweier))
-                              .arg(groesste)};
+                              .arg(groesste),
+                          false, ZuGross};
     return DateiAufgabe{uint8_t(zweier ? ZehnerInsZweier : ZehnerInsFuenfer), zahl};
 }

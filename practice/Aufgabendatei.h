@@ -80,12 +80,37 @@ QString SystemGrund(int fehlernummer);
 // pictures (U+2400 ...), so that a message naming them can show them.
 QString AusCodeseite1252(const QByteArray &bytes);
 
+// Bytes in code page 1252 as text, each byte one character, controls as they
+// are; the five places the code page leaves unused keep their Latin-1 value.
+QString Codeseite1252Lesen(const QByteArray &bytes);
+
+// The text in code page 1252, the exact reverse of Codeseite1252Lesen; none
+// when a character has no place in it (its index then goes to `stelle`).
+std::optional<QByteArray> Codeseite1252Schreiben(const QString &text, qsizetype *stelle = nullptr);
+
 // A failure while reading a task file: the message, and whether it goes into
 // the program's generic error box (a file that cannot be opened or read, a
 // value that cannot be read at all) or into an error box of its own.
+// What went wrong, for a program that words it differently (the teachers'
+// workshop); the pupils' program shows `text`.
+enum class Fehlerart
+{
+    Lesen,          // the file cannot be opened or read
+    KeineDaten,     // not a single line
+    Kopf,           // the first line is not the header
+    ErstesZeichen,  // a line starts with neither 2, 5 nor *
+    ZweitesZeichen, // the second character is neither z nor x
+    FalscheZiffer,  // an x value holds a digit outside its system
+    ZuVieleStellen, // an x value has more digits than a task can show
+    ZuGross,        // a z value beyond the largest number of its system
+    Negativ,        // a negative z value
+    Unlesbar,       // a value that cannot be read as a number at all
+};
+
 struct Lesefehler {
     QString text;
     bool allgemein = false;
+    Fehlerart art = Fehlerart::Lesen;
 };
 
 // One task read from the file.
@@ -117,10 +142,20 @@ public:
     void Schliessen() { m_datei.Schliessen(); }
 
 private:
-    std::variant<DateiAufgabe, Dateiende, Lesefehler> Auswerten(const QByteArray &zeile);
-
     Textdatei m_datei;
 };
+
+// Of a task line only positions 1, 2 and 5 to 24 are read.
+inline constexpr qsizetype GelesenerTeil = 24;
+inline constexpr qsizetype WertAnfang = 4;
+
+// Whether a first line, without its line end, is the header.
+bool IstKopfzeile(const QByteArray &zeile);
+
+// The task a line of a task file gives, or why it gives none. `zeile` is the
+// line without its line end and not a comment; bytes beyond GelesenerTeil
+// are ignored.
+std::variant<DateiAufgabe, Lesefehler> AufgabenzeileLesen(const QByteArray &zeile);
 
 // The largest values a task can show in its digit slots.
 inline constexpr int32_t GroessteZweierZahl = 2097151;     // 2^21 - 1

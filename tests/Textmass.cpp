@@ -1,13 +1,18 @@
 #include "Textmass.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -15,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
+#include <functional>
 #include <memory>
 
 QString Beschreibung(const QWidget *w)
@@ -157,6 +163,41 @@ QStringList ZuGross(QWidget *fenster)
                 probleme << QStringLiteral("%1: menu \"%2\" does not fit the menu bar")
                                 .arg(Beschreibung(leiste), menue->text());
         }
+    }
+    return probleme;
+}
+
+QStringList OhneNamen(QWidget *fenster)
+{
+    QStringList probleme;
+    auto name = [](QObject *o) {
+        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(o);
+        return zugang ? zugang->text(QAccessible::Name).trimmed() : QString();
+    };
+    if (name(fenster).isEmpty())
+        probleme << QStringLiteral("%1: the window has no name").arg(fenster->objectName());
+    for (QWidget *w : fenster->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(fenster) || qobject_cast<QScrollBar *>(w) || w->objectName().startsWith(u"qt_"))
+            continue;
+        const bool bedienbar = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                               || qobject_cast<QTextEdit *>(w) || qobject_cast<QGroupBox *>(w)
+                               || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QListWidget *>(w);
+        if (bedienbar && name(w).isEmpty())
+            probleme << QStringLiteral("%1 has no accessible name").arg(Beschreibung(w));
+    }
+    for (auto *leiste : fenster->findChildren<QMenuBar *>()) {
+        std::function<void(const QList<QAction *> &)> menues = [&](const QList<QAction *> &eintraege) {
+            for (QAction *a : eintraege) {
+                if (a->isSeparator())
+                    continue;
+                if (OhneKuerzel(a->text()).trimmed().isEmpty())
+                    probleme
+                        << QStringLiteral("%1: menu item %2 has no text").arg(Beschreibung(leiste), a->objectName());
+                if (a->menu())
+                    menues(a->menu()->actions());
+            }
+        };
+        menues(leiste->actions());
     }
     return probleme;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Whether the texts of a window fit their boxes in the font actually used:
-// labels, buttons, radio buttons, group titles, fields, memos (which must
-// not need a scroll bar) and the menu bar.
+// Checks of a window as its user meets it: whether its texts fit their boxes
+// in the font actually used (labels, buttons, radio buttons, group titles,
+// fields, memos, which must not need a scroll bar, and the menu bar), and
+// whether a screen reader can name every control one works with.
 
 #include <QString>
 #include <QStringList>
@@ -15,3 +16,7 @@ QString OhneKuerzel(QString text);
 // The visible controls of the window whose text does not fit, one line each
 // naming the control, the text, the room it needs and the room it has.
 QStringList ZuGross(QWidget *fenster);
+// The controls one works with (buttons, fields, text areas, lists, groups)
+// and menu items that a screen reader could not name, one line each; also
+// the window itself when it has no name.
+QStringList OhneNamen(QWidget *fenster);

@@ -1,6 +1,7 @@
 // Task files: the line reader, and file series through the real menu, the
 // open-file dialog and the task panel, with right and faulty files, files
-// that cannot be opened, and files far too large to hold in memory.
+// that cannot be opened, and files far too large to hold in memory; and the
+// teachers' workshop's verdict on each file against what the program did.
 #include "Dialoge.h"
 #include "Programm.h"
 #include "Schueler.h"
@@ -9,6 +10,8 @@
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 #include "practice/Aufgabendatei.h"
+#include "werkstatt/Kommandozeile.h"
+#include "werkstatt/Pruefung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,6 +140,52 @@ class TestAufgabendatei : public QObject
             RichtigAntworten(*beantworter, form());
         }
         return gesehen;
+    }
+
+    // The teachers' workshop judges the file as the program has just played
+    // it: the same tasks, a stop exactly when the program stopped, with the
+    // program's message, and the same verdict on the command line. Where the
+    // workshop reads the lines as the program does (code page 1252, every line
+    // ended by a carriage return, no Ctrl-Z), its first problem is at the line
+    // where the program stopped, and the tasks before it are those played.
+    void werkstattVergleichen(const QString &pfad, const QByteArray &inhalt, const QStringList &aufgaben,
+                              const QString &meldung)
+    {
+        const Quorvelsicht sicht = WieQuorvelLiest(pfad);
+        QStringList gelesen;
+        for (const DateiAufgabe &a : sicht.aufgaben)
+            gelesen << QStringLiteral("%1:%2").arg(a.Richtung).arg(a.Zahl);
+        QCOMPARE(gelesen, aufgaben);
+        QCOMPARE(sicht.halt.has_value(), !meldung.isEmpty());
+        if (sicht.halt)
+            QVERIFY2(meldung == sicht.halt->text || meldung == sicht.halt->text + u'.', qPrintable(sicht.halt->text));
+
+        QString aus, fehler;
+        QTextStream ausStrom(&aus), fehlerStrom(&fehler);
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--pruefen"), pfad}), ausStrom, fehlerStrom),
+                 meldung.isEmpty() ? 0 : 1);
+        QCOMPARE(aus.isEmpty(), meldung.isEmpty());
+
+        const auto text = TextErkennen(inhalt);
+        const auto *zeilen = std::get_if<Textinhalt>(&text);
+        bool wieQuorvel = zeilen && !inhalt.contains('\x1a')
+                          && (zeilen->kodierung == Kodierung::Windows1252 || zeilen->kodierung == Kodierung::Ascii);
+        for (qsizetype i = 0; wieQuorvel && i < inhalt.size(); ++i)
+            wieQuorvel = inhalt.at(i) != '\n' || (i > 0 && inhalt.at(i - 1) == '\r');
+        if (!wieQuorvel)
+            return;
+        const Befund befund = TextPruefen(zeilen->zeilen);
+        QCOMPARE(befund.Brauchbar(), meldung.isEmpty());
+        const int bis = befund.Brauchbar() ? int(befund.zeilen.size()) : befund.probleme.first().zeile - 1;
+        if (!befund.Brauchbar())
+            QCOMPARE(befund.probleme.first().zeile, sicht.haltZeile);
+        QStringList vorher;
+        for (int i = 0; i < bis; ++i)
+            if (!befund.zeilen.at(i).beschreibung.isEmpty())
+                vorher << QStringLiteral("%1:%2")
+                              .arg(befund.zeilen.at(i).aufgabe.Richtung)
+                              .arg(befund.zeilen.at(i).aufgabe.Zahl);
+        QCOMPARE(vorher, aufgaben);
     }
 
 private slots:
@@ -458,6 +507,10 @@ private slots:
             QCOMPARE(beantworter->boxen[0].text, meldung);
             QCOMPARE(beantworter->boxen[0].symbol, QMessageBox::Critical);
         }
+        werkstattVergleichen(pfad, inhalt, aufgaben, meldung);
+        if (QTest::currentTestFailed())
+            return;
+
         const auto n = uint32_t(aufgaben.size());
         QCOMPARE(form()->Bearbeitet[ModusDatei], vorher + n);
         QCOMPARE(form()->AufAnhiebRichtig[ModusDatei], richtigVorher + n);

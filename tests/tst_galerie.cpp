@@ -40,45 +40,6 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-// Controls a pupil uses that a screen reader could not name.
-QStringList ohneNamen(QWidget *fenster)
-{
-    QStringList probleme;
-    auto name = [](QObject *o) {
-        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(o);
-        return zugang ? zugang->text(QAccessible::Name).trimmed() : QString();
-    };
-    if (name(fenster).isEmpty())
-        probleme << QStringLiteral("%1: the window has no name").arg(fenster->objectName());
-    for (QWidget *w : fenster->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(fenster) || qobject_cast<QScrollBar *>(w) || w->objectName().startsWith(u"qt_"))
-            continue;
-        const bool bedienbar = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
-                               || qobject_cast<QTextEdit *>(w) || qobject_cast<QGroupBox *>(w);
-        if (bedienbar && name(w).isEmpty())
-            probleme << QStringLiteral("%1 has no accessible name").arg(Beschreibung(w));
-    }
-    for (auto *leiste : fenster->findChildren<QMenuBar *>()) {
-        std::function<void(const QList<QAction *> &)> menues = [&](const QList<QAction *> &eintraege) {
-            for (QAction *a : eintraege) {
-                if (a->isSeparator())
-                    continue;
-                if (OhneKuerzel(a->text()).trimmed().isEmpty())
-                    probleme
-                        << QStringLiteral("%1: menu item %2 has no text").arg(Beschreibung(leiste), a->objectName());
-                if (a->menu())
-                    menues(a->menu()->actions());
-            }
-        };
-        menues(leiste->actions());
-    }
-    return probleme;
-}
-
-} // namespace
-
 class TestGalerie : public QObject
 {
     Q_OBJECT
@@ -114,7 +75,7 @@ class TestGalerie : public QObject
         if (!w->grab().save(pfad))
             probleme << QStringLiteral("%1: cannot write %2").arg(datei, pfad);
         bilder.append({datei + QStringLiteral(".png"), titel});
-        for (const QString &p : ZuGross(fenster) + ohneNamen(fenster))
+        for (const QString &p : ZuGross(fenster) + OhneNamen(fenster))
             probleme << QStringLiteral("[%1] %2").arg(datei, p);
     }
 

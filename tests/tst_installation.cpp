@@ -1,8 +1,9 @@
-// Installs the program into a temporary prefix, as `cmake --install` does for
+// Installs the programs into a temporary prefix, as `cmake --install` does for
 // a school machine, and checks what the desktop gets: files in their places,
-// a desktop entry that starts the installed program in its data folder, the
-// icon, the metadata and the task-file type. The prefix holds a blank, as
-// folders on such machines sometimes do.
+// a desktop entry that starts the pupils' program in its data folder and one
+// that opens a task file in the teachers' workshop, the icons, the metadata
+// and the task-file type. The prefix holds a blank, as folders on such
+// machines sometimes do.
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,8 @@
 namespace {
 
 const QString Id = QStringLiteral("de.quorvel.Quorvel");
+const QString WerkstattId = QStringLiteral("de.quorvel.Werkstatt");
+const QString Aufgabentyp = QStringLiteral("application/x-quorvel-aufgaben");
 
 QByteArray Inhalt(const QString &pfad)
 {
@@ -24,15 +28,15 @@ QByteArray Inhalt(const QString &pfad)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
-// The keys of the [Desktop Entry] group.
-QMap<QString, QString> DesktopEintrag(const QString &pfad)
+// The keys of one group of a desktop entry (or of a file in its format).
+QMap<QString, QString> DesktopEintrag(const QString &pfad, QStringView gruppe = u"[Desktop Entry]")
 {
     QMap<QString, QString> werte;
     bool inGruppe = false;
     for (const QByteArray &roh : Inhalt(pfad).split('\n')) {
         const QString zeile = QString::fromUtf8(roh);
         if (zeile.startsWith(u'['))
-            inGruppe = zeile == u"[Desktop Entry]";
+            inGruppe = zeile == gruppe;
         else if (inGruppe && zeile.contains(u'=') && !zeile.startsWith(u'#'))
             werte.insert(zeile.section(u'=', 0, 0), zeile.section(u'=', 1));
     }
@@ -114,7 +118,14 @@ class TestInstallation : public QObject
     QString daten;
 
     QString Installiert(const QString &relativ) const { return prefix + u'/' + relativ; }
-    QString Eintragspfad() const { return Installiert(QStringLiteral("share/applications/%1.desktop").arg(Id)); }
+    QString Eintragspfad(const QString &id = Id) const
+    {
+        return Installiert(QStringLiteral("share/applications/%1.desktop").arg(id));
+    }
+    QString Metainfopfad(const QString &id) const
+    {
+        return Installiert(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id));
+    }
 
 private slots:
     void initTestCase();
@@ -122,11 +133,16 @@ private slots:
     void dateien();
     void symbolbilder_data();
     void symbolbilder();
+    void desktopEintrag_data();
     void desktopEintrag();
     void gueltig_data();
     void gueltig();
     void aufgabendateiTyp();
+    void aufgabendateiOeffnen();
     void startet();
+    void werkstattOeffnetDatei();
+    void werkstattKommandozeile_data();
+    void werkstattKommandozeile();
 };
 
 void TestInstallation::initTestCase()
@@ -147,6 +163,7 @@ void TestInstallation::initTestCase()
     QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0, ausgabe.constData());
 }
 
+// clang-format off
 void TestInstallation::dateien_data()
 {
     QTest::addColumn<QString>("pfad");
@@ -164,7 +181,14 @@ void TestInstallation::dateien_data()
                                << q + QStringLiteral("resources/desktop/%1.mime.xml").arg(Id);
     QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(Id)
                                    << q + "resources/bilder/quorvel.svg";
+    QTest::newRow("workshop") << "bin/quorvel-werkstatt" << QString();
+    QTest::newRow("workshop metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(WerkstattId)
+                                       << q + QStringLiteral("resources/desktop/%1.metainfo.xml").arg(WerkstattId);
+    QTest::newRow("workshop scalable icon")
+        << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(WerkstattId)
+        << q + "resources/bilder/werkstatt.svg";
 }
+// clang-format on
 
 void TestInstallation::dateien()
 {
@@ -178,17 +202,22 @@ void TestInstallation::dateien()
         QVERIFY2(Inhalt(info.filePath()) == Inhalt(quelle), qPrintable(pfad));
 }
 
+// clang-format off
 void TestInstallation::symbolbilder_data()
 {
+    QTest::addColumn<QString>("id");
     QTest::addColumn<int>("groesse");
-    for (int groesse : {16, 32, 48, 256})
-        QTest::newRow(qPrintable(QString::number(groesse))) << groesse;
+    for (const QString &id : {Id, WerkstattId})
+        for (int groesse : {16, 32, 48, 256})
+            QTest::addRow("%s %d", qPrintable(id), groesse) << id << groesse;
 }
+// clang-format on
 
 void TestInstallation::symbolbilder()
 {
+    QFETCH(QString, id);
     QFETCH(int, groesse);
-    const QImage bild(Installiert(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(groesse).arg(Id)));
+    const QImage bild(Installiert(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(groesse).arg(id)));
     QCOMPARE(bild.size(), QSize(groesse, groesse));
     // Drawn, not empty: a good part of the square is covered.
     int gedeckt = 0;
@@ -198,28 +227,60 @@ void TestInstallation::symbolbilder()
     QVERIFY2(gedeckt > groesse * groesse / 2, qPrintable(QString::number(gedeckt)));
 }
 
+// The pupils' program takes no arguments and starts in its data folder; the
+// workshop is handed the file, and only it claims the task-file type, so that
+// a double-click on a task file opens it for editing.
+// clang-format off
+void TestInstallation::desktopEintrag_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beschreibung"); // a word of the comment
+    QTest::addColumn<QStringList>("befehl");
+    QTest::addColumn<QString>("ordner");       // Path=, or empty when there is none
+    QTest::addColumn<QStringList>("typen");    // MimeType=
+
+    QTest::newRow("pupils") << Id << "Quorvel" << "Fünfersystem"
+                            << QStringList{Installiert(QStringLiteral("bin/quorvel"))} << daten << QStringList();
+    QTest::newRow("workshop") << WerkstattId << "Aufgaben-Werkstatt" << "Aufgaben-Dateien"
+                              << QStringList{Installiert(QStringLiteral("bin/quorvel-werkstatt")), "%f"}
+                              << QString() << QStringList{Aufgabentyp};
+}
+// clang-format on
+
 void TestInstallation::desktopEintrag()
 {
-    const auto eintrag = DesktopEintrag(Eintragspfad());
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(QString, beschreibung);
+    QFETCH(QStringList, befehl);
+    QFETCH(QString, ordner);
+    QFETCH(QStringList, typen);
+
+    const auto eintrag = DesktopEintrag(Eintragspfad(id));
     QCOMPARE(eintrag.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    QCOMPARE(eintrag.value(QStringLiteral("Name")), QStringLiteral("Quorvel"));
-    QVERIFY(eintrag.value(QStringLiteral("Comment")).contains(QStringLiteral("Fünfersystem")));
+    QCOMPARE(eintrag.value(QStringLiteral("Name")), name);
+    QVERIFY(eintrag.value(QStringLiteral("Comment")).contains(beschreibung));
     QVERIFY(eintrag.value(QStringLiteral("Categories")).split(u';').contains(QStringLiteral("Education")));
-    QCOMPARE(ExecArgumente(eintrag.value(QStringLiteral("Exec"))),
-             QStringList{Installiert(QStringLiteral("bin/quorvel"))});
-    QCOMPARE(Entschluesselt(eintrag.value(QStringLiteral("Path"))), daten);
-    QCOMPARE(eintrag.value(QStringLiteral("Icon")), Id);
+    QCOMPARE(ExecArgumente(eintrag.value(QStringLiteral("Exec"))), befehl);
+    QCOMPARE(eintrag.contains(QStringLiteral("Path")), !ordner.isEmpty());
+    QCOMPARE(Entschluesselt(eintrag.value(QStringLiteral("Path"))), ordner);
+    QCOMPARE(eintrag.value(QStringLiteral("Icon")), id);
+    QCOMPARE(eintrag.value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts), typen);
 }
 
+// clang-format off
 void TestInstallation::gueltig_data()
 {
     QTest::addColumn<QString>("werkzeug");
     QTest::addColumn<QStringList>("argumente");
-    QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList{Eintragspfad()};
-    QTest::newRow("metainfo") << "appstreamcli"
-                              << QStringList{"validate", "--no-net", "--strict",
-                                             Installiert(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(Id))};
+    for (const QString &id : {Id, WerkstattId}) {
+        QTest::addRow("%s desktop entry", qPrintable(id)) << "desktop-file-validate" << QStringList{Eintragspfad(id)};
+        QTest::addRow("%s metainfo", qPrintable(id))
+            << "appstreamcli" << QStringList{"validate", "--no-net", "--strict", Metainfopfad(id)};
+    }
 }
+// clang-format on
 
 void TestInstallation::gueltig()
 {
@@ -254,6 +315,39 @@ void TestInstallation::aufgabendateiTyp()
     QCOMPARE(typen.mimeTypeForData(Inhalt(daten + QStringLiteral("/Gemischt.kwt"))).name(), typ.name());
 }
 
+// The desktop opens a task file with the workshop. Installing refreshed the
+// prefix's list of which entry opens which type (when the tool is there), and
+// it names the workshop alone for task files; GLib, asked about that prefix
+// only, chooses the workshop.
+void TestInstallation::aufgabendateiOeffnen()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+        QSKIP("update-desktop-database is not installed");
+    const auto zuordnung =
+        DesktopEintrag(Installiert(QStringLiteral("share/applications/mimeinfo.cache")), u"[MIME Cache]");
+    QCOMPARE(zuordnung.value(Aufgabentyp).split(u';', Qt::SkipEmptyParts), QStringList{WerkstattId + ".desktop"});
+
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        QSKIP("gio is not installed");
+    QTemporaryDir leer;
+    QVERIFY(leer.isValid());
+    auto umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_DATA_DIRS"), Installiert(QStringLiteral("share")));
+    for (const char *ordner : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+        umgebung.insert(QString::fromLatin1(ordner), leer.path());
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess abfrage;
+    abfrage.setProcessEnvironment(umgebung);
+    abfrage.start(gio, {QStringLiteral("mime"), Aufgabentyp});
+    QVERIFY(abfrage.waitForFinished(60000));
+    const QString ausgabe = QString::fromUtf8(abfrage.readAllStandardOutput());
+    QVERIFY2(abfrage.exitStatus() == QProcess::NormalExit && abfrage.exitCode() == 0,
+             abfrage.readAllStandardError().constData());
+    QVERIFY2(ausgabe.section(u'\n', 0, 0).endsWith(QStringLiteral(": ") + WerkstattId + ".desktop"),
+             qPrintable(ausgabe));
+}
+
 // The installed program, started as the desktop starts it, finds its sounds
 // in the data folder and its pictures inside itself.
 void TestInstallation::startet()
@@ -282,6 +376,74 @@ void TestInstallation::startet()
         QVERIFY2(zeilen.contains(zeile), qPrintable(bericht));
     }
     QVERIFY2(zeilen.contains(QStringLiteral("Bild: IHunde | 130x93")), qPrintable(bericht));
+}
+
+// A double-click on a task file: the installed workshop, started as its
+// desktop entry says with the file in place of %f, opens it in its window
+// without a message.
+void TestInstallation::werkstattOeffnetDatei()
+{
+    const QString datei = daten + QStringLiteral("/Gemischt.kwt");
+    QStringList befehl = ExecArgumente(DesktopEintrag(Eintragspfad(WerkstattId)).value(QStringLiteral("Exec")));
+    QCOMPARE(befehl.count(QStringLiteral("%f")), 1);
+    befehl.replace(befehl.indexOf(QStringLiteral("%f")), datei);
+
+    QTemporaryDir irgendwo; // the desktop's working folder is not the file's
+    QVERIFY(irgendwo.isValid());
+    QProcess programm;
+    programm.setWorkingDirectory(irgendwo.path());
+    auto umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_STARTPROBE));
+    programm.setProcessEnvironment(umgebung);
+    programm.start(befehl.first(), befehl.mid(1));
+    QVERIFY(programm.waitForFinished(60000));
+    const QStringList zeilen = QString::fromUtf8(programm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString bericht = zeilen.join(u'\n') + u'\n' + QString::fromUtf8(programm.readAllStandardError());
+
+    QVERIFY2(programm.exitStatus() == QProcess::NormalExit && programm.exitCode() == 0, qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Meldung:")).isEmpty(), qPrintable(bericht));
+    QVERIFY2(zeilen.contains(QStringLiteral("Symbol: ja")), qPrintable(bericht));
+    const QStringList fenster = zeilen.filter(QRegularExpression(QStringLiteral("^Fenster: .*Gemischt\\.kwt")));
+    QVERIFY2(fenster.size() == 1, qPrintable(bericht));
+}
+
+// The installed workshop's command line needs no display: a school server
+// checks files over ssh. The examples installed beside Quorvel pass its
+// check as they are.
+// clang-format off
+void TestInstallation::werkstattKommandozeile_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("anfang"); // how standard output begins
+
+    QStringList beispiele;
+    for (const QString &name : QDir(daten).entryList({QStringLiteral("*.kwt")}, QDir::Files))
+        beispiele << daten + u'/' + name;
+    QTest::newRow("help") << QStringList{"--help"} << "Aufruf:";
+    QTest::newRow("examples checked") << QStringList{"--pruefen"} + beispiele << QString();
+}
+// clang-format on
+
+void TestInstallation::werkstattKommandozeile()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, anfang);
+
+    QProcess programm;
+    auto umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char *anzeige : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        umgebung.remove(QString::fromLatin1(anzeige));
+    programm.setProcessEnvironment(umgebung);
+    programm.start(Installiert(QStringLiteral("bin/quorvel-werkstatt")), argumente);
+    QVERIFY(programm.waitForFinished(60000));
+    const QString ausgabe = QString::fromUtf8(programm.readAllStandardOutput());
+    const QString bericht = ausgabe + QString::fromUtf8(programm.readAllStandardError());
+    QVERIFY2(programm.exitStatus() == QProcess::NormalExit && programm.exitCode() == 0, qPrintable(bericht));
+    if (anfang.isEmpty())
+        QVERIFY2(ausgabe.isEmpty(), qPrintable(bericht));
+    else
+        QVERIFY2(ausgabe.startsWith(anfang), qPrintable(bericht));
 }
 
 QTEST_GUILESS_MAIN(TestInstallation)

@@ -2,8 +2,9 @@
 """Draws the money and weight pictures and the program icon as SVG files:
 schein5.svg, schein25.svg, schein125.svg, schein625.svg (play-money bank
 notes), muenze1.svg (the 1-euro coin), gewicht1.svg ... gewicht512.svg (the
-ten balance weights) and quorvel.svg (the icon, digits drawn as strokes, no
-text). Run from this folder; the SVG files it writes are kept in the
+ten balance weights), quorvel.svg (the program icon) and werkstatt.svg (the
+icon of the Aufgaben-Werkstatt); the icons draw their digits as strokes, with
+no text. Run from this folder; the SVG files it writes are kept in the
 repository, so the build does not need Python. Only SVG Tiny 1.2 features that
 Qt Svg renders are used."""
 import math
@@ -172,6 +173,47 @@ def icon():
     write('quorvel.svg', 48, 48, 'Quorvel', body)
 
 
+def workshop_icon():
+    """The Werkstatt's icon: a task sheet that begins with "2z", and a pencil
+    writing on it. Like quorvel.svg, the sheet's edges and the 3 wide strokes
+    sit on the pixel grid of the 16 px icon."""
+    ink = 'fill="none" stroke="#1a237e" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"'
+    lines = 'fill="none" stroke="#90a4ae" stroke-width="3" stroke-linecap="round"'
+
+    # The pencil lies at 45 degrees, its point in the lower part of the sheet;
+    # (along, across) are measured from the point towards the eraser.
+    tip_x, tip_y, half = 23, 45, 3.5
+
+    def at(along, across):
+        c = math.sqrt(0.5)
+        return (tip_x + (along + across) * c, tip_y + (across - along) * c)
+
+    def piece(start, end, colour):
+        corners = [at(start, -half), at(end, -half), at(end, half), at(start, half)]
+        return (f'<polygon points="{points(corners)}" fill="{colour}" stroke="{OUTLINE}" '
+                f'stroke-width="1.2" stroke-linejoin="round"/>')
+
+    body = [
+        # the sheet with a folded corner
+        f'<path d="M4.5,1.5H28.5L37.5,10.5V46.5H4.5Z" fill="#fdfdf6" stroke="{OUTLINE}" stroke-width="1.5" '
+        'stroke-linejoin="round"/>',
+        f'<path d="M28.5,1.5V10.5H37.5" fill="#e0ddd0" stroke="{OUTLINE}" stroke-width="1.2" stroke-linejoin="round"/>',
+        # "2z", the first task of the sheet, and two lines of further tasks
+        f'<path d="M10.5,13.5C10.5,9 19.5,9 19.5,13.5C19.5,17 14,20.5 10.5,25.5H19.5" {ink}/>',
+        f'<path d="M25.5,16.5H31.5L25.5,25.5H31.5" {ink}/>',
+        f'<path d="M10.5,34.5H28.5M10.5,40.5H16.5" {lines}/>',
+        # the pencil: wood and lead, body, ferrule and eraser
+        f'<polygon points="{points([at(0, 0), at(8, -half), at(8, half)])}" fill="#ffe0b2" stroke="{OUTLINE}" '
+        'stroke-width="1.2" stroke-linejoin="round"/>',
+        f'<polygon points="{points([at(0, 0), at(3, -1.3), at(3, 1.3)])}" fill="{OUTLINE}"/>',
+        piece(8, 22, '#ffc107'),
+        f'<path d="M{points([at(8.5, 0)])}L{points([at(21.5, 0)])}" stroke="#ffa000" stroke-width="2.4"/>',
+        piece(22, 25, '#b0bec5'),
+        piece(25, 29, '#f48fb1'),
+    ]
+    write('werkstatt.svg', 48, 48, 'Aufgaben-Werkstatt', body)
+
+
 if __name__ == '__main__':
     for value in NOTES:
         note(value)
@@ -179,3 +221,4 @@ if __name__ == '__main__':
     for power in range(10):
         weight(2 ** power)
     icon()
+    workshop_icon()

@@ -1,0 +1,122 @@
+// The teachers' workshop fed whole files of any bytes. Its view of what the
+// pupils' program does with a file must be what the program's reader does;
+// and whatever text it can read, once written in the program's format, must
+// be played by that reader as far as the workshop's check says: every task
+// before the first problem, and to the end when there is none.
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgabendatei.h"
+#include "werkstatt/Pruefung.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+struct Gespielt {
+    QList<DateiAufgabe> aufgaben;
+    bool fehler = false;
+    QString text;
+};
+
+int Datei(const uint8_t *daten, size_t laenge)
+{
+    const int fd = memfd_create("werkstatt", MFD_CLOEXEC);
+    if (fd < 0)
+        std::abort();
+    if (laenge && write(fd, daten, laenge) != ssize_t(laenge))
+        std::abort();
+    return fd;
+}
+
+QString Pfad(int fd)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+Gespielt Spielen(const QString &pfad)
+{
+    Gespielt gespielt;
+    Aufgabenleser leser;
+    if (auto fehler = leser.Oeffnen(pfad)) {
+        gespielt.fehler = true;
+        gespielt.text = fehler->text;
+        return gespielt;
+    }
+    for (;;) {
+        const auto ergebnis = leser.Naechste();
+        if (const auto *a = std::get_if<DateiAufgabe>(&ergebnis)) {
+            gespielt.aufgaben.append(*a);
+        } else {
+            if (const auto *f = std::get_if<Lesefehler>(&ergebnis)) {
+                gespielt.fehler = true;
+                gespielt.text = f->text;
+            }
+            return gespielt;
+        }
+    }
+}
+
+bool Gleich(const QList<DateiAufgabe> &a, const QList<DateiAufgabe> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].Richtung != b[i].Richtung || a[i].Zahl != b[i].Zahl)
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    SetzeSelbsttestMeldung([](const QString &) { std::abort(); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
+{
+    // The file as it lies on disk: the workshop's view and the reader agree.
+    const int fd = Datei(daten, laenge);
+    const Quorvelsicht sicht = WieQuorvelLiest(Pfad(fd));
+    const Gespielt gespielt = Spielen(Pfad(fd));
+    close(fd);
+    if (!Gleich(sicht.aufgaben, gespielt.aufgaben) || sicht.halt.has_value() != gespielt.fehler
+        || (sicht.halt && sicht.halt->text != gespielt.text) || (sicht.halt && sicht.haltZeile < 1))
+        std::abort();
+
+    // The file as the workshop reads it for editing, then saved.
+    const auto text = TextErkennen(QByteArray::fromRawData(reinterpret_cast<const char *>(daten), qsizetype(laenge)));
+    const auto *inhalt = std::get_if<Textinhalt>(&text);
+    if (!inhalt)
+        return 0;
+    const auto format = InQuorvelformat(inhalt->zeilen);
+    const auto *gespeichert = std::get_if<Quorvelformat>(&format);
+    if (!gespeichert)
+        return 0;
+    QStringList zeilen = inhalt->zeilen;
+    if (gespeichert->kopfErgaenzt)
+        zeilen.prepend(Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size()))));
+    // A Ctrl-Z ends the file for the reader in the middle of a line the check
+    // marks; that line is left out of the comparison.
+    for (const QString &zeile : zeilen)
+        if (zeile.contains(QChar(26)))
+            return 0;
+    const Befund befund = TextPruefen(zeilen);
+    const int bis = befund.Brauchbar() ? int(befund.zeilen.size()) : befund.probleme.first().zeile - 1;
+    QList<DateiAufgabe> erwartet;
+    for (int i = 0; i < bis; ++i)
+        if (!befund.zeilen.at(i).beschreibung.isEmpty())
+            erwartet.append(befund.zeilen.at(i).aufgabe);
+
+    const int neu =
+        Datei(reinterpret_cast<const uint8_t *>(gespeichert->bytes.constData()), size_t(gespeichert->bytes.size()));
+    const Gespielt danach = Spielen(Pfad(neu));
+    close(neu);
+    if (!Gleich(danach.aufgaben, erwartet) || danach.fehler == befund.Brauchbar())
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,568 @@
+// The teachers' workshop without its window: how files are read (encoding
+// and line ends), what every line means, the summary, saving in the pupils'
+// program's format (read back by the program's own reader), atomic writing,
+// and the command line. Expected texts are written out here, never taken
+// from the code under test.
+#include "practice/Aufgabendatei.h"
+#include "werkstatt/Kommandozeile.h"
+#include "werkstatt/Pruefung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Kopf("* Aufgabendatei f\xfcr Quorvel von Ilvaro *");
+const QByteArray K = Kopf + "\r\n";
+const QString KopfText = QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *");
+const QString KopfProblem = QStringLiteral("Die erste Zeile muss genau „* Aufgabendatei für Quorvel von Ilvaro *“ "
+                                           "lauten; beim Speichern wird sie eingefügt");
+const QString Umwandeln = QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)");
+
+void schreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nicht lesbar)");
+}
+
+// The tasks the pupils' program's reader gives, as "direction:number", and
+// its message when it stops early.
+QStringList vomLeser(const QString &pfad, QString *meldung = nullptr)
+{
+    QStringList aufgaben;
+    Aufgabenleser leser;
+    if (auto fehler = leser.Oeffnen(pfad)) {
+        if (meldung)
+            *meldung = fehler->text;
+        return aufgaben;
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const auto ergebnis = leser.Naechste();
+        if (const auto *a = std::get_if<DateiAufgabe>(&ergebnis)) {
+            aufgaben << QStringLiteral("%1:%2").arg(a->Richtung).arg(a->Zahl);
+            continue;
+        }
+        if (const auto *f = std::get_if<Lesefehler>(&ergebnis); f && meldung)
+            *meldung = f->text;
+        break;
+    }
+    return aufgaben;
+}
+
+} // namespace
+
+class TestWerkstatt : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+    int nummer = 0;
+
+    QString datei(const QByteArray &inhalt, const QString &name = {})
+    {
+        const QString pfad = ordner.filePath(name.isEmpty() ? QStringLiteral("datei%1.kwt").arg(++nummer) : name);
+        schreiben(pfad, inhalt);
+        return pfad;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(ordner.isValid()); }
+
+    // clang-format off
+    void erkennen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kodierung");
+        QTest::addColumn<int>("zeilenende");
+        QTest::addColumn<QStringList>("zeilen");
+        const int ascii = int(Kodierung::Ascii), w1252 = int(Kodierung::Windows1252), utf8 = int(Kodierung::Utf8),
+                  bom = int(Kodierung::Utf8MitBom);
+        const int keines = int(Zeilenende::Keines), crlf = int(Zeilenende::CrLf), lf = int(Zeilenende::Lf),
+                  cr = int(Zeilenende::Cr), gemischt = int(Zeilenende::Gemischt);
+        QTest::newRow("program's format") << (K + "2z  1\r\n") << w1252 << crlf << QStringList{KopfText, "2z  1"};
+        QTest::newRow("ASCII, LF") << QByteArray("2z  1\n5x  3\n") << ascii << lf << QStringList{"2z  1", "5x  3"};
+        QTest::newRow("UTF-8, no final line end") << QByteArray("* \xc3\xbc\r\n2z  1") << utf8 << crlf
+                                                  << QStringList{"* ü", "2z  1"};
+        QTest::newRow("UTF-8 header, LF") << QByteArray("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *\n") << utf8
+                                          << lf << QStringList{KopfText};
+        QTest::newRow("BOM, CR") << QByteArray("\xef\xbb\xbf*\r2z  1\r") << bom << cr << QStringList{"*", "2z  1"};
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << ascii << gemischt << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("empty lines kept") << QByteArray("a\n\nb\n") << ascii << lf << QStringList{"a", "", "b"};
+        QTest::newRow("empty") << QByteArray() << ascii << keines << QStringList{};
+        QTest::newRow("code page 1252 special places") << QByteArray("\x80\x9f\xfc") << w1252 << keines
+                                                       << QStringList{"€Ÿü"};
+        QTest::newRow("tab, form feed, Ctrl-Z kept") << QByteArray("2z\t1\f\x1a\n") << ascii << lf
+                                                     << QStringList{"2z\t1\f\x1a"};
+    }
+    // clang-format on
+    void erkennen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kodierung);
+        QFETCH(int, zeilenende);
+        QFETCH(QStringList, zeilen);
+        const auto ergebnis = TextErkennen(bytes);
+        if (const auto *grund = std::get_if<QString>(&ergebnis))
+            QFAIL(qPrintable(*grund));
+        const auto &inhalt = std::get<Textinhalt>(ergebnis);
+        QCOMPARE(int(inhalt.kodierung), kodierung);
+        QCOMPARE(int(inhalt.zeilenende), zeilenende);
+        QCOMPARE(inhalt.zeilen, zeilen);
+    }
+
+    // clang-format off
+    void keinText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("zero byte") << QByteArray("2z  1\r\n\0", 8)
+            << "Die Datei enthält in Zeile 2 das Steuerzeichen 0x00 und ist wohl keine Textdatei.";
+        QTest::newRow("escape") << QByteArray("a\nb\nc\x1b")
+            << "Die Datei enthält in Zeile 3 das Steuerzeichen 0x1B und ist wohl keine Textdatei.";
+        QTest::newRow("byte unused by both") << QByteArray("ab\r\n\xfc\x81")
+            << "Die Datei ist weder UTF-8 noch Windows-1252: Zeile 2 enthält das Byte 0x81, das es in beiden nicht gibt.";
+        QTest::newRow("BOM, then no UTF-8") << QByteArray("\xef\xbb\xbf\xfc")
+            << "Die Datei beginnt wie eine UTF-8-Datei, enthält aber Bytes, die in UTF-8 nicht vorkommen.";
+    }
+    // clang-format on
+    void keinText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, meldung);
+        const auto ergebnis = TextErkennen(bytes);
+        QVERIFY(std::holds_alternative<QString>(ergebnis));
+        QCOMPARE(std::get<QString>(ergebnis), meldung);
+    }
+
+    void dateiLesen()
+    {
+        const QString ordnerFehler = QStringLiteral("Das ist ein Ordner, keine Datei");
+        const QString keineDatei =
+            QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)");
+        const QString zuGross = QStringLiteral("Die Datei ist größer als 1 MiB; so groß ist keine Aufgaben-Datei");
+        auto grund = [](const QString &pfad) {
+            const auto ergebnis = DateiLesen(pfad);
+            return std::holds_alternative<QString>(ergebnis) ? std::get<QString>(ergebnis) : QString();
+        };
+        QCOMPARE(grund(ordner.filePath(QStringLiteral("fehlt"))), QStringLiteral("Datei nicht gefunden"));
+        QCOMPARE(grund(ordner.path()), ordnerFehler);
+        QCOMPARE(grund(QStringLiteral("/dev/zero")), keineDatei);
+        // A pipe without a writer is refused at once, not waited on.
+        const QString pipe = ordner.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(grund(pipe), keineDatei);
+        // 1 MiB is read; one byte more is refused.
+        QByteArray gross(1024 * 1024, 'a');
+        QCOMPARE(grund(datei(gross)), QString());
+        QCOMPARE(grund(datei(gross + 'a')), zuGross);
+    }
+
+    // clang-format off
+    void zeile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("beschreibung");
+        QTest::addColumn<QStringList>("probleme");
+        QTest::addColumn<QStringList>("hinweise");
+        using L = QStringList;
+        const int kopf = Zeilenbefund::Kopf, kommentar = Zeilenbefund::Kommentar, aufgabe = Zeilenbefund::Aufgabe,
+                  fehler = Zeilenbefund::Fehler;
+        const QString kein;
+        QTest::newRow("header") << KopfText << 1 << kopf << kein << L{} << L{};
+        QTest::newRow("2z") << "2z  13" << 2 << aufgabe << "13 ins Zweiersystem → 1101" << L{} << L{};
+        QTest::newRow("2x with blanks") << "2x  1 0 1 1" << 5 << aufgabe
+                                        << "1011 aus dem Zweiersystem ins Zehnersystem → 11" << L{} << L{};
+        QTest::newRow("5z") << "5z  312" << 2 << aufgabe << "312 ins Fünfersystem → 2222" << L{} << L{};
+        QTest::newRow("5x") << "5x  432" << 2 << aufgabe << "432 aus dem Fünfersystem ins Zehnersystem → 117" << L{}
+                            << L{};
+        QTest::newRow("zero") << "5z  0" << 2 << aufgabe << "0 ins Fünfersystem → 0" << L{} << L{};
+        QTest::newRow("largest binary") << "2z  2097151" << 2 << aufgabe
+                                        << "2097151 ins Zweiersystem → 111111111111111111111" << L{} << L{};
+        QTest::newRow("comment") << "* Übung → morgen" << 2 << fehler << kein
+            << L{"Das Zeichen „→“ (Zeichen 9) gibt es in Windows-1252 nicht; Quorvel kann es nicht lesen"} << L{};
+        QTest::newRow("plain comment") << "*2z  1" << 3 << kommentar << kein << L{} << L{};
+        QTest::newRow("empty") << "" << 2 << fehler << kein
+            << L{"Leere Zeile: hier beendet Quorvel die Aufgaben. Für Abstand eine Zeile mit * schreiben"} << L{};
+        QTest::newRow("first character") << "3z  5" << 2 << fehler << kein
+            << L{"Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *"} << L{};
+        QTest::newRow("blank before comment") << " * Kommentar" << 2 << fehler << kein
+            << L{"Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *"} << L{};
+        QTest::newRow("capital Z") << "2Z  5" << 2 << fehler << kein
+            << L{"Das z an zweiter Stelle wird klein geschrieben"} << L{};
+        QTest::newRow("second character") << "5y  5" << 2 << fehler << kein
+            << L{"An zweiter Stelle steht z (die Zahl ist im Zehnersystem geschrieben) oder x (die Zahl ist im "
+                 "Fünfersystem geschrieben)"} << L{};
+        QTest::newRow("binary digit 2") << "2x  1021" << 2 << fehler << kein
+            << L{"„1021“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 und 1"} << L{};
+        QTest::newRow("base-five digit 7") << "5x  57" << 2 << fehler << kein
+            << L{"„57“ ist keine Zahl im Fünfersystem: dort gibt es nur die Ziffern 0, 1, 2, 3 und 4"} << L{};
+        QTest::newRow("too many digits") << "5x  44444444444444" << 2 << fehler << kein
+            << L{"„44444444444444“ hat zu viele Stellen: eine Aufgabe im Fünfersystem hat höchstens 13"} << L{};
+        QTest::newRow("too large") << "2z  2097152" << 2 << fehler << kein
+            << L{"2097152 ist zu groß für eine Aufgabe im Zweiersystem (höchstens 2097151)"} << L{};
+        QTest::newRow("too large, base five") << "5z  1220703125" << 2 << fehler << kein
+            << L{"1220703125 ist zu groß für eine Aufgabe im Fünfersystem (höchstens 1220703124)"} << L{};
+        QTest::newRow("negative") << "2z  -1" << 2 << fehler << kein
+            << L{"-1 ist negativ; Aufgaben gibt es nur mit Zahlen ab 0"} << L{};
+        QTest::newRow("no value") << "2z" << 2 << fehler << kein
+            << L{"Die Zahl fehlt: sie steht ab dem 5. Zeichen, nach 2z und zwei Leerzeichen"} << L{};
+        QTest::newRow("letters") << "5z  abc" << 2 << fehler << kein << L{"„abc“ ist keine Zahl im Zehnersystem"}
+                                 << L{};
+        QTest::newRow("beyond 32 bits") << "2z  99999999999" << 2 << fehler << kein
+            << L{"„99999999999“ ist keine Zahl im Zehnersystem"} << L{};
+        QTest::newRow("one blank only") << "2z 25" << 2 << aufgabe << "5 ins Zweiersystem → 101" << L{}
+            << L{"Das 3. und 4. Zeichen liest Quorvel nicht: die Zahl beginnt beim 5. Zeichen"};
+        QTest::newRow("beyond position 24") << "2z  00000000000000000013777" << 2 << aufgabe
+            << "13 ins Zweiersystem → 1101" << L{}
+            << L{"Nach dem 24. Zeichen liest Quorvel nichts mehr: „777“ wird übergangen"};
+        QTest::newRow("Ctrl-Z") << "2z  5\x1a" "2z  6" << 2 << fehler << "5 ins Zweiersystem → 101"
+            << L{"Strg-Z (Zeichen 6) beendet die Datei für Quorvel: nichts danach wird gelesen"} << L{};
+        QTest::newRow("no header") << "2z  1" << 1 << fehler << "1 ins Zweiersystem → 1" << L{KopfProblem} << L{};
+        QTest::newRow("header with a blank") << KopfText + " " << 1 << fehler << kein << L{KopfProblem}
+            << L{"Fast die Kopfzeile: Leerzeichen oder Groß- und Kleinschreibung weichen ab"};
+        QTest::newRow("header in line 2") << KopfText << 2 << kommentar << kein << L{} << L{};
+    }
+    // clang-format on
+    void zeile()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, nummer);
+        QFETCH(int, art);
+        QFETCH(QString, beschreibung);
+        QFETCH(QStringList, probleme);
+        QFETCH(QStringList, hinweise);
+        const Zeilenbefund befund = ZeilePruefen(text, nummer);
+        QCOMPARE(befund.probleme, probleme);
+        QCOMPARE(befund.hinweise, hinweise);
+        QCOMPARE(befund.beschreibung, beschreibung);
+        QCOMPARE(int(befund.art), art);
+    }
+
+    // clang-format off
+    void zusammenfassung_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("problemZeilen");
+        QTest::newRow("header alone") << QStringList{KopfText}
+            << "Keine Aufgaben. Quorvel kann die Datei so verwenden." << QList<int>{};
+        QTest::newRow("empty") << QStringList{}
+            << "Keine Aufgaben. 1 Problem: Quorvel lehnt die Datei so ab." << QList<int>{1};
+        QTest::newRow("every direction") << QStringList{KopfText, "2z  1", "2x  1", "2z  2", "5z  3", "*", "5x  4"}
+            << "5 Aufgaben (2 ins Zweiersystem, 1 aus dem Zweiersystem, 1 ins Fünfersystem, 1 aus dem "
+               "Fünfersystem). Quorvel kann die Datei so verwenden."
+            << QList<int>{};
+        QTest::newRow("problems") << QStringList{KopfText, "2z  1", "", "7", "5x  4"}
+            << "2 Aufgaben (1 ins Zweiersystem, 1 aus dem Fünfersystem). 2 Probleme: Quorvel bricht die "
+               "Aufgaben in Zeile 3 ab."
+            << QList<int>{3, 4};
+    }
+    // clang-format on
+    void zusammenfassung()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, problemZeilen);
+        const Befund befund = TextPruefen(zeilen);
+        QCOMPARE(Zusammenfassung(befund), text);
+        QList<int> gefunden;
+        for (const Problem &p : befund.probleme)
+            gefunden << p.zeile;
+        QCOMPARE(gefunden, problemZeilen);
+    }
+
+    // Any text file a teacher has, written in the program's format, is read
+    // by the pupils' program with the same tasks.
+    // clang-format off
+    void inQuorvelformat_data()
+    {
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<QByteArray>("ausgabe");
+        QTest::addColumn<bool>("kopfErgaenzt");
+        QTest::addColumn<QStringList>("aufgaben");
+        const QByteArray utf8Kopf("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *");
+        const QByteArray inhalt = "* \xdc" "bung\r\n2z  13\r\n5x  432\r\n";
+        const QStringList aufgaben{"1:13", "4:117"};
+        QTest::newRow("UTF-8, LF") << (utf8Kopf + "\n* \xc3\x9c" "bung\n2z  13\n5x  432\n") << (K + inhalt)
+                                   << false << aufgaben;
+        QTest::newRow("UTF-8 with BOM, CR LF") << ("\xef\xbb\xbf" + utf8Kopf + "\r\n* \xc3\x9c" "bung\r\n2z  13\r\n5x  432")
+                                               << (K + inhalt) << false << aufgaben;
+        QTest::newRow("1252, CR") << (Kopf + "\r* \xdc" "bung\r2z  13\r5x  432\r") << (K + inhalt) << false << aufgaben;
+        QTest::newRow("mixed line ends") << (Kopf + "\n* \xdc" "bung\r2z  13\r\n5x  432") << (K + inhalt) << false
+                                         << aufgaben;
+        QTest::newRow("header missing") << QByteArray("* \xc3\x9c" "bung\n2z  13\n5x  432\n") << (K + inhalt) << true
+                                        << aufgaben;
+        QTest::newRow("empty") << QByteArray() << K << true << QStringList{};
+        QTest::newRow("already right") << (K + inhalt) << (K + inhalt) << false << aufgaben;
+    }
+    // clang-format on
+    void inQuorvelformat()
+    {
+        QFETCH(QByteArray, eingabe);
+        QFETCH(QByteArray, ausgabe);
+        QFETCH(bool, kopfErgaenzt);
+        QFETCH(QStringList, aufgaben);
+        const auto text = TextErkennen(eingabe);
+        QVERIFY(std::holds_alternative<Textinhalt>(text));
+        const auto format = InQuorvelformat(std::get<Textinhalt>(text).zeilen);
+        QVERIFY(std::holds_alternative<Quorvelformat>(format));
+        QCOMPARE(std::get<Quorvelformat>(format).bytes, ausgabe);
+        QCOMPARE(std::get<Quorvelformat>(format).kopfErgaenzt, kopfErgaenzt);
+        const QString pfad = datei(ausgabe);
+        QString meldung;
+        QCOMPARE(vomLeser(pfad, &meldung), aufgaben);
+        QCOMPARE(meldung, QString());
+    }
+
+    void zeichenAusserhalb_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("check mark") << QStringLiteral("2z  1 ✓")
+                                    << QStringLiteral("Das Zeichen „✓“ (Zeichen 7) gibt es in Windows-1252 nicht; "
+                                                      "bitte ersetzen oder löschen");
+        QTest::newRow("emoji") << QStringLiteral("* 😀 gut")
+                               << QStringLiteral("Das Zeichen „😀“ (Zeichen 3) gibt es in Windows-1252 nicht; "
+                                                 "bitte ersetzen oder löschen");
+        QTest::newRow("control U+0085") << QStringLiteral("*\u0085")
+                                        << QStringLiteral("Das Zeichen „\u0085“ (Zeichen 2) gibt es in Windows-1252 "
+                                                          "nicht; bitte ersetzen oder löschen");
+    }
+    void zeichenAusserhalb()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, meldung);
+        const auto format = InQuorvelformat({KopfText, QStringLiteral("2z  5"), zeile});
+        QVERIFY(std::holds_alternative<Problem>(format));
+        QCOMPARE(std::get<Problem>(format).zeile, 3);
+        QCOMPARE(std::get<Problem>(format).meldung, meldung);
+    }
+
+    // The file is replaced whole or not at all, keeps its permissions, and
+    // no temporary file is left behind.
+    void atomarSchreiben()
+    {
+        QTemporaryDir hier;
+        const QString pfad = hier.filePath(QStringLiteral("a.kwt"));
+        schreiben(pfad, "alt");
+        QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        QCOMPARE(AtomarSchreiben(pfad, "neu"), QString());
+        QCOMPARE(lesen(pfad), QByteArray("neu"));
+        QCOMPARE(QFile::permissions(pfad) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ReadGroup | QFileDevice::ReadUser
+                                                        | QFileDevice::WriteUser);
+        QCOMPARE(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.kwt"});
+
+        // A new file is readable by others as the umask allows.
+        const mode_t maske = ::umask(022);
+        const QString neu = hier.filePath(QStringLiteral("b.kwt"));
+        QCOMPARE(AtomarSchreiben(neu, "b"), QString());
+        ::umask(maske);
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(neu).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0644));
+
+        // Through a link the file it names is replaced, the link stays.
+        const QString link = hier.filePath(QStringLiteral("link.kwt"));
+        QVERIFY(QFile::link(pfad, link));
+        QCOMPARE(AtomarSchreiben(link, "über den Link"), QString());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(lesen(pfad), QByteArray("über den Link"));
+
+        // Failures leave everything as it was.
+        QCOMPARE(AtomarSchreiben(hier.filePath(QStringLiteral("fehlt/c.kwt")), "c"),
+                 QStringLiteral("Datei nicht gefunden"));
+        QVERIFY(QDir(hier.path()).mkdir(QStringLiteral("ordner")));
+        QCOMPARE(AtomarSchreiben(hier.filePath(QStringLiteral("ordner")), "d"),
+                 QStringLiteral("Das ist ein Ordner, keine Datei"));
+        QCOMPARE(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"a.kwt", "b.kwt", "link.kwt", "ordner"}));
+    }
+
+    // --pruefen: one line per problem, exit status 0, 1 or 2.
+    // clang-format off
+    void pruefen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("works") << (K + "* gut\r\n2z  13\r\n5x  432\r\n") << 0 << QStringList{};
+        QTest::newRow("works, CR only") << (Kopf + "\r2z  13\r") << 0 << QStringList{};
+        QTest::newRow("ends at Ctrl-Z") << (K + "2z  5\r\n\x1a" "3z") << 0 << QStringList{};
+        QTest::newRow("faulty lines")
+            << (K + "2z  13\r\n* Kommentar\r\n2x  1021\r\n5z  312\r\n\r\n5x  432\r\n") << 1
+            << QStringList{"F:4: „1021“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 und 1",
+                           "F:6: Leere Zeile: hier beendet Quorvel die Aufgaben. Für Abstand eine Zeile mit * schreiben"};
+        QTest::newRow("UTF-8")
+            << QByteArray("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *\r\n2z  13\r\n") << 1
+            << QStringList{"F:1: Die Datei ist als UTF-8 gespeichert; Quorvel liest nur Windows-1252" + Umwandeln};
+        QTest::newRow("LF")
+            << (Kopf + "\n2z  13\n") << 1
+            << QStringList{"F:1: Die Zeilen enden mit LF (Linux); Quorvel braucht CR LF und liest sonst alles als "
+                           "eine Zeile" + Umwandeln};
+        QTest::newRow("no header") << QByteArray("2z  13\r\n") << 1 << QStringList{"F:1: " + KopfProblem};
+        QTest::newRow("empty") << QByteArray() << 1
+            << QStringList{"F:1: Die Datei ist leer; sie braucht mindestens die Kopfzeile „* Aufgabendatei für "
+                           "Quorvel von Ilvaro *“"};
+        QTest::newRow("no text") << (K + QByteArray("2z  1\r\n\0", 8)) << 1
+            << QStringList{"F:1: Die Datei enthält in Zeile 3 das Steuerzeichen 0x00 und ist wohl keine Textdatei."};
+    }
+    // clang-format on
+    void pruefen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, status);
+        QFETCH(QStringList, zeilen);
+        QVERIFY(QDir::setCurrent(ordner.path()));
+        schreiben(QStringLiteral("F"), inhalt);
+        QString aus, fehler;
+        QTextStream ausStrom(&aus), fehlerStrom(&fehler);
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--pruefen"), QStringLiteral("F")}), ausStrom, fehlerStrom),
+                 status);
+        QCOMPARE(aus.split(u'\n', Qt::SkipEmptyParts), zeilen);
+        QCOMPARE(fehler, QString());
+    }
+
+    void pruefenMehrereDateien()
+    {
+        const QString gut = datei(K + "2z  1\r\n", QStringLiteral("gut.kwt"));
+        const QString schlecht = datei(K + "9\r\n", QStringLiteral("schlecht.kwt"));
+        const QString fehlt = ordner.filePath(QStringLiteral("fehlt.kwt"));
+        QString aus, fehler;
+        QTextStream ausStrom(&aus), fehlerStrom(&fehler);
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--pruefen"), gut, schlecht}), ausStrom, fehlerStrom), 1);
+        QCOMPARE(aus, schlecht + QStringLiteral(":2: Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *\n"));
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--pruefen"), fehlt, gut}), ausStrom, fehlerStrom), 2);
+        QCOMPARE(fehler, fehlt + QStringLiteral(": kann nicht gelesen werden: Datei nicht gefunden\n"));
+    }
+
+    void umwandeln()
+    {
+        const QString ein = datei(QByteArray("* \xc3\x9c"
+                                             "bung\n2z  13\n"),
+                                  QStringLiteral("ein.txt"));
+        const QString aus = ordner.filePath(QStringLiteral("aus.kwt"));
+        QString text, fehler;
+        QTextStream textStrom(&text), fehlerStrom(&fehler);
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--umwandeln"), ein, aus}), textStrom, fehlerStrom), 0);
+        QCOMPARE(lesen(aus), K
+                                 + "* \xdc"
+                                   "bung\r\n2z  13\r\n");
+        QCOMPARE(fehler, aus + QStringLiteral(": die Kopfzeile wurde als erste Zeile eingefügt\n"));
+        QCOMPARE(text, QString());
+        QCOMPARE(vomLeser(aus), QStringList{"1:13"});
+
+        // Remaining problems are named in the lines of the file written.
+        const QString mitFehler = datei(QByteArray("2z  13\n2x  2\n"), QStringLiteral("fehler.txt"));
+        text.clear();
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--umwandeln"), mitFehler, aus}), textStrom, fehlerStrom), 0);
+        QCOMPARE(text, aus
+                           + QStringLiteral(":3: „2“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 "
+                                            "und 1\n"));
+
+        // A character the code page lacks: nothing is written.
+        const QString pfeil = datei(QStringLiteral("2z  13 → 1101\n").toUtf8(), QStringLiteral("pfeil.txt"));
+        const QString nichts = ordner.filePath(QStringLiteral("nichts.kwt"));
+        text.clear();
+        fehler.clear();
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--umwandeln"), pfeil, nichts}), textStrom, fehlerStrom), 1);
+        QCOMPARE(text, pfeil
+                           + QStringLiteral(":1: Das Zeichen „→“ (Zeichen 8) gibt es in Windows-1252 nicht; bitte "
+                                            "ersetzen oder löschen\n"));
+        QCOMPARE(fehler, nichts + QStringLiteral(": nicht geschrieben\n"));
+        QVERIFY(!QFile::exists(nichts));
+
+        fehler.clear();
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--umwandeln"), ordner.filePath(QStringLiteral("fehlt")), aus}),
+                            textStrom, fehlerStrom),
+                 2);
+    }
+
+    // clang-format off
+    void aufruf_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("window") << QStringList{} << int(Aufruf::Fenster) << QStringList{} << "";
+        QTest::newRow("window with a file") << QStringList{"a.kwt"} << int(Aufruf::Fenster) << QStringList{"a.kwt"}
+                                            << "";
+        QTest::newRow("two files for the window") << QStringList{"a", "b"} << int(Aufruf::Falsch) << QStringList{}
+                                                  << "das Fenster öffnet höchstens eine Datei";
+        QTest::newRow("check") << QStringList{"--pruefen", "a", "b"} << int(Aufruf::Pruefen)
+                               << QStringList{"a", "b"} << "";
+        QTest::newRow("check nothing") << QStringList{"--pruefen"} << int(Aufruf::Falsch) << QStringList{}
+                                       << "--pruefen braucht mindestens eine Datei";
+        QTest::newRow("file named like an option") << QStringList{"--pruefen", "--", "--pruefen"}
+                                                   << int(Aufruf::Pruefen) << QStringList{"--pruefen"} << "";
+        QTest::newRow("convert") << QStringList{"--umwandeln", "a", "b"} << int(Aufruf::Umwandeln)
+                                 << QStringList{"a", "b"} << "";
+        QTest::newRow("convert one") << QStringList{"--umwandeln", "a"} << int(Aufruf::Falsch) << QStringList{}
+                                     << "--umwandeln braucht genau zwei Dateien: EIN und AUS";
+        QTest::newRow("both") << QStringList{"--pruefen", "--umwandeln", "a", "b"} << int(Aufruf::Falsch)
+                              << QStringList{} << "unbekannte oder doppelte Option --umwandeln";
+        QTest::newRow("unknown") << QStringList{"--drucken"} << int(Aufruf::Falsch) << QStringList{}
+                                 << "unbekannte oder doppelte Option --drucken";
+        QTest::newRow("help") << QStringList{"a", "--help"} << int(Aufruf::Hilfe) << QStringList{} << "";
+    }
+    // clang-format on
+    void aufruf()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, art);
+        QFETCH(QStringList, dateien);
+        QFETCH(QString, meldung);
+        const Aufruf a = AufrufLesen(argumente);
+        QCOMPARE(int(a.art), art);
+        QCOMPARE(a.dateien, dateien);
+        QCOMPARE(a.meldung, meldung);
+    }
+
+    // The real program on the command line needs no display.
+    void programmOhneBildschirm()
+    {
+        const QString gut = datei(K + "2z  1\r\n", QStringLiteral("gut2.kwt"));
+        const QString schlecht = datei(K + "2x  3\r\n", QStringLiteral("schlecht2.kwt"));
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(QStringLiteral("DISPLAY"));
+        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(umgebung);
+        auto lauf = [&](const QStringList &argumente) {
+            p.start(QStringLiteral(QUORVEL_WERKSTATT), argumente);
+            return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        };
+        QCOMPARE(lauf({QStringLiteral("--pruefen"), gut}), 0);
+        QCOMPARE(lauf({QStringLiteral("--pruefen"), gut, schlecht}), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 schlecht
+                     + QStringLiteral(":2: „3“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 "
+                                      "und 1\n"));
+        QCOMPARE(lauf({QStringLiteral("--help")}), 0);
+        QVERIFY(p.readAllStandardOutput().startsWith("Aufruf: quorvel-werkstatt"));
+        QCOMPARE(lauf({QStringLiteral("--pruefen")}), 2);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("quorvel-werkstatt: --pruefen braucht mindestens eine Datei\n"
+                                "Mehr mit: quorvel-werkstatt --help\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWerkstatt)
+#include "tst_werkstatt.moc"

@@ -1,0 +1,347 @@
+// The workshop's window driven through its controls: opening files of every
+// kind, typing, saving (also over another file, and refused), closing with
+// changes; and its pictures in the gallery with the same checks as the
+// pupils' windows.
+#include "Dialoge.h"
+#include "Einrichten.h"
+#include "Textmass.h"
+#include "Werkstattfenster.h"
+#include "Zeileneditor.h"
+#include "practice/Aufgabendatei.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QByteArray Kopf("* Aufgabendatei f\xfcr Quorvel von Ilvaro *");
+const QByteArray K = Kopf + "\r\n";
+const QString KopfText = QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *");
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nicht lesbar)");
+}
+
+void schreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+} // namespace
+
+class TestWerkstattfenster : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+    std::unique_ptr<Werkstattfenster> fenster;
+    std::unique_ptr<DialogBeantworter> beantworter;
+    QDir bilderOrdner;
+
+    template <typename T = QWidget>
+    T *kind(const char *name)
+    {
+        T *w = fenster->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    Zeileneditor *editor() { return kind<Zeileneditor>("EText"); }
+    QStringList probleme()
+    {
+        // The list follows typing after a pause; a test waits for it.
+        QTest::qWait(200);
+        QStringList texte;
+        auto *liste = kind<QListWidget>("LBProbleme");
+        for (int i = 0; i < liste->count(); ++i)
+            texte << liste->item(i)->text();
+        return texte;
+    }
+    QString datei(const QString &name, const QByteArray &inhalt)
+    {
+        const QString pfad = ordner.filePath(name);
+        schreiben(pfad, inhalt);
+        return pfad;
+    }
+    // Chooses `pfad` in the window's save dialog and clicks "Speichern".
+    void speichernUnterWaehlen(const QString &pfad)
+    {
+        beantworter->FensterAntwort([pfad](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || dialog->objectName() != u"DialogSpeichern")
+                return false;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *knoepfe = dialog->findChild<QDialogButtonBox *>();
+            if (!name || !knoepfe)
+                return false;
+            name->setText(pfad);
+            QPushButton *speichern = knoepfe->button(QDialogButtonBox::Save);
+            if (!speichern || !speichern->isEnabled())
+                return false;
+            speichern->click();
+            return true;
+        });
+    }
+    void aufnehmen(QWidget *w, const QString &name)
+    {
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(w->window()->grab().save(bilderOrdner.filePath(name + QStringLiteral(".png"))));
+        const QStringList fehler = ZuGross(w->window()) + OhneNamen(w->window());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        WerkstattEinrichten(*qApp);
+        bilderOrdner.setPath(QDir::current().filePath(QStringLiteral("gallery/werkstatt")));
+        QVERIFY(bilderOrdner.mkpath(QStringLiteral(".")));
+    }
+    void init()
+    {
+        beantworter = std::make_unique<DialogBeantworter>();
+        fenster = std::make_unique<Werkstattfenster>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup()
+    {
+        if (fenster)
+            fenster->findChild<Zeileneditor *>(QStringLiteral("EText"))->document()->setModified(false);
+        fenster.reset();
+        beantworter.reset();
+    }
+
+    // clang-format off
+    void oeffnen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("probleme");
+        QTest::addColumn<QString>("zusammenfassung");
+        QTest::newRow("program's format")
+            << (K + "* Übung\r\n2z  13\r\n5x  432\r\n")
+            << "Gelesen als Windows-1252, Zeilenenden CR LF (Windows)" << QStringList{}
+            << "2 Aufgaben (1 ins Zweiersystem, 1 aus dem Fünfersystem). Quorvel kann die Datei so verwenden.";
+        QTest::newRow("UTF-8 from a Linux editor, with faults")
+            << QByteArray("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *\n* \xc3\x9c" "bung\n3z  5\n2x  1021\n5z  7\n")
+            << "Gelesen als UTF-8, Zeilenenden LF (Linux) – Speichern schreibt Windows-1252 mit CR LF"
+            << QStringList{"Zeile 3: Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *",
+                           "Zeile 4: „1021“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 und 1"}
+            << "1 Aufgabe (1 ins Fünfersystem). 2 Probleme: Quorvel bricht die Aufgaben in Zeile 3 ab.";
+        QTest::newRow("no header, BOM, CR")
+            << QByteArray("\xef\xbb\xbf" "2z  1\r5z  2\r")
+            << "Gelesen als UTF-8 mit BOM, Zeilenenden CR (alter Mac) – Speichern schreibt Windows-1252 mit CR LF"
+            << QStringList{"Zeile 1: Die erste Zeile muss genau „* Aufgabendatei für Quorvel von Ilvaro *“ lauten; "
+                           "beim Speichern wird sie eingefügt"}
+            << "2 Aufgaben (1 ins Zweiersystem, 1 ins Fünfersystem). 1 Problem: Quorvel lehnt die Datei so ab.";
+    }
+    // clang-format on
+    void oeffnen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, format);
+        QFETCH(QStringList, probleme);
+        QFETCH(QString, zusammenfassung);
+        const QString pfad = datei(QStringLiteral("offen.txt"), inhalt);
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        QCOMPARE(kind<QLabel>("LFormat")->text(), format);
+        QCOMPARE(this->probleme(), probleme);
+        QCOMPARE(kind<QLabel>("LZusammenfassung")->text(), zusammenfassung);
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("offen.txt[*] – Aufgaben-Werkstatt"));
+        QVERIFY(!fenster->isWindowModified());
+        QVERIFY(beantworter->boxen.isEmpty());
+    }
+
+    void nichtZuOeffnen_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("missing") << QStringLiteral("fehlt.kwt") << QStringLiteral("Datei nicht gefunden");
+        QTest::newRow("folder") << QString() << QStringLiteral("Das ist ein Ordner, keine Datei");
+        QTest::newRow("device") << QStringLiteral("/dev/zero")
+                                << QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein "
+                                                  "Socket)");
+    }
+    void nichtZuOeffnen()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, grund);
+        const QString voll = pfad.startsWith(u'/') ? pfad : ordner.filePath(pfad);
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("vorher.kwt"), K + "2z  9\r\n")));
+        QVERIFY(!fenster->DateiOeffnen(voll));
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2.").arg(voll, grund));
+        // The text before stays.
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, QStringLiteral("2z  9")}));
+    }
+
+    // Typing checks the line at once, and the list follows.
+    void tippen()
+    {
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("tippen.kwt"), K + "2z  13\r\n")));
+        QVERIFY(probleme().isEmpty());
+        editor()->setFocus();
+        editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor(), QStringLiteral("3z  5"));
+        // The line is judged at once; the list after a pause.
+        QCOMPARE(editor()->Befunde().at(2).art, Zeilenbefund::Fehler);
+        QCOMPARE(probleme(), QStringList{"Zeile 3: Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *"});
+        QVERIFY(fenster->isWindowModified());
+        QTest::keyClick(editor(), Qt::Key_Home);
+        QTest::keyClick(editor(), Qt::Key_Delete);
+        QTest::keyClicks(editor(), QStringLiteral("5"));
+        QCOMPARE(editor()->Befunde().at(2).beschreibung, QStringLiteral("5 ins Fünfersystem → 10"));
+        QVERIFY(probleme().isEmpty());
+        QCOMPARE(kind<QLabel>("LZusammenfassung")->text(),
+                 QStringLiteral("2 Aufgaben (1 ins Zweiersystem, 1 ins Fünfersystem). "
+                                "Quorvel kann die Datei so verwenden."));
+        // An empty line in the middle is a fault; the final line end is not.
+        QTest::keyClick(editor(), Qt::Key_End);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QVERIFY(probleme().isEmpty());
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QTest::keyClicks(editor(), QStringLiteral("2x  11"));
+        QCOMPARE(probleme(), QStringList{"Zeile 4: Leere Zeile: hier beendet Quorvel die Aufgaben. Für Abstand "
+                                         "eine Zeile mit * schreiben"});
+        // Double-clicking a problem goes to its line.
+        auto *liste = kind<QListWidget>("LBProbleme");
+        liste->setCurrentRow(0);
+        emit liste->itemActivated(liste->item(0));
+        QCOMPARE(editor()->textCursor().blockNumber(), 3);
+    }
+
+    // Saving a Linux editor's file writes the program's format, header added.
+    void speichern()
+    {
+        QTemporaryDir hier;
+        const QString pfad = hier.filePath(QStringLiteral("linux.kwt"));
+        schreiben(pfad, QByteArray("* \xc3\x9c"
+                                   "bung f\xc3\xbcr Klasse 5\n2z  13\n5x  432"));
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(lesen(pfad), K
+                                  + "* \xdc"
+                                    "bung f\xfcr Klasse 5\r\n2z  13\r\n5x  432\r\n");
+        QCOMPARE(editor()->Zeilen().first(), KopfText);
+        QVERIFY(fenster->statusBar()->currentMessage().contains(
+            QStringLiteral("Die Kopfzeile wurde als erste Zeile eingefügt.")));
+        QCOMPARE(kind<QLabel>("LFormat")->text(), QStringLiteral("Gespeichert als Windows-1252, Zeilenenden CR LF"));
+        QVERIFY(!fenster->isWindowModified());
+        QVERIFY(probleme().isEmpty());
+        QVERIFY(beantworter->boxen.isEmpty());
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"linux.kwt"});
+    }
+
+    void speichernVerweigert()
+    {
+        const QString pfad = datei(QStringLiteral("pfeil.kwt"), K + "2z  13\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        editor()->moveCursor(QTextCursor::End);
+        editor()->insertPlainText(QStringLiteral("* 13 → 1101\n"));
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Die Datei wurde nicht gespeichert.\nZeile 3: Das Zeichen „→“ (Zeichen 6) gibt es in "
+                                "Windows-1252 nicht; bitte ersetzen oder löschen."));
+        QCOMPARE(lesen(pfad), K + "2z  13\r\n");
+        QVERIFY(fenster->isWindowModified());
+        QCOMPARE(editor()->textCursor().blockNumber(), 2);
+    }
+
+    // "Speichern unter" over a file the teacher did not open asks first.
+    void speichernUnterFremdeDatei()
+    {
+        const QString fremd = datei(QStringLiteral("fremd.kwt"), K + "5z  1\r\n");
+        fenster->DateiOeffnen(datei(QStringLiteral("eigen.kwt"), K + "2z  2\r\n"));
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Nein")});
+        speichernUnterWaehlen(fremd);
+        kind<QAction>("MenSpeichernUnter")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text, QStringLiteral("Die Datei „fremd.kwt“ gibt es schon.\nSoll sie ersetzt "
+                                                            "werden?"));
+        QCOMPARE(lesen(fremd), K + "5z  1\r\n");
+
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Ja")});
+        speichernUnterWaehlen(fremd);
+        kind<QAction>("MenSpeichernUnter")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(lesen(fremd), K + "2z  2\r\n");
+        QCOMPARE(fenster->Pfad(), QFileInfo(fremd).absoluteFilePath());
+
+        // Saving the file now open asks nothing; a new name gets ".kwt".
+        beantworter = std::make_unique<DialogBeantworter>();
+        kind<QAction>("MenSpeichern")->trigger();
+        speichernUnterWaehlen(ordner.filePath(QStringLiteral("neu")));
+        kind<QAction>("MenSpeichernUnter")->trigger();
+        QVERIFY(beantworter->boxen.isEmpty());
+        QCOMPARE(lesen(ordner.filePath(QStringLiteral("neu.kwt"))), K + "2z  2\r\n");
+    }
+
+    void schliessenMitAenderungen()
+    {
+        editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor(), QStringLiteral("2z  4"));
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Abbrechen")});
+        QVERIFY(!fenster->close());
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Die Änderungen an „Neue Aufgaben-Datei“ sind noch nicht gespeichert.\nJetzt "
+                                "speichern?"));
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Verwerfen")});
+        QVERIFY(fenster->close());
+    }
+
+    // The window in the states a teacher meets, photographed and checked.
+    void galerie()
+    {
+        fenster->resize(1000, 680);
+        aufnehmen(fenster.get(), QStringLiteral("01-neu"));
+        QVERIFY(fenster->DateiOeffnen(
+            datei(QStringLiteral("Klasse5.txt"),
+                  QByteArray("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *\n* Zweiersystem\n2z  13\n2x  1 0 1 1\n"
+                             "2z 25\n2x  1021\n* F\xc3\xbcnfersystem\n5z  312\n5x  432\n\n5z  -4\n5z  99999999999\n"
+                             "2Z  3\n5z  1220703125\n"))));
+        probleme();
+        aufnehmen(fenster.get(), QStringLiteral("02-probleme"));
+        // The help box, photographed before it is answered.
+        beantworter.reset();
+        bool gesehen = false;
+        QTimer::singleShot(100, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            gesehen = true;
+            aufnehmen(box, QStringLiteral("03-aufbau"));
+            box->accept();
+        });
+        kind<QAction>("MenFormat")->trigger();
+        QVERIFY(gesehen);
+    }
+};
+
+QTEST_MAIN(TestWerkstattfenster)
+#include "tst_werkstattfenster.moc"

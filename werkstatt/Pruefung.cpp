@@ -1,0 +1,541 @@
+#include "werkstatt/Pruefung.h"
+
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString &KopfText()
+{
+    static const QString kopf = Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())));
+    return kopf;
+}
+
+QString Zitat(const QString &text)
+{
+    return QStringLiteral("„%1“").arg(text);
+}
+
+// The line (from 1) that holds byte `stelle`, counting CR LF, LF and CR.
+int ZeileAn(const QByteArray &bytes, qsizetype stelle)
+{
+    int zeile = 1;
+    for (qsizetype i = 0; i < stelle && i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\n' || (bytes.at(i) == '\r' && (i + 1 >= bytes.size() || bytes.at(i + 1) != '\n')))
+            ++zeile;
+    }
+    return zeile;
+}
+
+// Control characters a text file may hold: tab, line ends, form feed, and
+// Ctrl-Z, which ends the file for the pupils' program.
+bool TextSteuerzeichen(unsigned char b)
+{
+    return b == '\t' || b == '\n' || b == '\r' || b == '\f' || b == 26;
+}
+
+QString Mehrzahl(int anzahl, const QString &eins, const QString &mehrere)
+{
+    return QStringLiteral("%1 %2").arg(anzahl).arg(anzahl == 1 ? eins : mehrere);
+}
+
+QString SystemName(bool zweier)
+{
+    return zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem");
+}
+
+} // namespace
+
+QString KodierungName(Kodierung kodierung)
+{
+    switch (kodierung) {
+    case Kodierung::Ascii:
+        return QStringLiteral("ASCII (passt zu Windows-1252)");
+    case Kodierung::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case Kodierung::Utf8:
+        return QStringLiteral("UTF-8");
+    case Kodierung::Utf8MitBom:
+        return QStringLiteral("UTF-8 mit BOM");
+    }
+    return {};
+}
+
+QString ZeilenendeName(Zeilenende ende)
+{
+    switch (ende) {
+    case Zeilenende::Keines:
+        return QStringLiteral("keine");
+    case Zeilenende::CrLf:
+        return QStringLiteral("CR LF (Windows)");
+    case Zeilenende::Lf:
+        return QStringLiteral("LF (Linux)");
+    case Zeilenende::Cr:
+        return QStringLiteral("CR (alter Mac)");
+    case Zeilenende::Gemischt:
+        return QStringLiteral("gemischt");
+    }
+    return {};
+}
+
+std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
+{
+    Textinhalt inhalt;
+    QByteArray rumpf = bytes;
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (bom)
+        rumpf = bytes.mid(3);
+
+    for (qsizetype i = 0; i < rumpf.size(); ++i) {
+        const auto b = static_cast<unsigned char>(rumpf.at(i));
+        if ((b < 0x20 && !TextSteuerzeichen(b)) || b == 0x7F)
+            return QStringLiteral("Die Datei enthält in Zeile %1 das Steuerzeichen 0x%2 und ist wohl keine "
+                                  "Textdatei.")
+                .arg(ZeileAn(rumpf, i))
+                .arg(QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper());
+    }
+
+    QString text;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = utf8.decode(rumpf);
+    if (!utf8.hasError()) {
+        const bool nurAscii = std::all_of(rumpf.begin(), rumpf.end(), [](char c) { return uchar(c) < 0x80; });
+        inhalt.kodierung = bom ? Kodierung::Utf8MitBom : nurAscii ? Kodierung::Ascii : Kodierung::Utf8;
+    } else if (bom) {
+        return QStringLiteral("Die Datei beginnt wie eine UTF-8-Datei, enthält aber Bytes, die in UTF-8 nicht "
+                              "vorkommen.");
+    } else {
+        for (qsizetype i = 0; i < rumpf.size(); ++i) {
+            const auto b = static_cast<unsigned char>(rumpf.at(i));
+            if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+                return QStringLiteral("Die Datei ist weder UTF-8 noch Windows-1252: Zeile %1 enthält das Byte "
+                                      "0x%2, das es in beiden nicht gibt.")
+                    .arg(ZeileAn(rumpf, i))
+                    .arg(QString::number(b, 16).toUpper());
+        }
+        text = Codeseite1252Lesen(rumpf);
+        inhalt.kodierung = Kodierung::Windows1252;
+    }
+
+    bool crlf = false, lf = false, cr = false;
+    QString zeile;
+    bool offen = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar z = text.at(i);
+        if (z == u'\r' || z == u'\n') {
+            if (z == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+                crlf = true;
+                ++i;
+            } else {
+                (z == u'\r' ? cr : lf) = true;
+            }
+            inhalt.zeilen.append(zeile);
+            zeile.clear();
+            offen = false;
+            continue;
+        }
+        zeile.append(z);
+        offen = true;
+    }
+    if (offen)
+        inhalt.zeilen.append(zeile);
+    const int arten = int(crlf) + int(lf) + int(cr);
+    inhalt.zeilenende = arten == 0  ? Zeilenende::Keines
+                        : arten > 1 ? Zeilenende::Gemischt
+                        : crlf      ? Zeilenende::CrLf
+                        : lf        ? Zeilenende::Lf
+                                    : Zeilenende::Cr;
+    return inhalt;
+}
+
+std::variant<Textinhalt, QString> DateiLesen(const QString &pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    if (name.isEmpty())
+        return SystemGrund(ENOENT);
+    // Look before opening: opening a device may have effects of its own, and
+    // opening a pipe waits for a writer.
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0)
+        return SystemGrund(errno);
+    if (S_ISDIR(info.st_mode))
+        return SystemGrund(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)");
+    const QString zuGross = QStringLiteral("Die Datei ist größer als 1 MiB; so groß ist keine Aufgaben-Datei");
+    if (info.st_size > GroessteDateigroesse)
+        return zuGross;
+
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return SystemGrund(errno);
+    QByteArray bytes;
+    QString grund;
+    if (::fstat(fd, &info) != 0) {
+        grund = SystemGrund(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        grund = QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)");
+    } else {
+        // One byte more than allowed tells a file that grew since stat().
+        bytes.resize(GroessteDateigroesse + 1);
+        qsizetype gelesen = 0;
+        while (gelesen < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + gelesen, size_t(bytes.size() - gelesen));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                grund = SystemGrund(errno);
+                break;
+            }
+            if (n == 0)
+                break;
+            gelesen += n;
+        }
+        bytes.truncate(gelesen);
+        if (grund.isEmpty() && gelesen > GroessteDateigroesse)
+            grund = zuGross;
+    }
+    ::close(fd);
+    if (!grund.isEmpty())
+        return grund;
+    return TextErkennen(bytes);
+}
+
+QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
+{
+    const QString wert = Codeseite1252Lesen(zeile.mid(WertAnfang, GelesenerTeil - WertAnfang)).trimmed();
+    const bool zweier = zeile.startsWith('2');
+    switch (fehler.art) {
+    case Fehlerart::Lesen:
+        return fehler.text;
+    case Fehlerart::KeineDaten:
+        return QStringLiteral("Die Datei ist leer; sie braucht mindestens die Kopfzeile %1").arg(Zitat(KopfText()));
+    case Fehlerart::Kopf:
+        return QStringLiteral("Die erste Zeile muss genau %1 lauten").arg(Zitat(KopfText()));
+    case Fehlerart::ErstesZeichen:
+        if (zeile.isEmpty())
+            return QStringLiteral("Leere Zeile: hier beendet Quorvel die Aufgaben. Für Abstand eine Zeile mit * "
+                                  "schreiben");
+        return QStringLiteral("Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *");
+    case Fehlerart::ZweitesZeichen: {
+        const char zweites = zeile.size() > 1 ? zeile.at(1) : '\0';
+        if (zweites == 'Z' || zweites == 'X')
+            return QStringLiteral("Das %1 an zweiter Stelle wird klein geschrieben").arg(QChar(zweites).toLower());
+        return QStringLiteral("An zweiter Stelle steht z (die Zahl ist im Zehnersystem geschrieben) oder x (die Zahl "
+                              "ist im %1 geschrieben)")
+            .arg(SystemName(zweier));
+    }
+    case Fehlerart::FalscheZiffer:
+        return QStringLiteral("%1 ist keine Zahl im %2: dort gibt es nur die Ziffern %3")
+            .arg(Zitat(wert), SystemName(zweier),
+                 zweier ? QStringLiteral("0 und 1") : QStringLiteral("0, 1, 2, 3 und 4"));
+    case Fehlerart::ZuVieleStellen:
+        return QStringLiteral("%1 hat zu viele Stellen: eine Aufgabe im %2 hat höchstens %3")
+            .arg(Zitat(wert), SystemName(zweier))
+            .arg(zweier ? ZweierStellen : FuenferStellen);
+    case Fehlerart::ZuGross:
+        return QStringLiteral("%1 ist zu groß für eine Aufgabe im %2 (höchstens %3)")
+            .arg(wert, SystemName(zweier))
+            .arg(zweier ? GroessteZweierZahl : GroessteFuenferZahl);
+    case Fehlerart::Negativ:
+        return QStringLiteral("%1 ist negativ; Aufgaben gibt es nur mit Zahlen ab 0").arg(wert);
+    case Fehlerart::Unlesbar:
+        if (wert.isEmpty())
+            return QStringLiteral("Die Zahl fehlt: sie steht ab dem 5. Zeichen, nach %1 und zwei Leerzeichen")
+                .arg(QString::fromLatin1(zeile.left(2)));
+        return QStringLiteral("%1 ist keine Zahl im %2")
+            .arg(Zitat(wert),
+                 zeile.size() > 1 && zeile.at(1) == 'z' ? QStringLiteral("Zehnersystem") : SystemName(zweier));
+    }
+    return fehler.text;
+}
+
+namespace {
+
+QString Beschreibung(const DateiAufgabe &aufgabe)
+{
+    const QString zahl = QString::number(aufgabe.Zahl);
+    switch (aufgabe.Richtung) {
+    case ZehnerInsZweier:
+        return QStringLiteral("%1 ins Zweiersystem → %2").arg(zahl, ZiffernInBasis(aufgabe.Zahl, 2));
+    case ZweierInsZehner:
+        return QStringLiteral("%1 aus dem Zweiersystem ins Zehnersystem → %2")
+            .arg(ZiffernInBasis(aufgabe.Zahl, 2), zahl);
+    case ZehnerInsFuenfer:
+        return QStringLiteral("%1 ins Fünfersystem → %2").arg(zahl, ZiffernInBasis(aufgabe.Zahl, 5));
+    case FuenferInsZehner:
+        return QStringLiteral("%1 aus dem Fünfersystem ins Zehnersystem → %2")
+            .arg(ZiffernInBasis(aufgabe.Zahl, 5), zahl);
+    }
+    return {};
+}
+
+} // namespace
+
+Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
+{
+    Zeilenbefund befund;
+    if (nummer == 1) {
+        if (zeile == KopfText()) {
+            befund.art = Zeilenbefund::Kopf;
+            return befund;
+        }
+        befund.probleme.append(QStringLiteral("Die erste Zeile muss genau %1 lauten; beim Speichern wird sie "
+                                              "eingefügt")
+                                   .arg(Zitat(KopfText())));
+        if (zeile.trimmed().compare(KopfText(), Qt::CaseInsensitive) == 0)
+            befund.hinweise.append(QStringLiteral("Fast die Kopfzeile: Leerzeichen oder Groß- und Kleinschreibung "
+                                                  "weichen ab"));
+    }
+
+    // The line as the pupils' program would get it: Windows-1252 bytes, up
+    // to a Ctrl-Z, which ends the file there.
+    QByteArray bytes;
+    bytes.reserve(zeile.size());
+    qsizetype ende = zeile.size();
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        if (zeile.at(i) == QChar(26)) {
+            befund.probleme.append(QStringLiteral("Strg-Z (Zeichen %1) beendet die Datei für Quorvel: nichts danach "
+                                                  "wird gelesen")
+                                       .arg(i + 1));
+            ende = i;
+            break;
+        }
+    }
+    for (qsizetype i = 0; i < ende; ++i) {
+        const QChar z = zeile.at(i);
+        // A surrogate pair is one character to the teacher.
+        const bool paar = z.isHighSurrogate() && i + 1 < ende && zeile.at(i + 1).isLowSurrogate();
+        const auto byte = Codeseite1252Schreiben(QString(z));
+        if (byte && !paar) {
+            bytes.append(*byte);
+            continue;
+        }
+        befund.probleme.append(QStringLiteral("Das Zeichen %1 (Zeichen %2) gibt es in Windows-1252 nicht; Quorvel "
+                                              "kann es nicht lesen")
+                                   .arg(Zitat(paar ? zeile.mid(i, 2) : QString(z)))
+                                   .arg(i + 1));
+        bytes.append('?');
+        if (paar)
+            ++i;
+    }
+
+    if (nummer == 1 && befund.art == Zeilenbefund::Kopf)
+        return befund;
+    if (bytes.startsWith('*')) {
+        befund.art = befund.probleme.isEmpty() ? Zeilenbefund::Kommentar : Zeilenbefund::Fehler;
+        return befund;
+    }
+    const auto ergebnis = AufgabenzeileLesen(bytes);
+    if (const auto *fehler = std::get_if<Lesefehler>(&ergebnis)) {
+        befund.art = Zeilenbefund::Fehler;
+        befund.probleme.append(FehlerInWorten(*fehler, bytes));
+        return befund;
+    }
+    befund.aufgabe = std::get<DateiAufgabe>(ergebnis);
+    befund.beschreibung = Beschreibung(befund.aufgabe);
+    befund.art = befund.probleme.isEmpty() ? Zeilenbefund::Aufgabe : Zeilenbefund::Fehler;
+    if (bytes.size() > 2 && QByteArray(bytes.mid(2, 2)).trimmed().size() > 0)
+        befund.hinweise.append(QStringLiteral("Das 3. und 4. Zeichen liest Quorvel nicht: die Zahl beginnt beim 5. "
+                                              "Zeichen"));
+    if (bytes.size() > GelesenerTeil && !bytes.mid(GelesenerTeil).trimmed().isEmpty())
+        befund.hinweise.append(QStringLiteral("Nach dem %1. Zeichen liest Quorvel nichts mehr: %2 wird übergangen")
+                                   .arg(GelesenerTeil)
+                                   .arg(Zitat(Codeseite1252Lesen(bytes.mid(GelesenerTeil)).trimmed())));
+    return befund;
+}
+
+Befund BefundAus(const QList<Zeilenbefund> &zeilen)
+{
+    Befund befund;
+    befund.zeilen = zeilen;
+    if (zeilen.isEmpty())
+        befund.probleme.append({1, FehlerInWorten(Lesefehler{{}, false, Fehlerart::KeineDaten}, {})});
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const Zeilenbefund &zeile = zeilen.at(i);
+        for (const QString &problem : zeile.probleme)
+            befund.probleme.append({int(i + 1), problem});
+        // A task that is read despite a problem of its line (a missing header
+        // above it, a Ctrl-Z after it) is played once the problem is mended.
+        if (!zeile.beschreibung.isEmpty() && zeile.aufgabe.Richtung >= 1 && zeile.aufgabe.Richtung <= 4)
+            ++befund.jeRichtung[zeile.aufgabe.Richtung];
+    }
+    return befund;
+}
+
+Befund TextPruefen(const QStringList &zeilen)
+{
+    QList<Zeilenbefund> befunde;
+    befunde.reserve(zeilen.size());
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        befunde.append(ZeilePruefen(zeilen.at(i), int(i + 1)));
+    return BefundAus(befunde);
+}
+
+QString Zusammenfassung(const Befund &befund)
+{
+    QString text;
+    if (befund.Aufgaben() == 0) {
+        text = QStringLiteral("Keine Aufgaben.");
+    } else {
+        QStringList teile;
+        const QString richtungen[5] = {{},
+                                       QStringLiteral("ins Zweiersystem"),
+                                       QStringLiteral("aus dem Zweiersystem"),
+                                       QStringLiteral("ins Fünfersystem"),
+                                       QStringLiteral("aus dem Fünfersystem")};
+        for (int r = 1; r <= 4; ++r) {
+            if (befund.jeRichtung[r])
+                teile.append(QStringLiteral("%1 %2").arg(befund.jeRichtung[r]).arg(richtungen[r]));
+        }
+        text = QStringLiteral("%1 (%2).")
+                   .arg(Mehrzahl(befund.Aufgaben(), QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")),
+                        teile.join(QStringLiteral(", ")));
+    }
+    if (befund.Brauchbar())
+        return text + QStringLiteral(" Quorvel kann die Datei so verwenden.");
+    const int erste = befund.probleme.first().zeile;
+    return text
+           + QStringLiteral(" %1: %2").arg(
+               Mehrzahl(int(befund.probleme.size()), QStringLiteral("Problem"), QStringLiteral("Probleme")),
+               erste == 1 ? QStringLiteral("Quorvel lehnt die Datei so ab.")
+                          : QStringLiteral("Quorvel bricht die Aufgaben in Zeile %1 ab.").arg(erste));
+}
+
+std::variant<Quorvelformat, Problem> InQuorvelformat(const QStringList &zeilen)
+{
+    Quorvelformat format;
+    format.kopfErgaenzt = zeilen.isEmpty() || zeilen.first() != KopfText();
+    if (format.kopfErgaenzt)
+        format.bytes = QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())) + "\r\n";
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        qsizetype stelle = 0;
+        const auto bytes = Codeseite1252Schreiben(zeilen.at(i), &stelle);
+        if (!bytes) {
+            const QChar z = zeilen.at(i).at(stelle);
+            const QString zeichen =
+                z.isHighSurrogate() && stelle + 1 < zeilen.at(i).size() ? zeilen.at(i).mid(stelle, 2) : QString(z);
+            return Problem{int(i + 1), QStringLiteral("Das Zeichen %1 (Zeichen %2) gibt es in Windows-1252 nicht; "
+                                                      "bitte ersetzen oder löschen")
+                                           .arg(Zitat(zeichen))
+                                           .arg(stelle + 1)};
+        }
+        format.bytes += *bytes;
+        format.bytes += "\r\n";
+    }
+    return format;
+}
+
+QString AtomarSchreiben(const QString &pfad, const QByteArray &bytes)
+{
+    // Through a symbolic link the file it points to is replaced, not the link.
+    QFileInfo info(pfad);
+    const QString ziel = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QFileInfo zielInfo(ziel);
+    struct stat alt = {};
+    const QByteArray zielName = QFile::encodeName(ziel);
+    const bool gab = ::stat(zielName.constData(), &alt) == 0;
+    if (gab && !S_ISREG(alt.st_mode))
+        return S_ISDIR(alt.st_mode) ? SystemGrund(EISDIR)
+                                    : QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein "
+                                                     "Socket)");
+
+    QByteArray vorlage = QFile::encodeName(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName()
+                                           + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0)
+        return SystemGrund(errno);
+    auto fehlschlag = [&](int fehler) {
+        ::close(fd);
+        ::unlink(vorlage.constData());
+        return SystemGrund(fehler);
+    };
+    // The new file is readable like the old one, or as any new file would be.
+    mode_t modus = 0;
+    if (gab) {
+        modus = alt.st_mode & 07777;
+    } else {
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        modus = 0666 & ~maske;
+    }
+    if (::fchmod(fd, modus) != 0)
+        return fehlschlag(errno);
+    qsizetype geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fehlschlag(errno);
+        geschrieben += n;
+    }
+    if (::fsync(fd) != 0)
+        return fehlschlag(errno);
+    if (::close(fd) != 0) {
+        const int fehler = errno;
+        ::unlink(vorlage.constData());
+        return SystemGrund(fehler);
+    }
+    if (::rename(vorlage.constData(), zielName.constData()) != 0) {
+        const int fehler = errno;
+        ::unlink(vorlage.constData());
+        return SystemGrund(fehler);
+    }
+    return {};
+}
+
+Quorvelsicht WieQuorvelLiest(const QString &pfad)
+{
+    // The same steps as the pupils' program's reader, counting lines.
+    Quorvelsicht sicht;
+    Textdatei datei;
+    auto halt = [&](Lesefehler fehler, int zeile, const QByteArray &text = {}) {
+        sicht.halt = std::move(fehler);
+        sicht.haltZeile = zeile;
+        sicht.haltText = text;
+        datei.Schliessen();
+        return sicht;
+    };
+    const QString grund = datei.Oeffnen(pfad);
+    if (!grund.isEmpty())
+        return halt({grund, true, Fehlerart::Lesen}, 0);
+    if (datei.Eof()) {
+        if (!datei.Fehler().isEmpty())
+            return halt({datei.Fehler(), true, Fehlerart::Lesen}, 1);
+        return halt({QStringLiteral("Es fehlen Daten in der Aufgaben-Datei."), false, Fehlerart::KeineDaten}, 1);
+    }
+    bool ganz = false;
+    const QByteArray kopf = datei.ZeileLesen(qsizetype(Kopfzeile.size()) + 1, &ganz);
+    if (!datei.Fehler().isEmpty())
+        return halt({datei.Fehler(), true, Fehlerart::Lesen}, 1);
+    if (!ganz || !IstKopfzeile(kopf))
+        return halt(
+            {QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei."), false, Fehlerart::Kopf}, 1);
+    int nummer = 1;
+    while (!datei.Eof()) {
+        const QByteArray zeile = datei.ZeileLesen(GelesenerTeil);
+        ++nummer;
+        if (!datei.Fehler().isEmpty())
+            break;
+        if (zeile.startsWith('*'))
+            continue;
+        auto ergebnis = AufgabenzeileLesen(zeile);
+        if (auto *fehler = std::get_if<Lesefehler>(&ergebnis))
+            return halt(std::move(*fehler), nummer, zeile);
+        sicht.aufgaben.append(std::get<DateiAufgabe>(ergebnis));
+    }
+    if (!datei.Fehler().isEmpty())
+        return halt({datei.Fehler(), true, Fehlerart::Lesen}, nummer);
+    datei.Schliessen();
+    return sicht;
+}

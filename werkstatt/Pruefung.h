@@ -1,0 +1,123 @@
+#pragma once
+// What the teachers' workshop knows of a task file, without a window: how a
+// text file on disk is read for editing (its encoding and line ends found
+// out), what every line of the text means to the pupils' program, how the
+// text is written back in the program's format, and what the pupils' program
+// does with a file as it lies on disk. The format's rules themselves are the
+// pupils' program's own (practice/Aufgabendatei.h).
+
+#include "practice/Aufgabendatei.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+// No task file comes near this; larger files are refused before reading.
+inline constexpr qsizetype GroessteDateigroesse = 1024 * 1024;
+
+enum class Kodierung
+{
+    Ascii,
+    Windows1252,
+    Utf8,
+    Utf8MitBom
+};
+enum class Zeilenende
+{
+    Keines,
+    CrLf,
+    Lf,
+    Cr,
+    Gemischt
+};
+
+QString KodierungName(Kodierung kodierung); // "Windows-1252", "UTF-8 mit BOM", ...
+QString ZeilenendeName(Zeilenende ende);    // "CR LF (Windows)", "LF (Linux)", ...
+
+// A text file read for editing: its lines without their line ends (a line
+// end at the end of the file makes no empty last line), and what it was.
+struct Textinhalt {
+    QStringList zeilen;
+    Kodierung kodierung = Kodierung::Ascii;
+    Zeilenende zeilenende = Zeilenende::Keines;
+};
+
+// The bytes of a text file as lines. UTF-8 (with or without BOM) when the
+// bytes are valid UTF-8, Windows-1252 otherwise; lines end at CR LF, LF or
+// CR. A message in German when the bytes are neither (a zero byte, a control
+// character no text holds, a byte Windows-1252 leaves unused).
+std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes);
+
+// Reads a file for editing: only a regular file of at most
+// GroessteDateigroesse bytes. A message in German when it cannot be read.
+std::variant<Textinhalt, QString> DateiLesen(const QString &pfad);
+
+// What one line of the text means to the pupils' program. `nummer` counts
+// from 1; line 1 is where the header belongs.
+struct Zeilenbefund {
+    enum Art
+    {
+        Kopf,
+        Kommentar,
+        Aufgabe,
+        Fehler
+    };
+    Art art = Fehler;
+    DateiAufgabe aufgabe; // when the line gives a task (also with problems)
+    QString beschreibung; // then: "13 ins Zweiersystem → 1101"
+    QStringList probleme; // each keeps the file from working as it is
+    QStringList hinweise; // worth knowing, but the file works
+};
+Zeilenbefund ZeilePruefen(const QString &zeile, int nummer);
+
+struct Problem {
+    int zeile = 0; // from 1
+    QString meldung;
+};
+
+// The whole text line by line, all problems at once.
+struct Befund {
+    QList<Zeilenbefund> zeilen;
+    QList<Problem> probleme; // in the order of the lines
+    int jeRichtung[5] = {};  // tasks per direction 1 to 4
+    int Aufgaben() const { return jeRichtung[1] + jeRichtung[2] + jeRichtung[3] + jeRichtung[4]; }
+    bool Brauchbar() const { return probleme.isEmpty(); }
+};
+Befund TextPruefen(const QStringList &zeilen);
+// Adds up line results checked one by one (ZeilePruefen), as an editor does.
+Befund BefundAus(const QList<Zeilenbefund> &zeilen);
+
+// One line of words: the tasks of each direction and whether the file can
+// be used as it is.
+QString Zusammenfassung(const Befund &befund);
+
+// The text in the pupils' program's format: the header first (added when
+// the first line is not the header), Windows-1252, every line ended by CR LF.
+struct Quorvelformat {
+    QByteArray bytes;
+    bool kopfErgaenzt = false;
+};
+// Refused with the line and the character that Windows-1252 cannot hold.
+std::variant<Quorvelformat, Problem> InQuorvelformat(const QStringList &zeilen);
+
+// Writes the bytes to a temporary file in the same folder and puts it in
+// the file's place: the old file stays whole until the new one is complete.
+// Returns an empty text on success, otherwise the reason in German.
+QString AtomarSchreiben(const QString &pfad, const QByteArray &bytes);
+
+// What the pupils' program does with a file as it lies on disk: the tasks it
+// plays, and where and why it stops early. Counted in the program's own
+// lines (a line ends at a carriage return).
+struct Quorvelsicht {
+    QList<DateiAufgabe> aufgaben;
+    std::optional<Lesefehler> halt; // none when every task was played
+    int haltZeile = 0;              // the line where it stopped, from 1
+    QByteArray haltText;            // what the program read of that line
+};
+Quorvelsicht WieQuorvelLiest(const QString &pfad);
+
+// The workshop's words for a reason the pupils' program stops at a line.
+QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile);

@@ -1,0 +1,326 @@
+#include "Werkstattfenster.h"
+#include "ui_Werkstattfenster.h"
+
+#include "werkstatt/Pruefung.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace {
+
+const QString Programmname = QStringLiteral("Aufgaben-Werkstatt");
+
+// Message boxes with German buttons, whatever translations the machine has.
+void Hinweisbox(QWidget *eltern, QMessageBox::Icon art, const QString &titel, const QString &text)
+{
+    QMessageBox box(art, titel, text, QMessageBox::Ok, eltern);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+bool JaNeinFrage(QWidget *eltern, const QString &titel, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No, eltern);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString Dateiname(const QString &pfad)
+{
+    return QFileInfo(pfad).fileName();
+}
+
+} // namespace
+
+Werkstattfenster::Werkstattfenster(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::Werkstattfenster>())
+    , m_format(new QLabel(this))
+    , m_befundUhr(new QTimer(this))
+{
+    ui->setupUi(this);
+    m_format->setObjectName(QStringLiteral("LFormat"));
+    statusBar()->addPermanentWidget(m_format);
+    ui->Teiler->setStretchFactor(0, 4);
+    ui->Teiler->setStretchFactor(1, 1);
+    ui->Teiler->setSizes({480, 120});
+
+    connect(ui->MenNeu, &QAction::triggered, this, &Werkstattfenster::MenNeuClick);
+    connect(ui->MenOeffnen, &QAction::triggered, this, &Werkstattfenster::MenOeffnenClick);
+    connect(ui->MenSpeichern, &QAction::triggered, this, &Werkstattfenster::MenSpeichernClick);
+    connect(ui->MenSpeichernUnter, &QAction::triggered, this, &Werkstattfenster::MenSpeichernUnterClick);
+    connect(ui->MenBeenden, &QAction::triggered, this, &QWidget::close);
+    connect(ui->MenFormat, &QAction::triggered, this, &Werkstattfenster::MenFormatClick);
+    connect(ui->LBProbleme, &QListWidget::itemActivated, this, &Werkstattfenster::LBProblemeDoubleClick);
+    connect(ui->EText->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+
+    // Every keystroke checks its line at once (the marks beside the text);
+    // the list and the summary follow when typing pauses.
+    m_befundUhr->setSingleShot(true);
+    m_befundUhr->setInterval(150);
+    connect(m_befundUhr, &QTimer::timeout, this, &Werkstattfenster::BefundZeigen);
+    connect(ui->EText, &Zeileneditor::BefundGeaendert, m_befundUhr, qOverload<>(&QTimer::start));
+
+    MenNeuClick();
+}
+
+Werkstattfenster::~Werkstattfenster() = default;
+
+void Werkstattfenster::TitelSetzen()
+{
+    const QString name = m_pfad.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : Dateiname(m_pfad);
+    setWindowTitle(QStringLiteral("%1[*] – %2").arg(name, Programmname));
+}
+
+void Werkstattfenster::BefundZeigen()
+{
+    m_befundUhr->stop();
+    const Befund befund = ui->EText->Gesamtbefund();
+    ui->LBProbleme->clear();
+    for (const Problem &problem : befund.probleme) {
+        auto *eintrag = new QListWidgetItem(QStringLiteral("Zeile %1: %2").arg(problem.zeile).arg(problem.meldung));
+        eintrag->setData(Qt::UserRole, problem.zeile);
+        eintrag->setForeground(QColor(176, 0, 0));
+        ui->LBProbleme->addItem(eintrag);
+    }
+    const QList<Zeilenbefund> &zeilen = befund.zeilen;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        for (const QString &hinweis : zeilen.at(i).hinweise) {
+            auto *eintrag = new QListWidgetItem(QStringLiteral("Zeile %1 (Hinweis): %2").arg(i + 1).arg(hinweis));
+            eintrag->setData(Qt::UserRole, int(i + 1));
+            eintrag->setForeground(palette().color(QPalette::PlaceholderText));
+            ui->LBProbleme->addItem(eintrag);
+        }
+    }
+    ui->LZusammenfassung->setText(Zusammenfassung(befund));
+    ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() ? QStringLiteral("color: rgb(0, 110, 0);")
+                                                           : QStringLiteral("color: rgb(176, 0, 0);"));
+}
+
+void Werkstattfenster::MenNeuClick()
+{
+    if (!AenderungenSichern())
+        return;
+    m_pfad.clear();
+    ui->EText->ZeilenSetzen({Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())))});
+    ui->EText->document()->setModified(false);
+    m_format->setText(QStringLiteral("Neue Datei"));
+    TitelSetzen();
+    BefundZeigen();
+    // Below the header, where the first task goes.
+    ui->EText->ZuZeileGehen(2);
+}
+
+bool Werkstattfenster::DateiOeffnen(const QString &pfad)
+{
+    const auto gelesen = DateiLesen(pfad);
+    if (const auto *grund = std::get_if<QString>(&gelesen)) {
+        Hinweisbox(this, QMessageBox::Warning, Programmname,
+                   QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2.").arg(pfad, *grund));
+        return false;
+    }
+    const Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
+    m_pfad = QFileInfo(pfad).absoluteFilePath();
+    ui->EText->ZeilenSetzen(inhalt.zeilen);
+    ui->EText->document()->setModified(false);
+    const bool wieQuorvel = (inhalt.kodierung == Kodierung::Windows1252 || inhalt.kodierung == Kodierung::Ascii)
+                            && (inhalt.zeilenende == Zeilenende::CrLf || inhalt.zeilenende == Zeilenende::Keines);
+    QString format = QStringLiteral("Gelesen als %1, Zeilenenden %2")
+                         .arg(KodierungName(inhalt.kodierung), ZeilenendeName(inhalt.zeilenende));
+    if (!wieQuorvel)
+        format += QStringLiteral(" – Speichern schreibt Windows-1252 mit CR LF");
+    m_format->setText(format);
+    TitelSetzen();
+    BefundZeigen();
+    ui->EText->ZuZeileGehen(1);
+    return true;
+}
+
+bool Werkstattfenster::DateiSpeichern(const QString &pfad)
+{
+    const auto format = InQuorvelformat(ui->EText->Zeilen());
+    if (const auto *problem = std::get_if<Problem>(&format)) {
+        ui->EText->ZuZeileGehen(problem->zeile);
+        Hinweisbox(this, QMessageBox::Warning, Programmname,
+                   QStringLiteral("Die Datei wurde nicht gespeichert.\nZeile %1: %2.")
+                       .arg(problem->zeile)
+                       .arg(problem->meldung));
+        return false;
+    }
+    const Quorvelformat &bytes = std::get<Quorvelformat>(format);
+    const QString grund = AtomarSchreiben(pfad, bytes.bytes);
+    if (!grund.isEmpty()) {
+        Hinweisbox(this, QMessageBox::Warning, Programmname,
+                   QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2.").arg(pfad, grund));
+        return false;
+    }
+    if (bytes.kopfErgaenzt) {
+        // The editor shows what the file now holds.
+        QTextCursor cursor(ui->EText->document());
+        cursor.movePosition(QTextCursor::Start);
+        cursor.insertText(Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size()))) + u'\n');
+    }
+    m_pfad = QFileInfo(pfad).absoluteFilePath();
+    ui->EText->document()->setModified(false);
+    m_format->setText(QStringLiteral("Gespeichert als Windows-1252, Zeilenenden CR LF"));
+    TitelSetzen();
+    BefundZeigen();
+    const Befund befund = ui->EText->Gesamtbefund();
+    QString meldung = QStringLiteral("„%1“ gespeichert.").arg(Dateiname(pfad));
+    if (bytes.kopfErgaenzt)
+        meldung += QStringLiteral(" Die Kopfzeile wurde als erste Zeile eingefügt.");
+    if (!befund.Brauchbar())
+        meldung += QStringLiteral(" Quorvel kann die Datei so noch nicht verwenden (siehe Probleme).");
+    statusBar()->showMessage(meldung);
+    return true;
+}
+
+QFileDialog *Werkstattfenster::Dateidialog(bool speichern)
+{
+    QFileDialog *&dialog = speichern ? m_speichern : m_oeffnen;
+    if (dialog)
+        return dialog;
+    dialog = new QFileDialog(this);
+    dialog->setObjectName(speichern ? QStringLiteral("DialogSpeichern") : QStringLiteral("DialogOeffnen"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->resize(800, 460);
+    dialog->setNameFilters({QStringLiteral("Aufgaben-Datei (*.kwt)"), QStringLiteral("Textdatei (*.txt)"),
+                            QStringLiteral("Alle Dateien (*)")});
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    if (speichern) {
+        dialog->setWindowTitle(QStringLiteral("Aufgaben-Datei speichern unter"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setDefaultSuffix(QStringLiteral("kwt"));
+        // The window asks itself, naming the file, and only for another file.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
+    } else {
+        dialog->setWindowTitle(QStringLiteral("Aufgaben-Datei öffnen"));
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
+    }
+    // The name field's completion list would stay open after Return
+    // accepted the dialog and take the next key press; it closes with it.
+    connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (const QLineEdit *feld : dialog->findChildren<QLineEdit *>())
+            if (const QCompleter *vervollstaendigung = feld->completer())
+                vervollstaendigung->popup()->hide();
+    });
+    return dialog;
+}
+
+void Werkstattfenster::MenOeffnenClick()
+{
+    if (!AenderungenSichern())
+        return;
+    QFileDialog *dialog = Dateidialog(false);
+    if (!m_pfad.isEmpty())
+        dialog->setDirectory(QFileInfo(m_pfad).absolutePath());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    DateiOeffnen(dialog->selectedFiles().first());
+}
+
+bool Werkstattfenster::MenSpeichernClick()
+{
+    if (m_pfad.isEmpty())
+        return MenSpeichernUnterClick();
+    return DateiSpeichern(m_pfad);
+}
+
+bool Werkstattfenster::MenSpeichernUnterClick()
+{
+    QFileDialog *dialog = Dateidialog(true);
+    const QFileInfo bisher(m_pfad);
+    if (!m_pfad.isEmpty()) {
+        dialog->setDirectory(bisher.absolutePath());
+        dialog->selectFile(bisher.completeBaseName() + QStringLiteral(".kwt"));
+    } else {
+        dialog->selectFile(QStringLiteral("Aufgaben.kwt"));
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    const QString pfad = dialog->selectedFiles().first();
+    const QFileInfo ziel(pfad);
+    const bool dieselbe = !m_pfad.isEmpty() && ziel.exists() && ziel.canonicalFilePath() == bisher.canonicalFilePath();
+    if (ziel.exists() && !dieselbe
+        && !JaNeinFrage(this, Programmname,
+                        QStringLiteral("Die Datei „%1“ gibt es schon.\nSoll sie ersetzt werden?").arg(ziel.fileName())))
+        return false;
+    return DateiSpeichern(pfad);
+}
+
+bool Werkstattfenster::AenderungenSichern()
+{
+    if (!ui->EText->document()->isModified())
+        return true;
+    QMessageBox box(QMessageBox::Question, Programmname,
+                    QStringLiteral("Die Änderungen an „%1“ sind noch nicht gespeichert.\nJetzt speichern?")
+                        .arg(m_pfad.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : Dateiname(m_pfad)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return MenSpeichernClick();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Werkstattfenster::closeEvent(QCloseEvent *event)
+{
+    if (AenderungenSichern())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Werkstattfenster::LBProblemeDoubleClick()
+{
+    if (QListWidgetItem *eintrag = ui->LBProbleme->currentItem())
+        ui->EText->ZuZeileGehen(eintrag->data(Qt::UserRole).toInt());
+}
+
+void Werkstattfenster::MenFormatClick()
+{
+    Hinweisbox(this, QMessageBox::Information, QStringLiteral("Aufbau einer Aufgaben-Datei"),
+               QStringLiteral("Die erste Zeile heißt genau:\n"
+                              "* Aufgabendatei für Quorvel von Ilvaro *\n\n"
+                              "Jede weitere Zeile ist ein Kommentar (beginnt mit *) oder eine Aufgabe:\n"
+                              "1. Zeichen: 2 für das Zweiersystem, 5 für das Fünfersystem\n"
+                              "2. Zeichen: z, wenn die Zahl im Zehnersystem steht und umgewandelt werden soll,\n"
+                              "   x, wenn sie im Zweier- oder Fünfersystem steht und ins Zehnersystem soll\n"
+                              "3. und 4. Zeichen: zwei Leerzeichen\n"
+                              "ab dem 5. Zeichen: die Zahl\n\n"
+                              "Beispiel:\n"
+                              "2z  13\n"
+                              "2x  1011\n"
+                              "5z  312\n"
+                              "5x  432\n\n"
+                              "Leere Zeilen beenden die Aufgaben; für Abstand eine Zeile mit * schreiben."));
+}

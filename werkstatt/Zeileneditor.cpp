@@ -1,0 +1,310 @@
+#include "Zeileneditor.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QToolTip>
+
+namespace {
+
+const QColor Problemgrund(255, 222, 222);
+const QColor Hinweisgrund(255, 246, 205);
+const QColor Problemschrift(176, 0, 0);
+
+} // namespace
+
+// The line numbers left of the text.
+class Zeilenspalte : public QWidget
+{
+public:
+    explicit Zeilenspalte(Zeileneditor *editor)
+        : QWidget(editor)
+        , m_editor(editor)
+    {
+        setObjectName(QStringLiteral("Zeilennummern"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { m_editor->ZeilenzahlenMalen(event); }
+
+private:
+    Zeileneditor *m_editor;
+};
+
+// What each line means, right of the text.
+class Deutungsspalte : public QWidget
+{
+public:
+    explicit Deutungsspalte(Zeileneditor *editor)
+        : QWidget(editor)
+        , m_editor(editor)
+    {
+        setObjectName(QStringLiteral("Deutungen"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { m_editor->DeutungenMalen(event); }
+    bool event(QEvent *event) override
+    {
+        // The whole text of a line's problems and hints, which the column
+        // may have to cut short.
+        if (event->type() == QEvent::ToolTip) {
+            auto *hilfe = static_cast<QHelpEvent *>(event);
+            const QTextBlock block = m_editor->cursorForPosition(QPoint(0, hilfe->pos().y())).block();
+            const int nummer = block.blockNumber();
+            QStringList teile;
+            if (nummer >= 0 && nummer < m_editor->m_befunde.size()) {
+                const Zeilenbefund &befund = m_editor->m_befunde.at(nummer);
+                if (befund.art == Zeilenbefund::Aufgabe || !befund.beschreibung.isEmpty())
+                    teile.append(befund.beschreibung);
+                teile.append(befund.probleme);
+                teile.append(befund.hinweise);
+            }
+            teile.removeAll(QString());
+            if (teile.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(hilfe->globalPos(), teile.join(u'\n'), this);
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    Zeileneditor *m_editor;
+};
+
+Zeileneditor::Zeileneditor(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_zahlen(new Zeilenspalte(this))
+    , m_deutungen(new Deutungsspalte(this))
+{
+    // The value of a task starts at the fifth character: columns must line up.
+    QFont schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    schrift.setPixelSize(15);
+    setFont(schrift);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    m_befunde.append(Zeilenbefund{});
+    connect(document(), &QTextDocument::contentsChange, this, &Zeileneditor::InhaltGeaendert);
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &bereich, int dy) {
+        if (dy) {
+            m_zahlen->scroll(0, dy);
+            m_deutungen->scroll(0, dy);
+        } else {
+            m_zahlen->update(0, bereich.y(), m_zahlen->width(), bereich.height());
+            m_deutungen->update(0, bereich.y(), m_deutungen->width(), bereich.height());
+        }
+    });
+    connect(document(), &QTextDocument::blockCountChanged, this, &Zeileneditor::RaenderSetzen);
+    RaenderSetzen();
+    AllesPruefen();
+}
+
+QStringList Zeileneditor::Zeilen() const
+{
+    QStringList zeilen;
+    const int anzahl = document()->blockCount();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockNumber() == anzahl - 1 && block.text().isEmpty())
+            break;
+        zeilen.append(block.text());
+    }
+    return zeilen;
+}
+
+void Zeileneditor::ZeilenSetzen(const QStringList &zeilen)
+{
+    // A file's last line ends with a line end, so the cursor can go below it.
+    setPlainText(zeilen.isEmpty() ? QString() : zeilen.join(u'\n') + u'\n');
+    AllesPruefen();
+}
+
+Befund Zeileneditor::Gesamtbefund() const
+{
+    QList<Zeilenbefund> zeilen = m_befunde;
+    const int letzte = document()->blockCount() - 1;
+    if (LetzteLeereZeile(letzte) || (letzte == 0 && document()->begin().text().isEmpty()))
+        zeilen.removeLast();
+    return BefundAus(zeilen);
+}
+
+void Zeileneditor::ZuZeileGehen(int zeile)
+{
+    const QTextBlock block = document()->findBlockByNumber(std::max(0, zeile - 1));
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    setTextCursor(cursor);
+    centerCursor();
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool Zeileneditor::LetzteLeereZeile(int block) const
+{
+    return block > 0 && block == document()->blockCount() - 1 && document()->findBlockByNumber(block).text().isEmpty();
+}
+
+void Zeileneditor::AllesPruefen()
+{
+    m_befunde.clear();
+    const int anzahl = document()->blockCount();
+    m_befunde.reserve(anzahl);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const int nummer = block.blockNumber();
+        m_befunde.append(LetzteLeereZeile(nummer) || (anzahl == 1 && block.text().isEmpty())
+                             ? Zeilenbefund{Zeilenbefund::Kommentar, {}, {}, {}, {}}
+                             : ZeilePruefen(block.text(), nummer + 1));
+    }
+    Markieren();
+    emit BefundGeaendert();
+}
+
+void Zeileneditor::InhaltGeaendert(int position, int entfernt, int hinzu)
+{
+    Q_UNUSED(entfernt);
+    const int anzahl = document()->blockCount();
+    const int alt = int(m_befunde.size());
+    const int erster = document()->findBlock(position).blockNumber();
+    const int letzterNeu = std::max(erster, document()->findBlock(position + hinzu).blockNumber());
+    const int letzterAlt = letzterNeu - (anzahl - alt);
+    if (erster < 0 || letzterAlt < erster - 1 || letzterAlt >= alt) {
+        AllesPruefen();
+        return;
+    }
+    m_befunde.remove(erster, letzterAlt - erster + 1);
+    m_befunde.insert(erster, letzterNeu - erster + 1, Zeilenbefund{});
+    // The changed lines, and the last two: whether the last line is the
+    // file's final line end depends on what follows it.
+    auto pruefen = [this, anzahl](int i) {
+        if (i < 0 || i >= anzahl)
+            return;
+        const QString text = document()->findBlockByNumber(i).text();
+        m_befunde[i] = LetzteLeereZeile(i) || (anzahl == 1 && text.isEmpty())
+                           ? Zeilenbefund{Zeilenbefund::Kommentar, {}, {}, {}, {}}
+                           : ZeilePruefen(text, i + 1);
+    };
+    for (int i = erster; i <= letzterNeu; ++i)
+        pruefen(i);
+    if (letzterNeu < anzahl - 2)
+        pruefen(anzahl - 2);
+    if (letzterNeu < anzahl - 1)
+        pruefen(anzahl - 1);
+    Markieren();
+    emit BefundGeaendert();
+}
+
+void Zeileneditor::Markieren()
+{
+    QList<QTextEdit::ExtraSelection> auswahl;
+    QTextBlock block = document()->begin();
+    for (qsizetype i = 0; i < m_befunde.size() && block.isValid(); ++i, block = block.next()) {
+        const Zeilenbefund &befund = m_befunde.at(i);
+        if (befund.probleme.isEmpty() && befund.hinweise.isEmpty())
+            continue;
+        QTextEdit::ExtraSelection markierung;
+        markierung.cursor = QTextCursor(block);
+        markierung.format.setBackground(befund.probleme.isEmpty() ? Hinweisgrund : Problemgrund);
+        markierung.format.setProperty(QTextFormat::FullWidthSelection, true);
+        auswahl.append(markierung);
+    }
+    setExtraSelections(auswahl);
+    m_deutungen->update();
+}
+
+int Zeileneditor::ZahlenBreite() const
+{
+    const int stellen = int(QString::number(std::max(1, document()->blockCount())).size());
+    return 12 + fontMetrics().horizontalAdvance(u'9') * std::max(3, stellen);
+}
+
+void Zeileneditor::RaenderSetzen()
+{
+    const QRect innen = contentsRect();
+    const int text = fontMetrics().horizontalAdvance(u'9') * Textspalten + 2 * int(document()->documentMargin());
+    m_randbreite = std::max(300, innen.width() - ZahlenBreite() - text);
+    setViewportMargins(ZahlenBreite(), 0, m_randbreite, 0);
+    m_zahlen->setGeometry(innen.left(), innen.top(), ZahlenBreite(), innen.height());
+    m_deutungen->setGeometry(innen.right() + 1 - m_randbreite, innen.top(), m_randbreite, innen.height());
+}
+
+void Zeileneditor::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    RaenderSetzen();
+}
+
+void Zeileneditor::ZeilenzahlenMalen(QPaintEvent *event)
+{
+    QPainter maler(m_zahlen);
+    maler.fillRect(event->rect(), palette().color(QPalette::Window));
+    maler.setFont(font());
+    QTextBlock block = firstVisibleBlock();
+    qreal oben = blockBoundingGeometry(block).translated(contentOffset()).top();
+    const int hoehe = fontMetrics().height();
+    while (block.isValid() && oben <= event->rect().bottom()) {
+        const int nummer = block.blockNumber();
+        if (block.isVisible() && oben + blockBoundingRect(block).height() >= event->rect().top()
+            && !LetzteLeereZeile(nummer)) {
+            const bool problem = nummer < m_befunde.size() && !m_befunde.at(nummer).probleme.isEmpty();
+            maler.setPen(problem ? Problemschrift : palette().color(QPalette::PlaceholderText));
+            maler.drawText(0, int(oben), m_zahlen->width() - 6, hoehe, Qt::AlignRight | Qt::AlignVCenter,
+                           QString::number(nummer + 1));
+        }
+        oben += blockBoundingRect(block).height();
+        block = block.next();
+    }
+}
+
+QString Zeileneditor::Deutung(int block, QColor *farbe) const
+{
+    if (block < 0 || block >= m_befunde.size())
+        return {};
+    const Zeilenbefund &befund = m_befunde.at(block);
+    if (!befund.probleme.isEmpty()) {
+        *farbe = Problemschrift;
+        return befund.probleme.first();
+    }
+    if (befund.art != Zeilenbefund::Aufgabe)
+        return {};
+    // The program's colours: binary blue, base five red.
+    const bool zweier = befund.aufgabe.Richtung == 1 || befund.aufgabe.Richtung == 2;
+    *farbe = zweier ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    return befund.beschreibung;
+}
+
+void Zeileneditor::DeutungenMalen(QPaintEvent *event)
+{
+    QPainter maler(m_deutungen);
+    maler.fillRect(event->rect(), palette().color(QPalette::Base));
+    maler.setPen(palette().color(QPalette::Mid));
+    maler.drawLine(0, event->rect().top(), 0, event->rect().bottom());
+    QFont schrift = QApplication::font();
+    schrift.setPixelSize(13);
+    maler.setFont(schrift);
+    const QFontMetrics mass(schrift);
+    QTextBlock block = firstVisibleBlock();
+    qreal oben = blockBoundingGeometry(block).translated(contentOffset()).top();
+    const int hoehe = int(blockBoundingRect(block).height());
+    while (block.isValid() && oben <= event->rect().bottom()) {
+        QColor farbe;
+        const int nummer = block.blockNumber();
+        const QString text = Deutung(nummer, &farbe);
+        if (!text.isEmpty() && nummer < m_befunde.size()) {
+            const Zeilenbefund &befund = m_befunde.at(nummer);
+            const QRect zeile(1, int(oben), m_randbreite - 1, hoehe);
+            if (!befund.probleme.isEmpty())
+                maler.fillRect(zeile, Problemgrund);
+            else if (!befund.hinweise.isEmpty())
+                maler.fillRect(zeile, Hinweisgrund);
+            maler.setPen(farbe);
+            maler.drawText(zeile.adjusted(8, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           mass.elidedText(text, Qt::ElideRight, m_randbreite - 14));
+        }
+        oben += blockBoundingRect(block).height();
+        block = block.next();
+    }
+}

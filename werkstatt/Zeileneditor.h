@@ -1,0 +1,60 @@
+#pragma once
+// The workshop's text editor: plain text with line numbers on the left and,
+// on the right of every line, what the pupils' program makes of it (the task
+// and its solution, or the problem). Lines are checked as they change; only
+// the changed lines are checked again.
+
+#include "werkstatt/Pruefung.h"
+
+#include <QPlainTextEdit>
+
+class Zeileneditor : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit Zeileneditor(QWidget *parent = nullptr);
+
+    // The text's lines as a file holds them: an empty last line is the
+    // file's final line end, not a line of its own.
+    QStringList Zeilen() const;
+    void ZeilenSetzen(const QStringList &zeilen);
+
+    // The results of every line, kept up to date while typing, and of the
+    // whole text.
+    const QList<Zeilenbefund> &Befunde() const { return m_befunde; }
+    Befund Gesamtbefund() const;
+
+    void ZuZeileGehen(int zeile); // from 1
+
+    // Characters of a line the text column shows before the column beside
+    // it, which says what each line means, takes the rest of the width.
+    static constexpr int Textspalten = 44;
+
+signals:
+    // After any change of the lines' results (not on every repaint).
+    void BefundGeaendert();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class Zeilenspalte;
+    friend class Deutungsspalte;
+
+    void InhaltGeaendert(int position, int entfernt, int hinzu);
+    void AllesPruefen();
+    bool LetzteLeereZeile(int block) const;
+    void Markieren();
+    int ZahlenBreite() const;
+    void RaenderSetzen();
+    void ZeilenzahlenMalen(QPaintEvent *event);
+    void DeutungenMalen(QPaintEvent *event);
+    // The text beside a line and its colour; empty for comments and the header.
+    QString Deutung(int block, QColor *farbe) const;
+
+    QWidget *m_zahlen;
+    QWidget *m_deutungen;
+    QList<Zeilenbefund> m_befunde; // one per block of the document
+    int m_randbreite = 300;
+};

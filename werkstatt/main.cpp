@@ -1,0 +1,44 @@
+// The Aufgaben-Werkstatt: with options a command-line tool that needs no
+// display, otherwise the editor window.
+#include "Einrichten.h"
+#include "Werkstattfenster.h"
+#include "werkstatt/Kommandozeile.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    Aufruf aufruf = AufrufLesen(argumente);
+    // Qt's own options (-platform, -style ...) only mean something to the
+    // window; they are taken out by QApplication.
+    const bool qtOptionen = std::any_of(argumente.begin(), argumente.end(), [](const QString &a) {
+        return a.startsWith(u'-') && !a.startsWith(QLatin1String("--")) && a.size() > 1 && a != QLatin1String("-h");
+    });
+    if (aufruf.art != Aufruf::Fenster && !(aufruf.art == Aufruf::Falsch && qtOptionen)) {
+        QCoreApplication app(argc, argv);
+        QTextStream aus(stdout);
+        QTextStream fehler(stderr);
+        return Ausfuehren(aufruf, aus, fehler);
+    }
+
+    QApplication app(argc, argv);
+    aufruf = AufrufLesen(QApplication::arguments().mid(1));
+    if (aufruf.art != Aufruf::Fenster) {
+        QTextStream aus(stdout);
+        QTextStream fehler(stderr);
+        return Ausfuehren(aufruf, aus, fehler);
+    }
+    WerkstattEinrichten(app);
+    Werkstattfenster fenster;
+    if (!aufruf.dateien.isEmpty())
+        fenster.DateiOeffnen(aufruf.dateien.first());
+    fenster.show();
+    return QApplication::exec();
+}
