@@ -67,6 +67,7 @@ class TestDesktop : public QObject
     QString anzeige;
     QTemporaryDir arbeitsordner;
     std::unique_ptr<QProcess> programm;
+    QString hauptklasse = QStringLiteral("TForm1"); // the main window's class of the program running
 
     QProcessEnvironment umgebung() const
     {
@@ -133,7 +134,7 @@ class TestDesktop : public QObject
             [&](const QJsonObject &s) {
                 const QString aktiv = text(s, "aktiv");
                 if (klasse == u"-")
-                    return modal(s).isEmpty() && aktiv == u"TForm1";
+                    return modal(s).isEmpty() && aktiv == hauptklasse;
                 return modal(s) == klasse && aktiv == klasse;
             },
             &z);
@@ -191,8 +192,10 @@ class TestDesktop : public QObject
         return stelle < 0 ? QString() : info.mid(stelle + 11).section(u'\n', 0, 0).trimmed();
     }
 
-    void programmStarten()
+    void programmStarten(const QString &pfad = QStringLiteral(QUORVEL_PROGRAMM), const QStringList &argumente = {},
+                         const QString &haupt = QStringLiteral("TForm1"))
     {
+        hauptklasse = haupt;
         programm = std::make_unique<QProcess>();
         programm->setProcessEnvironment([this] {
             QProcessEnvironment u = umgebung();
@@ -201,7 +204,7 @@ class TestDesktop : public QObject
         }());
         programm->setWorkingDirectory(arbeitsordner.path());
         programm->setProcessChannelMode(QProcess::SeparateChannels);
-        programm->start(QStringLiteral(QUORVEL_PROGRAMM), {});
+        programm->start(pfad, argumente);
         QVERIFY(programm->waitForStarted());
         QVERIFY2(wartenAuf(QStringLiteral("-")), "the main window did not come up");
     }
@@ -406,6 +409,50 @@ private slots:
                           "taste:alt+F4"}));
         QTest::qWait(500);
         QVERIFY(schritte({"warte:TForm4", "taste:Return", "warte:-"}));
+    }
+
+    // The teachers' workshop by keyboard: a Linux editor's file opened from
+    // the command line, a line typed, saved in the program's format; "Speichern
+    // unter" with a name the field's list completes, Return while that list
+    // is open, and the next keys reach the editor; quitting asks nothing when
+    // all is saved.
+    void werkstattPerTastatur()
+    {
+        programmBeenden();
+        const QDir ordner(arbeitsordner.path());
+        QFile datei(ordner.filePath(QStringLiteral("Klasse5.txt")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *\n2z  13\n");
+        datei.close();
+        programmStarten(QStringLiteral(QUORVEL_WERKSTATT), {datei.fileName()}, QStringLiteral("Werkstattfenster"));
+        QJsonObject z;
+        QVERIFY2(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EText"; }, &z), kurz(z).constData());
+        QVERIFY(schritte({"taste:ctrl+End", "tippen:5z  312", "taste:Return", "taste:ctrl+s"}));
+        const QByteArray kopf("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n");
+        auto inhalt = [&](const QString &name) {
+            QFile f(ordner.filePath(name));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(inhalt(QStringLiteral("Klasse5.txt")), kopf + "2z  13\r\n5z  312\r\n", 5000);
+
+        QVERIFY(schritte({"taste:ctrl+shift+s", "warte:QFileDialog"}));
+        QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"fileNameEdit"; }, &z));
+        // "Neu-alt.kwt" lies in the folder: the list offers it for "Neu", and
+        // is open when Return saves "Neu.kwt".
+        QFile alt(ordner.filePath(QStringLiteral("Neu-alt.kwt")));
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.close();
+        QVERIFY(schritte({"taste:ctrl+a", "tippen:Neu"}));
+        QVERIFY2(warten([](const QJsonObject &s) { return !text(s, "popup").isEmpty(); }, &z), kurz(z).constData());
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+        QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EText"; }, &z));
+        QCOMPARE(text(z, "popup"), QString());
+        QVERIFY(schritte({"taste:ctrl+End", "tippen:* ende", "taste:ctrl+s"}));
+        QTRY_COMPARE_WITH_TIMEOUT(inhalt(QStringLiteral("Neu.kwt")), kopf + "2z  13\r\n5z  312\r\n* ende\r\n", 5000);
+        QVERIFY(taste(QStringLiteral("ctrl+q")));
+        QVERIFY(programm->waitForFinished(5000));
+        QCOMPARE(programm->exitCode(), 0);
+        programm.reset();
     }
 
     // Pictures of the real desktop, beside the gallery of the offscreen runs.
