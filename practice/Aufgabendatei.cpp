@@ -123,21 +123,26 @@ Textdatei::~Textdatei()
     Schliessen();
 }
 
-QString Textdatei::Oeffnen(const QString &pfad)
+int GewoehnlicheDateiOeffnen(const QString &pfad, QString &grund, qint64 *groesse)
 {
-    Schliessen();
     const QByteArray name = QFile::encodeName(pfad);
-    if (name.isEmpty())
-        return SystemGrund(ENOENT);
+    if (name.isEmpty()) {
+        grund = SystemGrund(ENOENT);
+        return -1;
+    }
     // Look before opening: opening a device may have effects of its own, and
     // opening a pipe waits for a writer.
     struct stat info = {};
-    if (::stat(name.constData(), &info) != 0)
-        return SystemGrund(errno);
-    if (S_ISDIR(info.st_mode))
-        return SystemGrund(EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Verbindung");
+    if (::stat(name.constData(), &info) != 0) {
+        grund = SystemGrund(errno);
+        return -1;
+    }
+    const QString keineDatei =
+        QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Verbindung");
+    if (S_ISDIR(info.st_mode) || !S_ISREG(info.st_mode)) {
+        grund = S_ISDIR(info.st_mode) ? SystemGrund(EISDIR) : keineDatei;
+        return -1;
+    }
 
     // The file may have been exchanged since; without blocking, a pipe opens
     // at once, and the second look refuses it.
@@ -145,15 +150,30 @@ QString Textdatei::Oeffnen(const QString &pfad)
     do
         fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return SystemGrund(errno);
+    if (fd < 0) {
+        grund = SystemGrund(errno);
+        return -1;
+    }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Verbindung");
+        grund = keineDatei;
+        return -1;
     }
     const int schalter = ::fcntl(fd, F_GETFL);
     if (schalter != -1)
         ::fcntl(fd, F_SETFL, schalter & ~O_NONBLOCK);
+    if (groesse)
+        *groesse = qint64(info.st_size);
+    return fd;
+}
+
+QString Textdatei::Oeffnen(const QString &pfad)
+{
+    Schliessen();
+    QString grund;
+    const int fd = GewoehnlicheDateiOeffnen(pfad, grund);
+    if (fd < 0)
+        return grund;
 
     m_fd = fd;
     if (!m_puffer)

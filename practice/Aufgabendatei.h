@@ -73,6 +73,11 @@ private:
     QString m_fehler;
 };
 
+// Opens a regular file for reading: a device, a pipe or a folder is refused
+// before anything is read from it. The descriptor (the caller closes it) and
+// the file's size, or -1 with the reason in German in `grund`.
+int GewoehnlicheDateiOeffnen(const QString &pfad, QString &grund, qint64 *groesse = nullptr);
+
 // The German reason for a system error number, without a full stop.
 QString SystemGrund(int fehlernummer);
 

@@ -17,6 +17,7 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -48,6 +49,17 @@ void umsehen()
         auto *haupt = qobject_cast<QMainWindow *>(fenster);
         if (!haupt || !haupt->isVisible())
             continue;
+        // The sounds are loaded after the window's first paint; on a busy
+        // machine that may take a moment, which is not what is looked for.
+        static QElapsedTimer seitFenster;
+        if (!seitFenster.isValid())
+            seitFenster.start();
+        const auto klaenge = haupt->findChildren<QSoundEffect *>();
+        const bool laedt = std::any_of(klaenge.begin(), klaenge.end(), [](const QSoundEffect *k) {
+            return k->status() == QSoundEffect::Null || k->status() == QSoundEffect::Loading;
+        });
+        if (laedt && seitFenster.elapsed() < 5000)
+            return;
         zeile(QStringLiteral("Fenster: %1").arg(haupt->windowTitle()));
         zeile(QStringLiteral("Symbol: %1").arg(haupt->windowIcon().isNull() ? u"nein" : u"ja"));
         zeile(QStringLiteral("Arbeitsordner: %1").arg(QDir::currentPath()));

@@ -145,6 +145,26 @@ private slots:
     void werkstattKommandozeile();
 };
 
+// Starts an installed program as the desktop would, on the offscreen
+// platform, with the start probe loaded: the lines the probe reported and a
+// report for failure messages; true when it ended normally with status 0.
+namespace {
+bool MitProbeStarten(const QStringList &befehl, const QString &ordner, QStringList &zeilen, QString &bericht)
+{
+    QProcess programm;
+    programm.setWorkingDirectory(ordner);
+    auto umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_STARTPROBE));
+    programm.setProcessEnvironment(umgebung);
+    programm.start(befehl.first(), befehl.mid(1));
+    const bool fertig = programm.waitForFinished(60000);
+    zeilen = QString::fromUtf8(programm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    bericht = zeilen.join(u'\n') + u'\n' + QString::fromUtf8(programm.readAllStandardError());
+    return fertig && programm.exitStatus() == QProcess::NormalExit && programm.exitCode() == 0;
+}
+} // namespace
+
 void TestInstallation::initTestCase()
 {
     QVERIFY(wurzel.isValid());
@@ -356,18 +376,10 @@ void TestInstallation::startet()
     const QStringList befehl = ExecArgumente(eintrag.value(QStringLiteral("Exec")));
     QVERIFY(!befehl.isEmpty());
 
-    QProcess programm;
-    programm.setWorkingDirectory(Entschluesselt(eintrag.value(QStringLiteral("Path"))));
-    auto umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_STARTPROBE));
-    programm.setProcessEnvironment(umgebung);
-    programm.start(befehl.first(), befehl.mid(1));
-    QVERIFY(programm.waitForFinished(60000));
-    const QStringList zeilen = QString::fromUtf8(programm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    const QString bericht = zeilen.join(u'\n') + u'\n' + QString::fromUtf8(programm.readAllStandardError());
-
-    QVERIFY2(programm.exitStatus() == QProcess::NormalExit && programm.exitCode() == 0, qPrintable(bericht));
+    QStringList zeilen;
+    QString bericht;
+    QVERIFY2(MitProbeStarten(befehl, Entschluesselt(eintrag.value(QStringLiteral("Path"))), zeilen, bericht),
+             qPrintable(bericht));
     QVERIFY2(zeilen.filter(QStringLiteral("Meldung:")).isEmpty(), qPrintable(bericht));
     QVERIFY2(zeilen.contains(QStringLiteral("Symbol: ja")), qPrintable(bericht));
     QVERIFY2(zeilen.contains(QStringLiteral("Arbeitsordner: ") + daten), qPrintable(bericht));
@@ -390,18 +402,9 @@ void TestInstallation::werkstattOeffnetDatei()
 
     QTemporaryDir irgendwo; // the desktop's working folder is not the file's
     QVERIFY(irgendwo.isValid());
-    QProcess programm;
-    programm.setWorkingDirectory(irgendwo.path());
-    auto umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_STARTPROBE));
-    programm.setProcessEnvironment(umgebung);
-    programm.start(befehl.first(), befehl.mid(1));
-    QVERIFY(programm.waitForFinished(60000));
-    const QStringList zeilen = QString::fromUtf8(programm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    const QString bericht = zeilen.join(u'\n') + u'\n' + QString::fromUtf8(programm.readAllStandardError());
-
-    QVERIFY2(programm.exitStatus() == QProcess::NormalExit && programm.exitCode() == 0, qPrintable(bericht));
+    QStringList zeilen;
+    QString bericht;
+    QVERIFY2(MitProbeStarten(befehl, irgendwo.path(), zeilen, bericht), qPrintable(bericht));
     QVERIFY2(zeilen.filter(QStringLiteral("Meldung:")).isEmpty(), qPrintable(bericht));
     QVERIFY2(zeilen.contains(QStringLiteral("Symbol: ja")), qPrintable(bericht));
     const QStringList fenster = zeilen.filter(QRegularExpression(QStringLiteral("^Fenster: .*Gemischt\\.kwt")));

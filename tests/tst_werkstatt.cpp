@@ -151,7 +151,7 @@ private slots:
     {
         const QString ordnerFehler = QStringLiteral("Das ist ein Ordner, keine Datei");
         const QString keineDatei =
-            QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)");
+            QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Verbindung");
         const QString zuGross = QStringLiteral("Die Datei ist größer als 1 MiB; so groß ist keine Aufgaben-Datei");
         auto grund = [](const QString &pfad) {
             const auto ergebnis = DateiLesen(pfad);

@@ -180,8 +180,8 @@ private slots:
         QTest::newRow("missing") << QStringLiteral("fehlt.kwt") << QStringLiteral("Datei nicht gefunden");
         QTest::newRow("folder") << QString() << QStringLiteral("Das ist ein Ordner, keine Datei");
         QTest::newRow("device") << QStringLiteral("/dev/zero")
-                                << QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein "
-                                                  "Socket)");
+                                << QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine "
+                                                  "Verbindung");
     }
     void nichtZuOeffnen()
     {

@@ -159,33 +159,17 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
 
 std::variant<Textinhalt, QString> DateiLesen(const QString &pfad)
 {
-    const QByteArray name = QFile::encodeName(pfad);
-    if (name.isEmpty())
-        return SystemGrund(ENOENT);
-    // Look before opening: opening a device may have effects of its own, and
-    // opening a pipe waits for a writer.
-    struct stat info = {};
-    if (::stat(name.constData(), &info) != 0)
-        return SystemGrund(errno);
-    if (S_ISDIR(info.st_mode))
-        return SystemGrund(EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)");
-    const QString zuGross = QStringLiteral("Die Datei ist größer als 1 MiB; so groß ist keine Aufgaben-Datei");
-    if (info.st_size > GroessteDateigroesse)
-        return zuGross;
-
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return SystemGrund(errno);
-    QByteArray bytes;
     QString grund;
-    if (::fstat(fd, &info) != 0) {
-        grund = SystemGrund(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        grund = QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)");
+    qint64 groesse = 0;
+    const int fd = GewoehnlicheDateiOeffnen(pfad, grund, &groesse);
+    if (fd < 0)
+        return grund;
+    const QString zuGross = QStringLiteral("Die Datei ist größer als 1 MiB; so groß ist keine Aufgaben-Datei");
+    QByteArray bytes;
+    if (groesse > GroessteDateigroesse) {
+        grund = zuGross;
     } else {
-        // One byte more than allowed tells a file that grew since stat().
+        // One byte more than allowed tells a file that grew since it was opened.
         bytes.resize(GroessteDateigroesse + 1);
         qsizetype gelesen = 0;
         while (gelesen < bytes.size()) {
@@ -446,8 +430,8 @@ QString AtomarSchreiben(const QString &pfad, const QByteArray &bytes)
     const bool gab = ::stat(zielName.constData(), &alt) == 0;
     if (gab && !S_ISREG(alt.st_mode))
         return S_ISDIR(alt.st_mode) ? SystemGrund(EISDIR)
-                                    : QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein "
-                                                     "Socket)");
+                                    : QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine "
+                                                     "Verbindung");
 
     QByteArray vorlage = QFile::encodeName(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName()
                                            + QStringLiteral(".XXXXXX"));
