@@ -134,6 +134,9 @@ private slots:
             << "Die Datei enthält in Zeile 3 das Steuerzeichen 0x1B und ist wohl keine Textdatei.";
         QTest::newRow("byte unused by both") << QByteArray("ab\r\n\xfc\x81")
             << "Die Datei ist weder UTF-8 noch Windows-1252: Zeile 2 enthält das Byte 0x81, das es in beiden nicht gibt.";
+        QTest::newRow("UTF-8 with one byte that is not") << QByteArray("* F\xc3\xbcnf\r\n*\r\n* f\xfcr\r\n")
+            << "Die Datei ist weder UTF-8 noch Windows-1252: Zeile 1 enthält Zeichen in UTF-8, Zeile 3 aber ein Byte, "
+               "das in UTF-8 nicht vorkommt.";
         QTest::newRow("BOM, then no UTF-8") << QByteArray("\xef\xbb\xbf\xfc")
             << "Die Datei beginnt wie eine UTF-8-Datei, enthält aber Bytes, die in UTF-8 nicht vorkommen.";
     }

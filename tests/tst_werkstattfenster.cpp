@@ -140,7 +140,7 @@ private slots:
         QTest::addColumn<QStringList>("probleme");
         QTest::addColumn<QString>("zusammenfassung");
         QTest::newRow("program's format")
-            << (K + "* Übung\r\n2z  13\r\n5x  432\r\n")
+            << (K + "* \xdc" "bung\r\n2z  13\r\n5x  432\r\n")
             << "Gelesen als Windows-1252, Zeilenenden CR LF (Windows)" << QStringList{}
             << "2 Aufgaben (1 ins Zweiersystem, 1 aus dem Fünfersystem). Quorvel kann die Datei so verwenden.";
         QTest::newRow("UTF-8 from a Linux editor, with faults")

@@ -43,6 +43,45 @@ bool TextSteuerzeichen(unsigned char b)
     return b == '\t' || b == '\n' || b == '\r' || b == '\f' || b == 26;
 }
 
+// The length of a well-formed UTF-8 sequence of two to four bytes at
+// `stelle`, or 0.
+int Utf8Folge(const QByteArray &bytes, qsizetype stelle)
+{
+    const auto b = static_cast<unsigned char>(bytes.at(stelle));
+    const int laenge = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (laenge == 0 || stelle + laenge > bytes.size())
+        return 0;
+    for (int i = 1; i < laenge; ++i)
+        if ((static_cast<unsigned char>(bytes.at(stelle + i)) & 0xC0) != 0x80)
+            return 0;
+    return laenge;
+}
+
+// Where the first character of two or more bytes in UTF-8 stands, or -1.
+qsizetype Utf8Zeichen(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (Utf8Folge(bytes, i))
+            return i;
+    return -1;
+}
+
+// Where the first byte stands that is not part of well-formed UTF-8.
+qsizetype Utf8Fehler(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes.at(i)) < 0x80) {
+            ++i;
+            continue;
+        }
+        const int laenge = Utf8Folge(bytes, i);
+        if (!laenge)
+            return i;
+        i += laenge;
+    }
+    return bytes.size();
+}
+
 QString Mehrzahl(int anzahl, const QString &eins, const QString &mehrere)
 {
     return QStringLiteral("%1 %2").arg(anzahl).arg(anzahl == 1 ? eins : mehrere);
@@ -114,6 +153,14 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
         return QStringLiteral("Die Datei beginnt wie eine UTF-8-Datei, enthält aber Bytes, die in UTF-8 nicht "
                               "vorkommen.");
     } else {
+        // Text in UTF-8 with a byte that is not: read as Windows-1252, its
+        // umlauts would turn into pairs of wrong characters.
+        if (const qsizetype utf8 = Utf8Zeichen(rumpf); utf8 >= 0) {
+            return QStringLiteral("Die Datei ist weder UTF-8 noch Windows-1252: Zeile %1 enthält Zeichen in UTF-8, "
+                                  "Zeile %2 aber ein Byte, das in UTF-8 nicht vorkommt.")
+                .arg(ZeileAn(rumpf, utf8))
+                .arg(ZeileAn(rumpf, Utf8Fehler(rumpf)));
+        }
         for (qsizetype i = 0; i < rumpf.size(); ++i) {
             const auto b = static_cast<unsigned char>(rumpf.at(i));
             if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
@@ -454,6 +501,9 @@ QString AtomarSchreiben(const QString &pfad, const QByteArray &bytes)
     }
     if (::fchmod(fd, modus) != 0)
         return fehlschlag(errno);
+    // Who owned the old file keeps it, where the system allows that.
+    if (gab && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid())) [[maybe_unused]]
+        const int egal = ::fchown(fd, alt.st_uid, alt.st_gid);
     qsizetype geschrieben = 0;
     while (geschrieben < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
