@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -114,7 +115,10 @@ private slots:
     {
         QVERIFY(ordner.isValid());
         WerkstattEinrichten(*qApp);
-        bilderOrdner.setPath(QDir::current().filePath(QStringLiteral("gallery/werkstatt")));
+        // At twice the pixel density (QT_SCALE_FACTOR=2) into a folder of its own.
+        const bool doppelt = qEnvironmentVariable("QT_SCALE_FACTOR") == u"2";
+        bilderOrdner.setPath(QDir::current().filePath(doppelt ? QStringLiteral("gallery/werkstatt/2x")
+                                                              : QStringLiteral("gallery/werkstatt")));
         QVERIFY(bilderOrdner.mkpath(QStringLiteral(".")));
     }
     void init()
@@ -230,6 +234,50 @@ private slots:
         liste->setCurrentRow(0);
         emit liste->itemActivated(liste->item(0));
         QCOMPARE(editor()->textCursor().blockNumber(), 3);
+    }
+
+    // Whatever the editing (typing, pasting lines, cutting across lines,
+    // undo and redo), the lines' results kept while typing are those of
+    // checking the whole text afresh.
+    void pruefungBleibtStimmig()
+    {
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("stimmig.kwt"), K + "2z  13\r\n* a\r\n5x  4\r\n")));
+        Zeileneditor *e = editor();
+        const QStringList stuecke{"2z  7", "\n", "5x  12\n2x  1", "* k", "", "\n\n", "3", KopfText + "\n", "z  9"};
+        std::mt19937 zufall(20261216);
+        auto wahl = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(zufall)); };
+        for (int schritt = 0; schritt < 400; ++schritt) {
+            QTextCursor cursor(e->document());
+            cursor.setPosition(wahl(e->document()->characterCount()));
+            switch (wahl(5)) {
+            case 0:
+            case 1:
+                cursor.insertText(stuecke.at(wahl(int(stuecke.size()))));
+                break;
+            case 2:
+                cursor.setPosition(wahl(e->document()->characterCount()), QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+                break;
+            case 3:
+                e->undo();
+                break;
+            default:
+                e->redo();
+                break;
+            }
+            const int bloecke = e->document()->blockCount();
+            QCOMPARE(e->Befunde().size(), qsizetype(bloecke));
+            const QStringList zeilen = e->Zeilen();
+            const Befund frisch = TextPruefen(zeilen);
+            const Befund gehalten = e->Gesamtbefund();
+            QCOMPARE(gehalten.zeilen.size(), frisch.zeilen.size());
+            for (qsizetype i = 0; i < frisch.zeilen.size(); ++i) {
+                QCOMPARE(gehalten.zeilen.at(i).probleme, frisch.zeilen.at(i).probleme);
+                QCOMPARE(gehalten.zeilen.at(i).beschreibung, frisch.zeilen.at(i).beschreibung);
+                QCOMPARE(gehalten.zeilen.at(i).hinweise, frisch.zeilen.at(i).hinweise);
+            }
+            QCOMPARE(Zusammenfassung(gehalten), Zusammenfassung(frisch));
+        }
     }
 
     // Saving a Linux editor's file writes the program's format, header added.

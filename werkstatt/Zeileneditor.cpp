@@ -177,8 +177,8 @@ void Zeileneditor::InhaltGeaendert(int position, int entfernt, int hinzu)
     }
     m_befunde.remove(erster, letzterAlt - erster + 1);
     m_befunde.insert(erster, letzterNeu - erster + 1, Zeilenbefund{});
-    // The changed lines, and the last two: whether the last line is the
-    // file's final line end depends on what follows it.
+    // The changed lines. Whether an empty last line is the file's final line
+    // end changes only with an edit that touches it, so it is among them.
     auto pruefen = [this, anzahl](int i) {
         if (i < 0 || i >= anzahl)
             return;
@@ -189,10 +189,6 @@ void Zeileneditor::InhaltGeaendert(int position, int entfernt, int hinzu)
     };
     for (int i = erster; i <= letzterNeu; ++i)
         pruefen(i);
-    if (letzterNeu < anzahl - 2)
-        pruefen(anzahl - 2);
-    if (letzterNeu < anzahl - 1)
-        pruefen(anzahl - 1);
     Markieren();
     emit BefundGeaendert();
 }
