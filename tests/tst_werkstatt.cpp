@@ -418,6 +418,12 @@ private slots:
             << (Kopf + "\n2z  13\n") << 1
             << QStringList{"F:1: Die Zeilen enden mit LF (Linux); Quorvel braucht CR LF und liest sonst alles als "
                            "eine Zeile" + Umwandeln};
+        QTest::newRow("UTF-8 and LF")
+            << QByteArray("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *\n2z  13\n2z  x\n") << 1
+            << QStringList{"F:1: Die Datei ist als UTF-8 gespeichert; Quorvel liest nur Windows-1252" + Umwandeln,
+                           "F:1: Die Zeilen enden mit LF (Linux); Quorvel braucht CR LF und liest sonst alles als "
+                           "eine Zeile" + Umwandeln,
+                           "F:3: „x“ ist keine Zahl im Zehnersystem"};
         QTest::newRow("no header") << QByteArray("2z  13\r\n") << 1 << QStringList{"F:1: " + KopfProblem};
         QTest::newRow("empty") << QByteArray() << 1
             << QStringList{"F:1: Die Datei ist leer; sie braucht mindestens die Kopfzeile „* Aufgabendatei für "

@@ -10,42 +10,38 @@ namespace {
 // not play the file to its end; none when it would.
 int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
 {
-    const auto gelesen = DateiLesen(datei);
+    const auto bytes = BytesLesen(datei);
     const Quorvelsicht sicht = WieQuorvelLiest(datei);
-    if (sicht.halt && sicht.halt->art == Fehlerart::Lesen) {
-        fehler << datei << ": kann nicht gelesen werden: " << sicht.halt->text << Qt::endl;
+    const QString *grund = std::get_if<QString>(&bytes);
+    if (!grund && sicht.halt && sicht.halt->art == Fehlerart::Lesen)
+        grund = &sicht.halt->text;
+    if (grund) {
+        fehler << datei << ": kann nicht gelesen werden: " << *grund << Qt::endl;
         return 2;
-    }
-    if (const auto *grund = std::get_if<QString>(&gelesen)) {
-        // Readable for the pupils' program, but no text an editor could show.
-        if (grund->startsWith(QLatin1String("Die Datei ist größer"))) {
-            fehler << datei << ": kann nicht gelesen werden: " << *grund << Qt::endl;
-            return 2;
-        }
-        if (!sicht.halt)
-            return 0;
-        aus << datei << ":1: " << *grund << Qt::endl;
-        return 1;
     }
     if (!sicht.halt)
         return 0;
-
+    const auto gelesen = TextErkennen(std::get<QByteArray>(bytes));
+    if (const auto *keinText = std::get_if<QString>(&gelesen)) {
+        aus << datei << ":1: " << *keinText << Qt::endl;
+        return 1;
+    }
     const Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
     const Befund befund = TextPruefen(inhalt.zeilen);
     QList<Problem> probleme = befund.probleme;
     // Why a file whose lines are right still fails: how it is stored.
     const bool kopfImText = !inhalt.zeilen.isEmpty() && ZeilePruefen(inhalt.zeilen.first(), 1).probleme.isEmpty();
     if (befund.Brauchbar() || (sicht.haltZeile == 1 && kopfImText)) {
-        QString wie;
+        QStringList wie;
         if (inhalt.kodierung == Kodierung::Utf8 || inhalt.kodierung == Kodierung::Utf8MitBom)
-            wie = QStringLiteral("Die Datei ist als %1 gespeichert; Quorvel liest nur Windows-1252")
-                      .arg(KodierungName(inhalt.kodierung));
-        else if (inhalt.zeilenende == Zeilenende::Lf || inhalt.zeilenende == Zeilenende::Gemischt)
-            wie = QStringLiteral("Die Zeilen enden mit %1; Quorvel braucht CR LF und liest sonst alles als eine Zeile")
-                      .arg(ZeilenendeName(inhalt.zeilenende));
-        if (!wie.isEmpty())
-            probleme.prepend({1, wie + QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)")});
-        else if (befund.Brauchbar())
+            wie << QStringLiteral("Die Datei ist als %1 gespeichert; Quorvel liest nur Windows-1252")
+                       .arg(KodierungName(inhalt.kodierung));
+        if (inhalt.zeilenende == Zeilenende::Lf || inhalt.zeilenende == Zeilenende::Gemischt)
+            wie << QStringLiteral("Die Zeilen enden mit %1; Quorvel braucht CR LF und liest sonst alles als eine Zeile")
+                       .arg(ZeilenendeName(inhalt.zeilenende));
+        for (qsizetype i = wie.size() - 1; i >= 0; --i)
+            probleme.prepend({1, wie.at(i) + QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)")});
+        if (wie.isEmpty() && befund.Brauchbar())
             probleme.append(
                 {sicht.haltZeile,
                  QStringLiteral("Quorvel bricht hier ab: %1").arg(FehlerInWorten(*sicht.halt, sicht.haltText))});

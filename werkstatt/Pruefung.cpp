@@ -3,7 +3,6 @@
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -204,7 +203,7 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
     return inhalt;
 }
 
-std::variant<Textinhalt, QString> DateiLesen(const QString &pfad)
+std::variant<QByteArray, QString> BytesLesen(const QString &pfad)
 {
     QString grund;
     qint64 groesse = 0;
@@ -238,7 +237,15 @@ std::variant<Textinhalt, QString> DateiLesen(const QString &pfad)
     ::close(fd);
     if (!grund.isEmpty())
         return grund;
-    return TextErkennen(bytes);
+    return bytes;
+}
+
+std::variant<Textinhalt, QString> DateiLesen(const QString &pfad)
+{
+    auto bytes = BytesLesen(pfad);
+    if (auto *grund = std::get_if<QString>(&bytes))
+        return std::move(*grund);
+    return TextErkennen(std::get<QByteArray>(bytes));
 }
 
 QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)

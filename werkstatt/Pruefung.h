@@ -51,8 +51,10 @@ struct Textinhalt {
 // character no text holds, a byte Windows-1252 leaves unused).
 std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes);
 
-// Reads a file for editing: only a regular file of at most
-// GroessteDateigroesse bytes. A message in German when it cannot be read.
+// The bytes of a regular file of at most GroessteDateigroesse bytes, or the
+// reason in German why it cannot be read.
+std::variant<QByteArray, QString> BytesLesen(const QString &pfad);
+// Reads a file for editing: BytesLesen, then TextErkennen.
 std::variant<Textinhalt, QString> DateiLesen(const QString &pfad);
 
 // What one line of the text means to the pupils' program. `nummer` counts
