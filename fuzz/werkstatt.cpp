@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
         return 0;
     QStringList zeilen = inhalt->zeilen;
     if (gespeichert->kopfErgaenzt)
-        zeilen.prepend(Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size()))));
+        zeilen.prepend(KopfzeileText());
     // A Ctrl-Z ends the file for the reader in the middle of a line the check
     // marks; that line is left out of the comparison.
     for (const QString &zeile : zeilen)

@@ -93,23 +93,29 @@ QString Codeseite1252Lesen(const QByteArray &bytes)
     return text;
 }
 
+std::optional<char> Zeichen1252Schreiben(QChar zeichen)
+{
+    const char16_t z = zeichen.unicode();
+    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF))
+        return char(z);
+    const char16_t *gefunden = std::find(std::begin(ObereZeichen), std::end(ObereZeichen), z);
+    if (gefunden == std::end(ObereZeichen))
+        return std::nullopt;
+    return char(0x80 + (gefunden - std::begin(ObereZeichen)));
+}
+
 std::optional<QByteArray> Codeseite1252Schreiben(const QString &text, qsizetype *stelle)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t z = text.at(i).unicode();
-        if (z < 0x80 || (z >= 0xA0 && z <= 0xFF)) {
-            bytes.append(char(z));
-            continue;
-        }
-        const char16_t *gefunden = std::find(std::begin(ObereZeichen), std::end(ObereZeichen), z);
-        if (gefunden == std::end(ObereZeichen)) {
+        const auto byte = Zeichen1252Schreiben(text.at(i));
+        if (!byte) {
             if (stelle)
                 *stelle = i;
             return std::nullopt;
         }
-        bytes.append(char(0x80 + (gefunden - std::begin(ObereZeichen))));
+        bytes.append(*byte);
     }
     return bytes;
 }

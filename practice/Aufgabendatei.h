@@ -92,6 +92,8 @@ QString Codeseite1252Lesen(const QByteArray &bytes);
 // The text in code page 1252, the exact reverse of Codeseite1252Lesen; none
 // when a character has no place in it (its index then goes to `stelle`).
 std::optional<QByteArray> Codeseite1252Schreiben(const QString &text, qsizetype *stelle = nullptr);
+// One character in code page 1252; none when it has no place there.
+std::optional<char> Zeichen1252Schreiben(QChar zeichen);
 
 // A failure while reading a task file: the message, and whether it goes into
 // the program's generic error box (a file that cannot be opened or read, a

@@ -4,6 +4,7 @@
 // pupils' windows.
 #include "Dialoge.h"
 #include "Einrichten.h"
+#include "Schueler.h"
 #include "Textmass.h"
 #include "Werkstattfenster.h"
 #include "Zeileneditor.h"
@@ -61,10 +62,7 @@ class TestWerkstattfenster : public QObject
     template <typename T = QWidget>
     T *kind(const char *name)
     {
-        T *w = fenster->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return Kind<T>(fenster.get(), QLatin1String(name));
     }
     Zeileneditor *editor() { return kind<Zeileneditor>("EText"); }
     QStringList probleme()

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Bilder.h"
 #include "Darstellung.h"
+#include "Deutsch.h"
 #include "Fensterwaechter.h"
 #include "Meldungen.h"
 #include "Unit1.h"
@@ -16,15 +17,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 namespace {
 
@@ -84,13 +82,8 @@ void AnwendungEinrichten(QApplication &app)
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quorvel.Quorvel"));
     QApplication::setWindowIcon(ProgrammSymbol());
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
     // Qt's own texts ("Ja", "Nein", "Abbrechen", "Öffnen") in German.
-    auto *uebersetzung = new QTranslator(&app);
-    if (uebersetzung->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(uebersetzung);
+    QtTexteAufDeutsch(app);
 
     // One look on every desktop, the one the fixed layouts were drawn for.
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))

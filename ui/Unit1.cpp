@@ -4,14 +4,13 @@
 #include "About.h"
 #include "Bilder.h"
 #include "Darstellung.h"
+#include "Deutsch.h"
 #include "Eingabefilter.h"
 #include "Klang.h"
 #include "Meldungen.h"
 #include "Tastatur.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLayout>
@@ -162,16 +161,9 @@ QFileDialog *TForm1::DateiDialog()
 {
     if (Dialog)
         return Dialog;
-    Dialog = new QFileDialog(this);
-    Dialog->setObjectName(QStringLiteral("Dialog"));
-    Dialog->setOption(QFileDialog::DontUseNativeDialog);
-    Dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    Dialog->setFileMode(QFileDialog::ExistingFile);
+    Dialog = DeutscherDateidialog(this, QStringLiteral("Dialog"), QStringLiteral("Aufgaben-Datei einlesen"), false);
     Dialog->setNameFilter(QStringLiteral("Aufgabendatei (*.kwt)"));
     Dialog->setDefaultSuffix(QStringLiteral("kwt"));
-    Dialog->setWindowModality(Qt::ApplicationModal);
-    // Wide enough for the names, sizes and dates of the files in full.
-    Dialog->resize(800, 460);
     if (auto *liste = Dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
         liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         liste->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -179,22 +171,6 @@ QFileDialog *TForm1::DateiDialog()
     }
     if (auto *orte = Dialog->findChild<QWidget *>(QStringLiteral("sidebar")))
         orte->setMinimumWidth(140);
-    // German whatever translations the machine has.
-    Dialog->setWindowTitle(QStringLiteral("Aufgaben-Datei einlesen"));
-    Dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    Dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
-    Dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    Dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
-    Dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    // The file-name field lists matching names in a popup window of its own.
-    // When Return accepts the dialog while that list is open, the list stays
-    // open after the dialog has closed and takes the pupil's next key press
-    // away from the main window; it closes with the dialog.
-    connect(Dialog, &QDialog::finished, Dialog, [dialog = Dialog] {
-        for (const QLineEdit *feld : dialog->findChildren<QLineEdit *>())
-            if (const QCompleter *vervollstaendigung = feld->completer())
-                vervollstaendigung->popup()->hide();
-    });
     return Dialog;
 }
 

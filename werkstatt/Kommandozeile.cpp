@@ -74,11 +74,11 @@ int Umwandeln(const QString &ein, const QString &ausDatei, QTextStream &aus, QTe
     if (bytes.kopfErgaenzt)
         fehler << ausDatei << ": die Kopfzeile wurde als erste Zeile eingefügt" << Qt::endl;
     // What is still wrong with the tasks, in the lines of the file written.
-    const auto geschrieben = TextErkennen(bytes.bytes);
-    if (const auto *text = std::get_if<Textinhalt>(&geschrieben)) {
-        for (const Problem &p : TextPruefen(text->zeilen).probleme)
-            aus << ausDatei << ':' << p.zeile << ": " << p.meldung << Qt::endl;
-    }
+    QStringList zeilen = inhalt.zeilen;
+    if (bytes.kopfErgaenzt)
+        zeilen.prepend(KopfzeileText());
+    for (const Problem &p : TextPruefen(zeilen).probleme)
+        aus << ausDatei << ':' << p.zeile << ": " << p.meldung << Qt::endl;
     return 0;
 }
 

@@ -13,12 +13,6 @@
 
 namespace {
 
-const QString &KopfText()
-{
-    static const QString kopf = Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())));
-    return kopf;
-}
-
 QString Zitat(const QString &text)
 {
     return QStringLiteral("„%1“").arg(text);
@@ -92,6 +86,12 @@ QString SystemName(bool zweier)
 }
 
 } // namespace
+
+const QString &KopfzeileText()
+{
+    static const QString kopf = Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())));
+    return kopf;
+}
 
 QString KodierungName(Kodierung kodierung)
 {
@@ -256,9 +256,10 @@ QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
     case Fehlerart::Lesen:
         return fehler.text;
     case Fehlerart::KeineDaten:
-        return QStringLiteral("Die Datei ist leer; sie braucht mindestens die Kopfzeile %1").arg(Zitat(KopfText()));
+        return QStringLiteral("Die Datei ist leer; sie braucht mindestens die Kopfzeile %1")
+            .arg(Zitat(KopfzeileText()));
     case Fehlerart::Kopf:
-        return QStringLiteral("Die erste Zeile muss genau %1 lauten").arg(Zitat(KopfText()));
+        return QStringLiteral("Die erste Zeile muss genau %1 lauten").arg(Zitat(KopfzeileText()));
     case Fehlerart::ErstesZeichen:
         if (zeile.isEmpty())
             return QStringLiteral("Leere Zeile: hier beendet Quorvel die Aufgaben. Für Abstand eine Zeile mit * "
@@ -323,14 +324,14 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
 {
     Zeilenbefund befund;
     if (nummer == 1) {
-        if (zeile == KopfText()) {
+        if (zeile == KopfzeileText()) {
             befund.art = Zeilenbefund::Kopf;
             return befund;
         }
         befund.probleme.append(QStringLiteral("Die erste Zeile muss genau %1 lauten; beim Speichern wird sie "
                                               "eingefügt")
-                                   .arg(Zitat(KopfText())));
-        if (zeile.trimmed().compare(KopfText(), Qt::CaseInsensitive) == 0)
+                                   .arg(Zitat(KopfzeileText())));
+        if (zeile.trimmed().compare(KopfzeileText(), Qt::CaseInsensitive) == 0)
             befund.hinweise.append(QStringLiteral("Fast die Kopfzeile: Leerzeichen oder Groß- und Kleinschreibung "
                                                   "weichen ab"));
     }
@@ -339,21 +340,18 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
     // to a Ctrl-Z, which ends the file there.
     QByteArray bytes;
     bytes.reserve(zeile.size());
-    qsizetype ende = zeile.size();
-    for (qsizetype i = 0; i < zeile.size(); ++i) {
-        if (zeile.at(i) == QChar(26)) {
-            befund.probleme.append(QStringLiteral("Strg-Z (Zeichen %1) beendet die Datei für Quorvel: nichts danach "
-                                                  "wird gelesen")
-                                       .arg(i + 1));
-            ende = i;
-            break;
-        }
-    }
+    qsizetype ende = zeile.indexOf(QChar(26));
+    if (ende >= 0)
+        befund.probleme.append(
+            QStringLiteral("Strg-Z (Zeichen %1) beendet die Datei für Quorvel: nichts danach wird gelesen")
+                .arg(ende + 1));
+    else
+        ende = zeile.size();
     for (qsizetype i = 0; i < ende; ++i) {
         const QChar z = zeile.at(i);
         // A surrogate pair is one character to the teacher.
         const bool paar = z.isHighSurrogate() && i + 1 < ende && zeile.at(i + 1).isLowSurrogate();
-        const auto byte = Codeseite1252Schreiben(QString(z));
+        const auto byte = Zeichen1252Schreiben(z);
         if (byte && !paar) {
             bytes.append(*byte);
             continue;
@@ -367,8 +365,6 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
             ++i;
     }
 
-    if (nummer == 1 && befund.art == Zeilenbefund::Kopf)
-        return befund;
     if (bytes.startsWith('*')) {
         befund.art = befund.probleme.isEmpty() ? Zeilenbefund::Kommentar : Zeilenbefund::Fehler;
         return befund;
@@ -452,7 +448,7 @@ QString Zusammenfassung(const Befund &befund)
 std::variant<Quorvelformat, Problem> InQuorvelformat(const QStringList &zeilen)
 {
     Quorvelformat format;
-    format.kopfErgaenzt = zeilen.isEmpty() || zeilen.first() != KopfText();
+    format.kopfErgaenzt = zeilen.isEmpty() || zeilen.first() != KopfzeileText();
     if (format.kopfErgaenzt)
         format.bytes = QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())) + "\r\n";
     for (qsizetype i = 0; i < zeilen.size(); ++i) {

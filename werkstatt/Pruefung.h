@@ -18,6 +18,9 @@
 // No task file comes near this; larger files are refused before reading.
 inline constexpr qsizetype GroessteDateigroesse = 1024 * 1024;
 
+// The header line as text ("* Aufgabendatei für Quorvel von Ilvaro *").
+const QString &KopfzeileText();
+
 enum class Kodierung
 {
     Ascii,

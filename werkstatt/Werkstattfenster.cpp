@@ -1,16 +1,14 @@
 #include "Werkstattfenster.h"
 #include "ui_Werkstattfenster.h"
 
+#include "ui/Deutsch.h"
 #include "werkstatt/Pruefung.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,7 +84,7 @@ void Werkstattfenster::TitelSetzen()
     setWindowTitle(QStringLiteral("%1[*] – %2").arg(name, Programmname));
 }
 
-void Werkstattfenster::BefundZeigen()
+Befund Werkstattfenster::BefundZeigen()
 {
     m_befundUhr->stop();
     const Befund befund = ui->EText->Gesamtbefund();
@@ -109,6 +107,7 @@ void Werkstattfenster::BefundZeigen()
     ui->LZusammenfassung->setText(Zusammenfassung(befund));
     ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() ? QStringLiteral("color: rgb(0, 110, 0);")
                                                            : QStringLiteral("color: rgb(176, 0, 0);"));
+    return befund;
 }
 
 void Werkstattfenster::MenNeuClick()
@@ -116,7 +115,7 @@ void Werkstattfenster::MenNeuClick()
     if (!AenderungenSichern())
         return;
     m_pfad.clear();
-    ui->EText->ZeilenSetzen({Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())))});
+    ui->EText->ZeilenSetzen({KopfzeileText()});
     ui->EText->document()->setModified(false);
     m_format->setText(QStringLiteral("Neue Datei"));
     TitelSetzen();
@@ -172,14 +171,13 @@ bool Werkstattfenster::DateiSpeichern(const QString &pfad)
         // The editor shows what the file now holds.
         QTextCursor cursor(ui->EText->document());
         cursor.movePosition(QTextCursor::Start);
-        cursor.insertText(Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size()))) + u'\n');
+        cursor.insertText(KopfzeileText() + u'\n');
     }
     m_pfad = QFileInfo(pfad).absoluteFilePath();
     ui->EText->document()->setModified(false);
     m_format->setText(QStringLiteral("Gespeichert als Windows-1252, Zeilenenden CR LF"));
     TitelSetzen();
-    BefundZeigen();
-    const Befund befund = ui->EText->Gesamtbefund();
+    const Befund befund = BefundZeigen();
     QString meldung = QStringLiteral("„%1“ gespeichert.").arg(Dateiname(pfad));
     if (bytes.kopfErgaenzt)
         meldung += QStringLiteral(" Die Kopfzeile wurde als erste Zeile eingefügt.");
@@ -194,38 +192,17 @@ QFileDialog *Werkstattfenster::Dateidialog(bool speichern)
     QFileDialog *&dialog = speichern ? m_speichern : m_oeffnen;
     if (dialog)
         return dialog;
-    dialog = new QFileDialog(this);
-    dialog->setObjectName(speichern ? QStringLiteral("DialogSpeichern") : QStringLiteral("DialogOeffnen"));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->resize(800, 460);
+    dialog = speichern ? DeutscherDateidialog(this, QStringLiteral("DialogSpeichern"),
+                                              QStringLiteral("Aufgaben-Datei speichern unter"), true)
+                       : DeutscherDateidialog(this, QStringLiteral("DialogOeffnen"),
+                                              QStringLiteral("Aufgaben-Datei öffnen"), false);
     dialog->setNameFilters({QStringLiteral("Aufgaben-Datei (*.kwt)"), QStringLiteral("Textdatei (*.txt)"),
                             QStringLiteral("Alle Dateien (*)")});
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     if (speichern) {
-        dialog->setWindowTitle(QStringLiteral("Aufgaben-Datei speichern unter"));
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setDefaultSuffix(QStringLiteral("kwt"));
         // The window asks itself, naming the file, and only for another file.
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
-    } else {
-        dialog->setWindowTitle(QStringLiteral("Aufgaben-Datei öffnen"));
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(QFileDialog::ExistingFile);
-        dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
     }
-    // The name field's completion list would stay open after Return
-    // accepted the dialog and take the next key press; it closes with it.
-    connect(dialog, &QDialog::finished, dialog, [dialog] {
-        for (const QLineEdit *feld : dialog->findChildren<QLineEdit *>())
-            if (const QCompleter *vervollstaendigung = feld->completer())
-                vervollstaendigung->popup()->hide();
-    });
     return dialog;
 }
 

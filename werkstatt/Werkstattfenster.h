@@ -3,6 +3,8 @@
 // the teacher types, the list of all problems, a summary, and saving in the
 // format the pupils' program reads.
 
+#include "werkstatt/Pruefung.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -41,7 +43,7 @@ private:
     void MenFormatClick();
     void LBProblemeDoubleClick();
 
-    void BefundZeigen();
+    Befund BefundZeigen(); // returns what it shows
     void TitelSetzen();
     // Asks whether to save changes first; false when the teacher cancels.
     bool AenderungenSichern();

@@ -16,72 +16,34 @@ const QColor Problemschrift(176, 0, 0);
 
 } // namespace
 
-// The line numbers left of the text.
-class Zeilenspalte : public QWidget
+// A column beside the text, painted by the editor: the line numbers on the
+// left, what each line means on the right.
+class Randspalte : public QWidget
 {
 public:
-    explicit Zeilenspalte(Zeileneditor *editor)
+    using Malen = void (Zeileneditor::*)(QPaintEvent *);
+    Randspalte(Zeileneditor *editor, const QString &name, Malen malen)
         : QWidget(editor)
         , m_editor(editor)
+        , m_malen(malen)
     {
-        setObjectName(QStringLiteral("Zeilennummern"));
+        setObjectName(name);
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override { m_editor->ZeilenzahlenMalen(event); }
+    void paintEvent(QPaintEvent *event) override { (m_editor->*m_malen)(event); }
 
 private:
     Zeileneditor *m_editor;
-};
-
-// What each line means, right of the text.
-class Deutungsspalte : public QWidget
-{
-public:
-    explicit Deutungsspalte(Zeileneditor *editor)
-        : QWidget(editor)
-        , m_editor(editor)
-    {
-        setObjectName(QStringLiteral("Deutungen"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override { m_editor->DeutungenMalen(event); }
-    bool event(QEvent *event) override
-    {
-        // The whole text of a line's problems and hints, which the column
-        // may have to cut short.
-        if (event->type() == QEvent::ToolTip) {
-            auto *hilfe = static_cast<QHelpEvent *>(event);
-            const QTextBlock block = m_editor->cursorForPosition(QPoint(0, hilfe->pos().y())).block();
-            const int nummer = block.blockNumber();
-            QStringList teile;
-            if (nummer >= 0 && nummer < m_editor->m_befunde.size()) {
-                const Zeilenbefund &befund = m_editor->m_befunde.at(nummer);
-                if (befund.art == Zeilenbefund::Aufgabe || !befund.beschreibung.isEmpty())
-                    teile.append(befund.beschreibung);
-                teile.append(befund.probleme);
-                teile.append(befund.hinweise);
-            }
-            teile.removeAll(QString());
-            if (teile.isEmpty())
-                QToolTip::hideText();
-            else
-                QToolTip::showText(hilfe->globalPos(), teile.join(u'\n'), this);
-            return true;
-        }
-        return QWidget::event(event);
-    }
-
-private:
-    Zeileneditor *m_editor;
+    Malen m_malen;
 };
 
 Zeileneditor::Zeileneditor(QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_zahlen(new Zeilenspalte(this))
-    , m_deutungen(new Deutungsspalte(this))
+    , m_zahlen(new Randspalte(this, QStringLiteral("Zeilennummern"), &Zeileneditor::ZeilenzahlenMalen))
+    , m_deutungen(new Randspalte(this, QStringLiteral("Deutungen"), &Zeileneditor::DeutungenMalen))
 {
+    m_deutungen->installEventFilter(this);
     // The value of a task starts at the fifth character: columns must line up.
     QFont schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     schrift.setPixelSize(15);
@@ -119,7 +81,10 @@ QStringList Zeileneditor::Zeilen() const
 void Zeileneditor::ZeilenSetzen(const QStringList &zeilen)
 {
     // A file's last line ends with a line end, so the cursor can go below it.
+    // Every line is checked once, after the whole text is in.
+    m_neuerText = true;
     setPlainText(zeilen.isEmpty() ? QString() : zeilen.join(u'\n') + u'\n');
+    m_neuerText = false;
     AllesPruefen();
 }
 
@@ -166,6 +131,8 @@ void Zeileneditor::AllesPruefen()
 void Zeileneditor::InhaltGeaendert(int position, int entfernt, int hinzu)
 {
     Q_UNUSED(entfernt);
+    if (m_neuerText)
+        return;
     const int anzahl = document()->blockCount();
     const int alt = int(m_befunde.size());
     const int erster = document()->findBlock(position).blockNumber();
@@ -225,6 +192,27 @@ void Zeileneditor::RaenderSetzen()
     setViewportMargins(ZahlenBreite(), 0, m_randbreite, 0);
     m_zahlen->setGeometry(innen.left(), innen.top(), ZahlenBreite(), innen.height());
     m_deutungen->setGeometry(innen.right() + 1 - m_randbreite, innen.top(), m_randbreite, innen.height());
+}
+
+bool Zeileneditor::eventFilter(QObject *objekt, QEvent *event)
+{
+    // Over the column of meanings: the whole text of a line's task, problems
+    // and hints, which the column may have to cut short.
+    if (objekt != m_deutungen || event->type() != QEvent::ToolTip)
+        return QPlainTextEdit::eventFilter(objekt, event);
+    auto *hilfe = static_cast<QHelpEvent *>(event);
+    const int nummer = cursorForPosition(QPoint(0, hilfe->pos().y())).block().blockNumber();
+    QStringList teile;
+    if (nummer >= 0 && nummer < m_befunde.size()) {
+        const Zeilenbefund &befund = m_befunde.at(nummer);
+        teile << befund.beschreibung << befund.probleme << befund.hinweise;
+    }
+    teile.removeAll(QString());
+    if (teile.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(hilfe->globalPos(), teile.join(u'\n'), m_deutungen);
+    return true;
 }
 
 void Zeileneditor::resizeEvent(QResizeEvent *event)

@@ -39,8 +39,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class Zeilenspalte;
-    friend class Deutungsspalte;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
 
     void InhaltGeaendert(int position, int entfernt, int hinzu);
     void AllesPruefen();
@@ -57,4 +56,5 @@ private:
     QWidget *m_deutungen;
     QList<Zeilenbefund> m_befunde; // one per block of the document
     int m_randbreite = 300;
+    bool m_neuerText = false; // while ZeilenSetzen replaces the whole text
 };
