@@ -4,10 +4,12 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTranslator>
+#include <QTreeView>
 
 void QtTexteAufDeutsch(QCoreApplication &app)
 {
@@ -28,6 +30,13 @@ QFileDialog *DeutscherDateidialog(QWidget *eltern, const QString &name, const QS
     dialog->setWindowModality(Qt::ApplicationModal);
     // Wide enough for the names, sizes and dates of the files in full.
     dialog->resize(800, 460);
+    if (auto *liste = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        liste->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        liste->header()->setStretchLastSection(false);
+    }
+    if (auto *orte = dialog->findChild<QWidget *>(QStringLiteral("sidebar")))
+        orte->setMinimumWidth(140);
     dialog->setWindowTitle(titel);
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));

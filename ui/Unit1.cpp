@@ -12,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,7 +19,6 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTimer>
-#include <QTreeView>
 
 #include <cmath>
 
@@ -164,13 +162,6 @@ QFileDialog *TForm1::DateiDialog()
     Dialog = DeutscherDateidialog(this, QStringLiteral("Dialog"), QStringLiteral("Aufgaben-Datei einlesen"), false);
     Dialog->setNameFilter(QStringLiteral("Aufgabendatei (*.kwt)"));
     Dialog->setDefaultSuffix(QStringLiteral("kwt"));
-    if (auto *liste = Dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
-        liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        liste->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-        liste->header()->setStretchLastSection(false);
-    }
-    if (auto *orte = Dialog->findChild<QWidget *>(QStringLiteral("sidebar")))
-        orte->setMinimumWidth(140);
     return Dialog;
 }
 
