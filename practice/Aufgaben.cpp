@@ -46,7 +46,12 @@ void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Zahlsystem,
         Richtung = ZehnerInsFuenfer + r;
     else
         Richtung = static_cast<uint8_t>(zufall.Random(4) + 1);
-    Zahl = 1 + static_cast<int32_t>(zufall.Random(static_cast<uint32_t>(Obergrenze(Modus, Richtung))));
+    Zahl = ZufallsZahl(zufall, Modus, Richtung);
+}
+
+int32_t ZufallsZahl(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Richtung)
+{
+    return 1 + static_cast<int32_t>(zufall.Random(static_cast<uint32_t>(Obergrenze(Modus, Richtung))));
 }
 
 bool SerieZuEnde(uint8_t Modus, int32_t AufgabenZaehler)

@@ -71,6 +71,10 @@ Schritt NaechsterSchritt(uint8_t Modus, int32_t AufgabenZaehler);
 // Largest number of a random task of this level in this direction.
 int32_t Obergrenze(uint8_t Modus, uint8_t Richtung);
 
+// Draws the number of a random task of this level in this direction: from 1
+// to Obergrenze.
+int32_t ZufallsZahl(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Richtung);
+
 // Draws the direction and the number of a random task: first a direction
 // within the chosen systems (Zahlsystem 2, 5 or 0 for both), then the number.
 void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Zahlsystem, uint8_t &Richtung, int32_t &Zahl);

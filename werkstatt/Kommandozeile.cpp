@@ -2,12 +2,10 @@
 
 #include "werkstatt/Pruefung.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
-namespace {
-
-// Lines `DATEI:ZEILE: Meldung` for every reason the pupils' program would
-// not play the file to its end; none when it would.
 int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
 {
     const auto bytes = BytesLesen(datei);
@@ -51,6 +49,8 @@ int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
     return 1;
 }
 
+namespace {
+
 int Umwandeln(const QString &ein, const QString &ausDatei, QTextStream &aus, QTextStream &fehler)
 {
     const auto gelesen = DateiLesen(ein);
@@ -82,26 +82,100 @@ int Umwandeln(const QString &ein, const QString &ausDatei, QTextStream &aus, QTe
     return 0;
 }
 
+int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
+{
+    const QString &datei = aufruf.dateien.at(0);
+    QStringList zeilen;
+    if (QFileInfo::exists(datei)) {
+        const auto gelesen = DateiLesen(datei);
+        if (const auto *grund = std::get_if<QString>(&gelesen)) {
+            fehler << datei << ": kann nicht gelesen werden: " << *grund << Qt::endl;
+            return 2;
+        }
+        zeilen = std::get<Textinhalt>(gelesen).zeilen;
+    }
+    QList<DateiAufgabe> vorhanden;
+    for (const Zeilenbefund &z : TextPruefen(zeilen).zeilen)
+        if (z.art == Zeilenbefund::Aufgabe)
+            vorhanden.append(z.aufgabe);
+    Zufallsgenerator zufall;
+    if (aufruf.startwert)
+        zufall.RandSeed = *aufruf.startwert;
+    else
+        zufall.Randomize();
+    const QList<DateiAufgabe> neu = AufgabenErzeugen(aufruf.wunsch, zufall, vorhanden);
+    const QString anhang = Anhang(zeilen, Erzeugungskommentar(aufruf.wunsch, neu.size()), neu);
+    QStringList alle = zeilen;
+    if (!alle.isEmpty() && alle.last().isEmpty())
+        alle.removeLast();
+    alle += anhang.chopped(1).split(u'\n');
+    const auto format = InQuorvelformat(alle);
+    if (const auto *problem = std::get_if<Problem>(&format)) {
+        aus << datei << ':' << problem->zeile << ": " << problem->meldung << Qt::endl;
+        fehler << datei << ": nicht geschrieben" << Qt::endl;
+        return 1;
+    }
+    const QString grund = AtomarSchreiben(datei, std::get<Quorvelformat>(format).bytes);
+    if (!grund.isEmpty()) {
+        fehler << datei << ": kann nicht geschrieben werden: " << grund << Qt::endl;
+        return 2;
+    }
+    aus << datei << ": " << neu.size() << " Zufallsaufgaben angehängt" << Qt::endl;
+    if (std::get<Quorvelformat>(format).kopfErgaenzt)
+        alle.prepend(KopfzeileText());
+    for (const Problem &p : TextPruefen(alle).probleme)
+        aus << datei << ':' << p.zeile << ": " << p.meldung << Qt::endl;
+    return 0;
+}
+
+// The value of an option: one of the words, or none.
+template <typename T, size_t N>
+std::optional<T> Wahl(const QString &wert, const std::pair<const char *, T> (&woerter)[N])
+{
+    for (const auto &[wort, bedeutung] : woerter)
+        if (wert == QLatin1String(wort))
+            return bedeutung;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString Hilfetext()
 {
-    return QStringLiteral("Aufruf: quorvel-werkstatt [DATEI]\n"
-                          "        quorvel-werkstatt --pruefen DATEI...\n"
-                          "        quorvel-werkstatt --umwandeln EIN AUS\n"
-                          "\n"
-                          "Die Aufgaben-Werkstatt schreibt und prüft Aufgaben-Dateien für Quorvel.\n"
-                          "Ohne Option öffnet sich das Fenster, mit einer DATEI gleich diese Datei.\n"
-                          "\n"
-                          "  --pruefen DATEI...    prüft jede Datei so, wie Quorvel sie liest, und\n"
-                          "                        schreibt jedes Problem als Zeile DATEI:ZEILE: Meldung\n"
-                          "  --umwandeln EIN AUS   schreibt die Textdatei EIN (Windows-1252 oder UTF-8,\n"
-                          "                        beliebige Zeilenenden) als Aufgaben-Datei AUS:\n"
-                          "                        Kopfzeile zuerst, Windows-1252, Zeilenenden CR LF\n"
-                          "  --help                zeigt diese Hilfe\n"
-                          "\n"
-                          "Rückgabewert: 0 alles in Ordnung, 1 eine Datei hat Probleme,\n"
-                          "2 eine Datei kann nicht gelesen oder geschrieben werden, oder der Aufruf ist falsch.\n");
+    return QStringLiteral(
+        "Aufruf: quorvel-werkstatt [DATEI]\n"
+        "        quorvel-werkstatt --pruefen DATEI...\n"
+        "        quorvel-werkstatt --umwandeln EIN AUS\n"
+        "        quorvel-werkstatt --erzeugen DATEI [--anzahl N] [--system S] [--stufe S] [--richtung R]\n"
+        "        quorvel-werkstatt --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf] [--titel TEXT]\n"
+        "\n"
+        "Die Aufgaben-Werkstatt schreibt und prüft Aufgaben-Dateien für Quorvel.\n"
+        "Ohne Option öffnet sich das Fenster, mit einer DATEI gleich diese Datei.\n"
+        "\n"
+        "  --pruefen DATEI...    prüft jede Datei so, wie Quorvel sie liest, und\n"
+        "                        schreibt jedes Problem als Zeile DATEI:ZEILE: Meldung\n"
+        "  --umwandeln EIN AUS   schreibt die Textdatei EIN (Windows-1252 oder UTF-8,\n"
+        "                        beliebige Zeilenenden) als Aufgaben-Datei AUS:\n"
+        "                        Kopfzeile zuerst, Windows-1252, Zeilenenden CR LF\n"
+        "  --erzeugen DATEI      hängt Zufallsaufgaben an DATEI an (legt sie an, wenn es\n"
+        "                        sie nicht gibt); ohne weitere Angaben der Satz des\n"
+        "                        Lernziels: 20 Aufgaben, Stufe Normal, beide Systeme\n"
+        "      --anzahl N          1 bis 100 Aufgaben (20)\n"
+        "      --system S          zweier, fuenfer oder beide (beide)\n"
+        "      --stufe S           leicht, normal oder schwer (normal)\n"
+        "      --richtung R        vom (Zehnersystem), ins (Zehnersystem) oder beide (beide)\n"
+        "      --startwert N       ein fester Startwert des Zufalls: gleiche Aufgaben\n"
+        "  --blatt DATEI         schreibt die Aufgaben der Datei als Arbeitsblatt (A4)\n"
+        "      --pdf AUS.pdf       in diese PDF-Datei (nötig)\n"
+        "      --loesungen AUS2.pdf  und das Lösungsblatt in diese\n"
+        "      --titel TEXT        Überschrift des Blattes (Zahlen umrechnen)\n"
+        "      --hilfe H           keine, aufgaben (unter jeder Aufgabe) oder seite\n"
+        "                          (auf der ersten Seite): Gewichte und Euroscheine\n"
+        "      --schwarzweiss      alles schwarz statt blau und rot\n"
+        "  --help                zeigt diese Hilfe\n"
+        "\n"
+        "Rückgabewert: 0 alles in Ordnung, 1 eine Datei hat Probleme,\n"
+        "2 eine Datei kann nicht gelesen oder geschrieben werden, oder der Aufruf ist falsch.\n");
 }
 
 Aufruf AufrufLesen(const QStringList &argumente)
@@ -109,30 +183,121 @@ Aufruf AufrufLesen(const QStringList &argumente)
     Aufruf aufruf;
     QStringList dateien;
     bool nurDateien = false;
-    for (const QString &argument : argumente) {
+    // Options that belong to one kind of call, checked at the end.
+    QStringList erzeugenOptionen, blattOptionen;
+    const auto falsch = [](const QString &meldung) {
+        Aufruf f;
+        f.art = Aufruf::Falsch;
+        f.meldung = meldung;
+        return f;
+    };
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString &argument = argumente.at(i);
         if (nurDateien || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
             dateien.append(argument);
-        } else if (argument == QLatin1String("--")) {
-            nurDateien = true;
-        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            aufruf.art = Aufruf::Hilfe;
-            return aufruf;
-        } else if ((argument == QLatin1String("--pruefen") || argument == QLatin1String("--umwandeln"))
-                   && aufruf.art == Aufruf::Fenster) {
-            aufruf.art = argument == QLatin1String("--pruefen") ? Aufruf::Pruefen : Aufruf::Umwandeln;
-        } else {
-            aufruf.art = Aufruf::Falsch;
-            aufruf.meldung = QStringLiteral("unbekannte oder doppelte Option %1").arg(argument);
-            return aufruf;
+            continue;
         }
+        if (argument == QLatin1String("--")) {
+            nurDateien = true;
+            continue;
+        }
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            Aufruf hilfe;
+            hilfe.art = Aufruf::Hilfe;
+            return hilfe;
+        }
+        static const std::pair<const char *, Aufruf::Art> arten[] = {{"--pruefen", Aufruf::Pruefen},
+                                                                     {"--umwandeln", Aufruf::Umwandeln},
+                                                                     {"--erzeugen", Aufruf::Erzeugen},
+                                                                     {"--blatt", Aufruf::Blatt}};
+        if (const auto art = Wahl(argument, arten); art && aufruf.art == Aufruf::Fenster) {
+            aufruf.art = *art;
+            continue;
+        }
+        if (argument == QLatin1String("--schwarzweiss")) {
+            aufruf.blatt.farbig = false;
+            blattOptionen << argument;
+            continue;
+        }
+        static const char *const mitWert[] = {"--anzahl", "--system",    "--stufe", "--richtung", "--startwert",
+                                              "--pdf",    "--loesungen", "--titel", "--hilfe"};
+        if (std::none_of(std::begin(mitWert), std::end(mitWert),
+                         [&](const char *o) { return argument == QLatin1String(o); }))
+            return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
+        if (i + 1 >= argumente.size())
+            return falsch(QStringLiteral("%1 braucht einen Wert").arg(argument));
+        const QString wert = argumente.at(++i);
+        const auto ungueltig = [&] { return falsch(QStringLiteral("%1 %2: unbekannter Wert").arg(argument, wert)); };
+        bool zahl = false;
+        if (argument == QLatin1String("--anzahl")) {
+            aufruf.wunsch.anzahl = wert.toInt(&zahl);
+            if (!zahl || aufruf.wunsch.anzahl < WenigstensErzeugt || aufruf.wunsch.anzahl > HoechstensErzeugt)
+                return falsch(QStringLiteral("--anzahl %1: erlaubt sind 1 bis 100").arg(wert));
+        } else if (argument == QLatin1String("--system")) {
+            static const std::pair<const char *, uint8_t> systeme[] = {
+                {"zweier", 2}, {"fuenfer", 5}, {"fünfer", 5}, {"beide", 0}};
+            const auto s = Wahl(wert, systeme);
+            if (!s)
+                return ungueltig();
+            aufruf.wunsch.zahlsystem = *s;
+        } else if (argument == QLatin1String("--stufe")) {
+            static const std::pair<const char *, uint8_t> stufen[] = {
+                {"leicht", ModusLeicht}, {"normal", ModusNormal}, {"schwer", ModusSchwer}};
+            const auto s = Wahl(wert.toLower(), stufen);
+            if (!s)
+                return ungueltig();
+            aufruf.wunsch.modus = *s;
+        } else if (argument == QLatin1String("--richtung")) {
+            static const std::pair<const char *, Richtungswahl> richtungen[] = {
+                {"vom", Richtungswahl::VomZehner}, {"ins", Richtungswahl::InsZehner}, {"beide", Richtungswahl::Beide}};
+            const auto r = Wahl(wert, richtungen);
+            if (!r)
+                return ungueltig();
+            aufruf.wunsch.richtung = *r;
+        } else if (argument == QLatin1String("--startwert")) {
+            aufruf.startwert = wert.toUInt(&zahl);
+            if (!zahl)
+                return falsch(QStringLiteral("--startwert %1: keine Zahl von 0 bis 4294967295").arg(wert));
+        } else if (argument == QLatin1String("--hilfe")) {
+            static const std::pair<const char *, Blattwahl::Hilfe> hilfen[] = {
+                {"keine", Blattwahl::KeineHilfe},
+                {"aufgaben", Blattwahl::UnterJederAufgabe},
+                {"seite", Blattwahl::AufErsterSeite}};
+            const auto h = Wahl(wert, hilfen);
+            if (!h)
+                return ungueltig();
+            aufruf.blatt.hilfe = *h;
+        } else if (argument == QLatin1String("--pdf")) {
+            aufruf.pdf = wert;
+        } else if (argument == QLatin1String("--loesungen")) {
+            aufruf.loesungen = wert;
+        } else {
+            aufruf.blatt.titel = wert;
+        }
+        const bool fuerBlatt = argument == QLatin1String("--pdf") || argument == QLatin1String("--loesungen")
+                               || argument == QLatin1String("--titel") || argument == QLatin1String("--hilfe");
+        QStringList &optionen = fuerBlatt ? blattOptionen : erzeugenOptionen;
+        if (optionen.contains(argument))
+            return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
+        optionen << argument;
     }
     aufruf.dateien = dateien;
+    if (!erzeugenOptionen.isEmpty() && aufruf.art != Aufruf::Erzeugen)
+        return falsch(QStringLiteral("%1 gehört zu --erzeugen").arg(erzeugenOptionen.first()));
+    if (!blattOptionen.isEmpty() && aufruf.art != Aufruf::Blatt)
+        return falsch(QStringLiteral("%1 gehört zu --blatt").arg(blattOptionen.first()));
     if (aufruf.art == Aufruf::Pruefen && dateien.isEmpty())
-        aufruf = {Aufruf::Falsch, {}, QStringLiteral("--pruefen braucht mindestens eine Datei")};
-    else if (aufruf.art == Aufruf::Umwandeln && dateien.size() != 2)
-        aufruf = {Aufruf::Falsch, {}, QStringLiteral("--umwandeln braucht genau zwei Dateien: EIN und AUS")};
-    else if (aufruf.art == Aufruf::Fenster && dateien.size() > 1)
-        aufruf = {Aufruf::Falsch, {}, QStringLiteral("das Fenster öffnet höchstens eine Datei")};
+        return falsch(QStringLiteral("--pruefen braucht mindestens eine Datei"));
+    if (aufruf.art == Aufruf::Umwandeln && dateien.size() != 2)
+        return falsch(QStringLiteral("--umwandeln braucht genau zwei Dateien: EIN und AUS"));
+    if (aufruf.art == Aufruf::Erzeugen && dateien.size() != 1)
+        return falsch(QStringLiteral("--erzeugen braucht genau eine Datei"));
+    if (aufruf.art == Aufruf::Blatt && dateien.size() != 1)
+        return falsch(QStringLiteral("--blatt braucht genau eine Aufgaben-Datei"));
+    if (aufruf.art == Aufruf::Blatt && aufruf.pdf.isEmpty())
+        return falsch(QStringLiteral("--blatt braucht --pdf AUS.pdf"));
+    if (aufruf.art == Aufruf::Fenster && dateien.size() > 1)
+        return falsch(QStringLiteral("das Fenster öffnet höchstens eine Datei"));
     return aufruf;
 }
 
@@ -155,6 +320,9 @@ int Ausfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
     }
     case Aufruf::Umwandeln:
         return Umwandeln(aufruf.dateien.at(0), aufruf.dateien.at(1), aus, fehler);
+    case Aufruf::Erzeugen:
+        return Erzeugen(aufruf, aus, fehler);
+    case Aufruf::Blatt:
     case Aufruf::Fenster:
         break;
     }

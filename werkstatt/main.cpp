@@ -1,11 +1,13 @@
 // The Aufgaben-Werkstatt: with options a command-line tool that needs no
 // display, otherwise the editor window.
+#include "Arbeitsblatt.h"
 #include "Einrichten.h"
 #include "Werkstattfenster.h"
 #include "werkstatt/Kommandozeile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +23,17 @@ int main(int argc, char *argv[])
     const bool qtOptionen = std::any_of(argumente.begin(), argumente.end(), [](const QString &a) {
         return a.startsWith(u'-') && !a.startsWith(QLatin1String("--")) && a.size() > 1 && a != QLatin1String("-h");
     });
+    if (aufruf.art == Aufruf::Blatt) {
+        // A PDF file needs fonts, not a display. Qt is given no arguments:
+        // they are the workshop's own.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        int nurName = 1;
+        QGuiApplication app(nurName, argv);
+        QTextStream aus(stdout);
+        QTextStream fehler(stderr);
+        return BlattAusfuehren(aufruf, aus, fehler);
+    }
     if (aufruf.art != Aufruf::Fenster && !(aufruf.art == Aufruf::Falsch && qtOptionen)) {
         QCoreApplication app(argc, argv);
         QTextStream aus(stdout);

@@ -1,0 +1,501 @@
+#include "werkstatt/Arbeitsblatt.h"
+
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+#include "practice/Urteile.h"
+#include "werkstatt/Kommandozeile.h"
+#include "werkstatt/Pruefung.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+#include <map>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Sizes in tenths of a millimetre.
+constexpr double Zeile = 150;         // a task: room to write by hand
+constexpr double Nummernbreite = 90;  // "12." right-aligned in it
+constexpr double Einzug = 120;        // where the task itself begins
+constexpr double Spaltenabstand = 80; // between two columns of tasks
+constexpr double Ziffernplatz = 50;   // a digit written by hand
+constexpr double Grundlinie = 95;     // of the task's text, from its top
+constexpr double Tafelabstand = 40;   // above and below a table
+constexpr double Bildhoehe = 120;     // the pictures of a table
+constexpr double Kastenhoehe = 95;    // a box to write a digit in
+
+QFont Schrift(double hoehe, bool fett = false)
+{
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(qRound(hoehe));
+    schrift.setBold(fett);
+    return schrift;
+}
+// 20, 11, 14, 10 and 9 points.
+QFont Titelschrift()
+{
+    return Schrift(71, true);
+}
+QFont Textschrift()
+{
+    return Schrift(39);
+}
+QFont Aufgabenschrift(bool fett = false)
+{
+    return Schrift(49, fett);
+}
+QFont Basisschrift()
+{
+    return Schrift(32);
+}
+QFont Randschrift()
+{
+    return Schrift(32);
+}
+
+double Breite(const QFont &schrift, const QString &text)
+{
+    return QFontMetricsF(schrift).horizontalAdvance(text);
+}
+
+uint32_t Basis(uint8_t richtung)
+{
+    return IstZweierRichtung(richtung) ? 2 : 5;
+}
+
+// The number as the task shows it, and the answer.
+QString Gezeigt(const DateiAufgabe &a)
+{
+    return IstVomZehner(a.Richtung) ? QString::number(a.Zahl) : ZiffernInBasis(a.Zahl, Basis(a.Richtung));
+}
+QString Loesung(const DateiAufgabe &a)
+{
+    return IstVomZehner(a.Richtung) ? ZiffernInBasis(a.Zahl, Basis(a.Richtung)) : QString::number(a.Zahl);
+}
+
+bool Gueltig(uint8_t richtung)
+{
+    return richtung >= ZehnerInsZweier && richtung <= FuenferInsZehner;
+}
+
+// The colour of the binary or base-five side of a task.
+QColor Systemfarbe(uint8_t richtung, bool farbig)
+{
+    if (!farbig)
+        return Qt::black;
+    return IstZweierRichtung(richtung) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+}
+
+// Width of a task without its number.
+double Ausdrucksbreite(const DateiAufgabe &a, double luecke)
+{
+    const QFont schrift = Aufgabenschrift();
+    const QString basis = QString::number(Basis(a.Richtung));
+    if (IstVomZehner(a.Richtung))
+        return Breite(schrift, Gezeigt(a) + QStringLiteral(" = (")) + luecke + Breite(schrift, QStringLiteral(")"))
+               + Breite(Basisschrift(), basis);
+    return Breite(schrift, u'(' + Gezeigt(a) + u')') + Breite(Basisschrift(), basis)
+           + Breite(schrift, QStringLiteral(" = ")) + luecke;
+}
+
+// A help row fits a task whose number the program's table can hold.
+bool HilfeMoeglich(const DateiAufgabe &a)
+{
+    return Gueltig(a.Richtung) && a.Zahl >= 0 && !TabelleGesperrt(IstFuenferRichtung(a.Richtung), ModusDatei, a.Zahl);
+}
+
+// The table of a system: the weights (binary) or the euro notes and the
+// coin (base five), with the width of a column.
+struct Tafel {
+    QStringList bilder;
+    double spalte = 0;
+};
+Tafel TafelFuer(bool euro)
+{
+    Tafel tafel;
+    if (euro) {
+        for (uint32_t wert : EuroWerte)
+            tafel.bilder << (wert == 1 ? QStringLiteral("muenze1") : QStringLiteral("schein%1").arg(wert));
+        tafel.spalte = 200;
+    } else {
+        for (uint32_t wert : GewichtWerte)
+            tafel.bilder << QStringLiteral("gewicht%1").arg(wert);
+        tafel.spalte = 150;
+    }
+    return tafel;
+}
+
+// The program's pictures, each read once per sheet.
+class Bilder
+{
+public:
+    void Zeichnen(QPainter &p, const QString &name, const QRectF &platz)
+    {
+        auto &bild = m_bilder[name];
+        if (!bild)
+            bild = std::make_unique<QSvgRenderer>(QStringLiteral(":/bilder/%1.svg").arg(name));
+        QSizeF groesse = bild->defaultSize();
+        if (groesse.isEmpty())
+            return;
+        groesse.scale(platz.size(), Qt::KeepAspectRatio);
+        bild->render(&p, QRectF(platz.center().x() - groesse.width() / 2, platz.bottom() - groesse.height(),
+                                groesse.width(), groesse.height()));
+    }
+
+private:
+    std::map<QString, std::unique_ptr<QSvgRenderer>> m_bilder;
+};
+
+// What a page is painted with; no painter while only measuring.
+struct Maler {
+    QPainter *p = nullptr;
+    Bilder *bilder = nullptr;
+    bool farbig = true;
+    bool loesungen = false;
+};
+
+// A table with `zeilen` rows of boxes under its pictures, at (x, y); in the
+// answer key the digits of `zahl` in the first row. Returns its height.
+double TafelZeichnen(Maler &m, double x, double y, bool euro, int zeilen, std::optional<int32_t> zahl)
+{
+    const Tafel tafel = TafelFuer(euro);
+    const double hoehe = Bildhoehe + 10 + zeilen * (Kastenhoehe + 10);
+    if (!m.p)
+        return hoehe;
+    QPainter &p = *m.p;
+    QString ziffern;
+    if (zahl)
+        ziffern = ZiffernInBasis(*zahl, euro ? 5 : 2).rightJustified(tafel.bilder.size(), u'0');
+    const double kasten = std::min(tafel.spalte - 30, Kastenhoehe);
+    for (qsizetype i = 0; i < tafel.bilder.size(); ++i) {
+        const double links = x + i * tafel.spalte;
+        m.bilder->Zeichnen(p, tafel.bilder.at(i), QRectF(links + 8, y, tafel.spalte - 16, Bildhoehe));
+        for (int z = 0; z < zeilen; ++z) {
+            const QRectF feld(links + (tafel.spalte - kasten) / 2, y + Bildhoehe + 10 + z * (Kastenhoehe + 10), kasten,
+                              Kastenhoehe);
+            p.setPen(QPen(Qt::black, 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(feld);
+            if (z == 0 && m.loesungen && !ziffern.isEmpty()) {
+                p.setFont(Aufgabenschrift(true));
+                p.setPen(Systemfarbe(euro ? ZehnerInsFuenfer : ZehnerInsZweier, m.farbig));
+                p.drawText(feld, Qt::AlignCenter, ziffern.mid(i, 1));
+            }
+        }
+    }
+    return hoehe;
+}
+
+// One task at (x, y), with its help row when it has one.
+void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &platz, const DateiAufgabe &a)
+{
+    QPainter &p = *m.p;
+    const double x = platz.rechteck.x();
+    const double grund = platz.rechteck.y() + Grundlinie;
+    const QFont schrift = Aufgabenschrift();
+    const QFont basisschrift = Basisschrift();
+    const QColor farbe = Systemfarbe(a.Richtung, m.farbig);
+    const QString basis = QString::number(Basis(a.Richtung));
+    const double luecke = plan.luecke[a.Richtung];
+
+    p.setFont(schrift);
+    p.setPen(Qt::black);
+    const QString nummer = QStringLiteral("%1.").arg(platz.aufgabe + 1);
+    p.drawText(QPointF(x + Nummernbreite - Breite(schrift, nummer), grund), nummer);
+
+    double links = x + Einzug;
+    const auto schreiben = [&](const QString &text, const QFont &f, const QColor &c, double tiefer = 0) {
+        p.setFont(f);
+        p.setPen(c);
+        p.drawText(QPointF(links, grund + tiefer), text);
+        links += Breite(f, text);
+    };
+    const auto loesung = [&](const QColor &c) {
+        if (!m.loesungen)
+            return;
+        const QFont fett = Aufgabenschrift(true);
+        p.setFont(fett);
+        p.setPen(c);
+        p.drawText(QPointF(links + (luecke - Breite(fett, Loesung(a))) / 2, grund), Loesung(a));
+    };
+    if (IstVomZehner(a.Richtung)) {
+        schreiben(Gezeigt(a) + QStringLiteral(" = "), schrift, Qt::black);
+        schreiben(QStringLiteral("("), schrift, farbe);
+        loesung(farbe);
+        links += luecke;
+        schreiben(QStringLiteral(")"), schrift, farbe);
+        schreiben(basis, basisschrift, farbe, 18);
+    } else {
+        schreiben(u'(' + Gezeigt(a) + u')', schrift, farbe);
+        schreiben(basis, basisschrift, farbe, 18);
+        schreiben(QStringLiteral(" = "), schrift, Qt::black);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawLine(QPointF(links, grund + 12), QPointF(links + luecke, grund + 12));
+        loesung(Qt::black);
+    }
+    if (platz.hilfe)
+        TafelZeichnen(m, x + Einzug, platz.rechteck.y() + Zeile, IstFuenferRichtung(a.Richtung), 1, a.Zahl);
+}
+
+// Which systems the tasks use: binary, base five.
+std::pair<bool, bool> Systeme(const QList<DateiAufgabe> &aufgaben)
+{
+    bool zweier = false, fuenfer = false;
+    for (const DateiAufgabe &a : aufgaben) {
+        zweier = zweier || IstZweierRichtung(a.Richtung);
+        fuenfer = fuenfer || IstFuenferRichtung(a.Richtung);
+    }
+    return {zweier, fuenfer};
+}
+
+QString Titel(const Blattwahl &wahl, bool loesungen)
+{
+    const QString titel = wahl.titel.simplified();
+    if (!loesungen)
+        return titel;
+    return titel.isEmpty() ? QStringLiteral("Lösungen") : titel + QStringLiteral(" – Lösungen");
+}
+
+// The head of the first page: title, lines for name, class and date, what
+// to do, and the tables when they go there. Returns where the tasks begin.
+double KopfZeichnen(Maler &m, const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl)
+{
+    const double links = Blattplan::Links, rechts = Blattplan::Breite - Blattplan::Links;
+    double y = Blattplan::Oben;
+    const QString titel = Titel(wahl, m.loesungen);
+    // The row of the title is kept free without one: the sheet and its key
+    // have the same layout.
+    {
+        if (m.p && !titel.isEmpty()) {
+            m.p->setFont(Titelschrift());
+            m.p->setPen(Qt::black);
+            const QString gekuerzt = QFontMetricsF(Titelschrift()).elidedText(titel, Qt::ElideRight, rechts - links);
+            m.p->drawText(QRectF(links, y, rechts - links, 100), Qt::AlignLeft | Qt::AlignVCenter, gekuerzt);
+        }
+        y += 130;
+    }
+
+    if (m.p) {
+        QPainter &p = *m.p;
+        p.setFont(Textschrift());
+        const double grund = y + 50;
+        double x = links;
+        const std::pair<const char *, double> felder[] = {{"Name:", 1080}, {"Klasse:", 1420}, {"Datum:", rechts}};
+        for (const auto &[wort, ende] : felder) {
+            const QString text = QString::fromUtf8(wort);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(x, grund), text);
+            x += Breite(Textschrift(), text) + 15;
+            p.setPen(QPen(Qt::black, 2));
+            p.drawLine(QPointF(x, grund + 6), QPointF(ende, grund + 6));
+            x = ende + 50;
+        }
+    }
+    y += 110;
+
+    const auto [zweier, fuenfer] = Systeme(aufgaben);
+    QString auftrag = QStringLiteral("Schreibe jede Zahl im anderen Zahlensystem. Die kleine Zahl hinter der Klammer "
+                                     "nennt das Zahlensystem: ");
+    if (zweier && fuenfer)
+        auftrag += QStringLiteral("2 heißt Zweiersystem, 5 heißt Fünfersystem.");
+    else if (fuenfer)
+        auftrag += QStringLiteral("5 heißt Fünfersystem.");
+    else
+        auftrag += QStringLiteral("2 heißt Zweiersystem.");
+    const QRectF auftragsplatz(links, y, rechts - links, 400);
+    const QRectF auftragsrahmen = QFontMetricsF(Textschrift()).boundingRect(auftragsplatz, Qt::TextWordWrap, auftrag);
+    if (m.p) {
+        m.p->setFont(Textschrift());
+        m.p->setPen(Qt::black);
+        m.p->drawText(auftragsplatz, Qt::TextWordWrap, auftrag);
+    }
+    y += auftragsrahmen.height() + 60;
+
+    if (wahl.hilfe == Blattwahl::AufErsterSeite) {
+        const std::pair<bool, QString> tafeln[] = {{false, QStringLiteral("Gewichte-Tabelle (Zweiersystem)")},
+                                                   {true, QStringLiteral("Eurotabelle (Fünfersystem)")}};
+        for (const auto &[euro, name] : tafeln) {
+            if (euro ? !fuenfer : !zweier)
+                continue;
+            if (m.p) {
+                m.p->setFont(Schrift(39, true));
+                m.p->setPen(Qt::black);
+                m.p->drawText(QPointF(links, y + 40), name);
+            }
+            y += 60;
+            y += TafelZeichnen(m, links, y, euro, 2, std::nullopt) + Tafelabstand;
+        }
+        y += 20;
+    }
+    return y;
+}
+
+// Where the tasks begin on the following pages, below a line with the title.
+constexpr double Folgekopf = Blattplan::Oben + 110;
+
+void FolgekopfZeichnen(QPainter &p, const QString &titel)
+{
+    const double links = Blattplan::Links, rechts = Blattplan::Breite - Blattplan::Links;
+    p.setFont(Textschrift());
+    p.setPen(Qt::black);
+    p.drawText(QRectF(links, Blattplan::Oben, rechts - links, 50), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(Textschrift()).elidedText(titel, Qt::ElideRight, rechts - links));
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(links, Blattplan::Oben + 65), QPointF(rechts, Blattplan::Oben + 65));
+}
+
+void SeitenzahlZeichnen(QPainter &p, int seite, int seiten, bool loesungen)
+{
+    QString text = QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten);
+    if (loesungen)
+        text = QStringLiteral("Lösungen · ") + text;
+    p.setFont(Randschrift());
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, Blattplan::Unten + 20, Blattplan::Breite, 60), Qt::AlignCenter, text);
+}
+
+} // namespace
+
+Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl)
+{
+    Blattplan plan;
+    // The same room in every task of one direction, so that its width tells
+    // nothing about the answer.
+    const double wenigstens[5] = {0, 360, 300, 300, 300};
+    for (uint8_t r = ZehnerInsZweier; r <= FuenferInsZehner; ++r)
+        plan.luecke[r] = wenigstens[r];
+    for (const DateiAufgabe &a : aufgaben)
+        if (Gueltig(a.Richtung))
+            plan.luecke[a.Richtung] = std::max(plan.luecke[a.Richtung], Loesung(a).size() * Ziffernplatz + 50);
+
+    Maler messen;
+    plan.kopf = KopfZeichnen(messen, aufgaben, wahl);
+
+    const double breite = Blattplan::Breite - 2 * Blattplan::Links;
+    const double halbe = (breite - Spaltenabstand) / 2;
+    const bool unterAufgaben = wahl.hilfe == Blattwahl::UnterJederAufgabe;
+    plan.zweispaltig = !unterAufgaben && std::all_of(aufgaben.begin(), aufgaben.end(), [&](const DateiAufgabe &a) {
+        return !Gueltig(a.Richtung) || Einzug + Ausdrucksbreite(a, plan.luecke[a.Richtung]) <= halbe;
+    });
+    const int proZeile = plan.zweispaltig ? 2 : 1;
+    const double spalte = plan.zweispaltig ? halbe : breite;
+
+    int seite = 0;
+    double y = plan.kopf;
+    for (qsizetype i = 0; i < aufgaben.size(); i += proZeile) {
+        double hoehe = Zeile;
+        QList<Blattplan::Platz> zeile;
+        for (qsizetype k = i; k < std::min(i + proZeile, aufgaben.size()); ++k) {
+            Blattplan::Platz platz;
+            platz.aufgabe = k;
+            platz.hilfe = unterAufgaben && HilfeMoeglich(aufgaben.at(k));
+            const double h = Zeile + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand : 0);
+            hoehe = std::max(hoehe, h);
+            platz.rechteck = QRectF(Blattplan::Links + (k - i) * (halbe + Spaltenabstand), 0, spalte, h);
+            zeile.append(platz);
+        }
+        if (y + hoehe > Blattplan::Unten) {
+            ++seite;
+            y = Folgekopf;
+        }
+        for (Blattplan::Platz &platz : zeile) {
+            platz.seite = seite;
+            platz.rechteck.moveTop(y);
+            plan.plaetze.append(platz);
+        }
+        y += hoehe;
+    }
+    plan.seiten = seite + 1;
+    return plan;
+}
+
+bool BlattAusgeben(QPagedPaintDevice &geraet, const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl,
+                   Blatteile teile)
+{
+    geraet.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter p;
+    if (!p.begin(&geraet))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    const Blattplan plan = BlattPlanen(aufgaben, wahl);
+    Bilder bilder;
+    bool erste = true;
+    for (bool loesungen : {false, true}) {
+        if ((teile == Blatteile::Blatt && loesungen) || (teile == Blatteile::Loesungen && !loesungen))
+            continue;
+        Maler m{&p, &bilder, wahl.farbig, loesungen};
+        qsizetype naechste = 0;
+        for (int seite = 0; seite < plan.seiten; ++seite) {
+            if (!erste)
+                geraet.newPage();
+            erste = false;
+            p.save();
+            p.scale(geraet.logicalDpiX() / 254.0, geraet.logicalDpiY() / 254.0);
+            if (seite == 0)
+                KopfZeichnen(m, aufgaben, wahl);
+            else
+                FolgekopfZeichnen(p, Titel(wahl, loesungen));
+            for (; naechste < plan.plaetze.size() && plan.plaetze.at(naechste).seite == seite; ++naechste) {
+                const Blattplan::Platz &platz = plan.plaetze.at(naechste);
+                if (Gueltig(aufgaben.at(platz.aufgabe).Richtung))
+                    AufgabeZeichnen(m, plan, platz, aufgaben.at(platz.aufgabe));
+            }
+            SeitenzahlZeichnen(p, seite, plan.seiten, loesungen);
+            p.restore();
+        }
+    }
+    return p.end();
+}
+
+QByteArray BlattAlsPdf(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, Blatteile teile)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setTitle(Titel(wahl, teile == Blatteile::Loesungen));
+        pdf.setCreator(QStringLiteral("Quorvel Aufgaben-Werkstatt"));
+        pdf.setResolution(600);
+        if (!BlattAusgeben(pdf, aufgaben, wahl, teile))
+            return {};
+    }
+    return puffer.data();
+}
+
+int BlattAusfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
+{
+    const QString &datei = aufruf.dateien.at(0);
+    const int status = DateiPruefen(datei, aus, fehler);
+    if (status != 0) {
+        fehler << aufruf.pdf << ": nicht geschrieben, die Aufgaben-Datei hat Probleme" << Qt::endl;
+        return status;
+    }
+    const QList<DateiAufgabe> aufgaben = WieQuorvelLiest(datei).aufgaben;
+    if (aufgaben.isEmpty()) {
+        aus << datei << ":1: Die Datei enthält keine Aufgaben" << Qt::endl;
+        fehler << aufruf.pdf << ": nicht geschrieben" << Qt::endl;
+        return 1;
+    }
+    QList<std::pair<QString, Blatteile>> ausgaben = {{aufruf.pdf, Blatteile::Blatt}};
+    if (!aufruf.loesungen.isEmpty())
+        ausgaben.append({aufruf.loesungen, Blatteile::Loesungen});
+    for (const auto &[pfad, teile] : ausgaben) {
+        const QByteArray bytes = BlattAlsPdf(aufgaben, aufruf.blatt, teile);
+        const QString grund =
+            bytes.isEmpty() ? QStringLiteral("PDF konnte nicht erzeugt werden") : AtomarSchreiben(pfad, bytes);
+        if (!grund.isEmpty()) {
+            fehler << pfad << ": kann nicht geschrieben werden: " << grund << Qt::endl;
+            return 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The worksheet of a task file: the tasks numbered, in the file's order, as
+// a pupil writes them on paper, on A4 pages for a printer or a PDF file, and
+// the same sheet with the solutions filled in as the answer key.
+
+#include "practice/Aufgabendatei.h"
+#include "werkstatt/Blattwahl.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QPagedPaintDevice;
+class QTextStream;
+struct Aufruf;
+
+// Where everything lies on the pages, in tenths of a millimetre from the
+// top left corner of an A4 page (2100 x 2970).
+struct Blattplan {
+    static constexpr double Breite = 2100;
+    static constexpr double Hoehe = 2970;
+    static constexpr double Links = 180; // margins left and right
+    static constexpr double Oben = 150;
+    static constexpr double Unten = 2800; // the tasks end above this; the page number below
+
+    struct Platz {
+        qsizetype aufgabe = 0; // index into the tasks
+        int seite = 0;         // from 0
+        QRectF rechteck;       // the task with its help row
+        bool hilfe = false;    // a help row under the task
+    };
+    QList<Platz> plaetze; // in the order of the tasks
+    int seiten = 1;
+    bool zweispaltig = false;
+    double luecke[5] = {}; // room for the answer, per direction 1 to 4
+    double kopf = 0;       // where the tasks begin on the first page
+};
+
+// Lays out the tasks: two columns (numbered row by row) when every task fits
+// half the width and no help row goes under them, one column otherwise. A
+// task and its help row always stay on one page.
+Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl);
+
+enum class Blatteile
+{
+    Blatt,             // the worksheet
+    Loesungen,         // the answer key
+    BlattUndLoesungen, // the key on pages of its own after the sheet
+};
+
+// Paints the pages onto a printer or a PDF writer, set up for A4 here.
+// False when the device cannot be painted on.
+bool BlattAusgeben(QPagedPaintDevice &geraet, const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl,
+                   Blatteile teile);
+
+// The sheet or the key as the bytes of a PDF file.
+QByteArray BlattAlsPdf(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, Blatteile teile);
+
+// --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf]: the tasks the pupils'
+// program plays from the file, as worksheet and key. A file it would not
+// play to its end is refused with the messages of --pruefen. Needs a
+// QGuiApplication (fonts); returns the exit status as Ausfuehren does.
+int BlattAusfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler);

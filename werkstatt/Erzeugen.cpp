@@ -1,0 +1,139 @@
+#include "werkstatt/Erzeugen.h"
+
+#include "numbers/Zahlensysteme.h"
+#include "werkstatt/Pruefung.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+uint64_t Schluessel(uint8_t richtung, int32_t zahl)
+{
+    return (uint64_t{richtung} << 32) | static_cast<uint32_t>(zahl);
+}
+
+QList<uint8_t> Richtungen(const Erzeugungswunsch &wunsch)
+{
+    QList<uint8_t> richtungen;
+    for (uint8_t r = ZehnerInsZweier; r <= FuenferInsZehner; ++r) {
+        if (wunsch.zahlsystem == 2 && !IstZweierRichtung(r))
+            continue;
+        if (wunsch.zahlsystem == 5 && !IstFuenferRichtung(r))
+            continue;
+        if (wunsch.richtung != Richtungswahl::Beide && IstVomZehner(r) != (wunsch.richtung == Richtungswahl::VomZehner))
+            continue;
+        richtungen.append(r);
+    }
+    return richtungen;
+}
+
+DateiAufgabe Ziehen(const Erzeugungswunsch &wunsch, Zufallsgenerator &zufall)
+{
+    DateiAufgabe aufgabe;
+    if (wunsch.richtung == Richtungswahl::Beide) {
+        ZufallsAufgabe(zufall, wunsch.modus, wunsch.zahlsystem, aufgabe.Richtung, aufgabe.Zahl);
+        return aufgabe;
+    }
+    bool zweier = wunsch.zahlsystem == 2;
+    if (wunsch.zahlsystem == 0)
+        zweier = zufall.Random(2) == 0;
+    const bool vom = wunsch.richtung == Richtungswahl::VomZehner;
+    if (zweier)
+        aufgabe.Richtung = vom ? ZehnerInsZweier : ZweierInsZehner;
+    else
+        aufgabe.Richtung = vom ? ZehnerInsFuenfer : FuenferInsZehner;
+    aufgabe.Zahl = ZufallsZahl(zufall, wunsch.modus, aufgabe.Richtung);
+    return aufgabe;
+}
+
+} // namespace
+
+Erzeugungswunsch Lernziel()
+{
+    return {20, 0, ModusNormal, Richtungswahl::Beide};
+}
+
+QList<DateiAufgabe> AufgabenErzeugen(const Erzeugungswunsch &wunschEin, Zufallsgenerator &zufall,
+                                     const QList<DateiAufgabe> &vorhanden)
+{
+    Erzeugungswunsch wunsch = wunschEin;
+    wunsch.anzahl = std::clamp(wunsch.anzahl, WenigstensErzeugt, HoechstensErzeugt);
+    if (wunsch.zahlsystem != 2 && wunsch.zahlsystem != 5)
+        wunsch.zahlsystem = 0;
+    if (wunsch.modus < ModusLeicht || wunsch.modus > ModusSchwer)
+        wunsch.modus = ModusNormal;
+
+    const QList<uint8_t> richtungen = Richtungen(wunsch);
+    qsizetype moeglich = 0;
+    for (uint8_t r : richtungen)
+        moeglich += Obergrenze(wunsch.modus, r);
+
+    QSet<uint64_t> benutzt;
+    for (const DateiAufgabe &a : vorhanden)
+        if (richtungen.contains(a.Richtung) && a.Zahl >= 1 && a.Zahl <= Obergrenze(wunsch.modus, a.Richtung))
+            benutzt.insert(Schluessel(a.Richtung, a.Zahl));
+
+    QList<DateiAufgabe> aufgaben;
+    while (aufgaben.size() < wunsch.anzahl) {
+        // Every task of the ranges is used: a new round may repeat them.
+        if (benutzt.size() >= moeglich)
+            benutzt.clear();
+        DateiAufgabe aufgabe = Ziehen(wunsch, zufall);
+        // Drawing again finds an unused task quickly unless few are left;
+        // then one of those left is chosen directly.
+        for (int versuch = 0; versuch < 64 && benutzt.contains(Schluessel(aufgabe.Richtung, aufgabe.Zahl)); ++versuch)
+            aufgabe = Ziehen(wunsch, zufall);
+        if (benutzt.contains(Schluessel(aufgabe.Richtung, aufgabe.Zahl))) {
+            QList<DateiAufgabe> frei;
+            for (uint8_t r : richtungen)
+                for (int32_t z = 1; z <= Obergrenze(wunsch.modus, r); ++z)
+                    if (!benutzt.contains(Schluessel(r, z)))
+                        frei.append({r, z});
+            aufgabe = frei.at(zufall.Random(static_cast<uint32_t>(frei.size())));
+        }
+        benutzt.insert(Schluessel(aufgabe.Richtung, aufgabe.Zahl));
+        aufgaben.append(aufgabe);
+    }
+    return aufgaben;
+}
+
+QString Aufgabenzeile(const DateiAufgabe &aufgabe)
+{
+    const bool zweier = IstZweierRichtung(aufgabe.Richtung);
+    const QString wert =
+        IstVomZehner(aufgabe.Richtung) ? QString::number(aufgabe.Zahl) : ZiffernInBasis(aufgabe.Zahl, zweier ? 2 : 5);
+    return QString(zweier ? u'2' : u'5') + QChar(IstVomZehner(aufgabe.Richtung) ? u'z' : u'x') + QStringLiteral("  ")
+           + wert;
+}
+
+QString Erzeugungskommentar(const Erzeugungswunsch &wunsch, qsizetype anzahl)
+{
+    static const char *const stufe[] = {"", "leicht", "Normal", "schwer"};
+    const QString system = wunsch.zahlsystem == 2   ? QStringLiteral("Zweiersystem")
+                           : wunsch.zahlsystem == 5 ? QStringLiteral("Fünfersystem")
+                                                    : QStringLiteral("Zweier- und Fünfersystem");
+    const QString richtung = wunsch.richtung == Richtungswahl::VomZehner   ? QStringLiteral("vom Zehnersystem")
+                             : wunsch.richtung == Richtungswahl::InsZehner ? QStringLiteral("ins Zehnersystem")
+                                                                           : QStringLiteral("beide Richtungen");
+    const int m = wunsch.modus >= ModusLeicht && wunsch.modus <= ModusSchwer ? wunsch.modus : ModusNormal;
+    return QStringLiteral("* %1 Zufallsaufgaben, Stufe %2, %3, %4")
+        .arg(anzahl)
+        .arg(QLatin1String(stufe[m]), system, richtung);
+}
+
+QString Anhang(const QStringList &zeilen, const QString &kommentar, const QList<DateiAufgabe> &aufgaben)
+{
+    QString text;
+    const bool leer = zeilen.isEmpty() || (zeilen.size() == 1 && zeilen.first().isEmpty());
+    if (leer)
+        text += KopfzeileText() + u'\n';
+    else if (!zeilen.last().isEmpty())
+        text += u'\n';
+    if (!kommentar.isEmpty())
+        text += kommentar + u'\n';
+    for (const DateiAufgabe &a : aufgaben)
+        text += Aufgabenzeile(a) + u'\n';
+    return text;
+}
