@@ -104,11 +104,12 @@ int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
     else
         zufall.Randomize();
     const QList<DateiAufgabe> neu = AufgabenErzeugen(aufruf.wunsch, zufall, vorhanden);
-    const QString anhang = Anhang(zeilen, Erzeugungskommentar(aufruf.wunsch, neu.size()), neu);
     QStringList alle = zeilen;
-    if (!alle.isEmpty() && alle.last().isEmpty())
-        alle.removeLast();
-    alle += anhang.chopped(1).split(u'\n');
+    if (alle.isEmpty())
+        alle << KopfzeileText();
+    alle << Erzeugungskommentar(aufruf.wunsch, neu.size());
+    for (const DateiAufgabe &a : neu)
+        alle << Aufgabenzeile(a);
     const auto format = InQuorvelformat(alle);
     if (const auto *problem = std::get_if<Problem>(&format)) {
         aus << datei << ':' << problem->zeile << ": " << problem->meldung << Qt::endl;
@@ -133,7 +134,7 @@ template <typename T, size_t N>
 std::optional<T> Wahl(const QString &wert, const std::pair<const char *, T> (&woerter)[N])
 {
     for (const auto &[wort, bedeutung] : woerter)
-        if (wert == QLatin1String(wort))
+        if (wert == QString::fromUtf8(wort))
             return bedeutung;
     return std::nullopt;
 }

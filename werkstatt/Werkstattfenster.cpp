@@ -1,4 +1,7 @@
 #include "Werkstattfenster.h"
+#include "Blattdialog.h"
+#include "Erzeugendialog.h"
+#include "Rueckfragen.h"
 #include "ui_Werkstattfenster.h"
 
 #include "ui/Deutsch.h"
@@ -17,25 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString Programmname = QStringLiteral("Aufgaben-Werkstatt");
-
-// Message boxes with German buttons, whatever translations the machine has.
-void Hinweisbox(QWidget *eltern, QMessageBox::Icon art, const QString &titel, const QString &text)
-{
-    QMessageBox box(art, titel, text, QMessageBox::Ok, eltern);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
-}
-
-bool JaNeinFrage(QWidget *eltern, const QString &titel, const QString &text)
-{
-    QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No, eltern);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
 
 QString Dateiname(const QString &pfad)
 {
@@ -63,6 +47,9 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     connect(ui->MenSpeichernUnter, &QAction::triggered, this, &Werkstattfenster::MenSpeichernUnterClick);
     connect(ui->MenBeenden, &QAction::triggered, this, &QWidget::close);
     connect(ui->MenFormat, &QAction::triggered, this, &Werkstattfenster::MenFormatClick);
+    connect(ui->MenErzeugen, &QAction::triggered, this, &Werkstattfenster::MenErzeugenClick);
+    connect(ui->MenLernziel, &QAction::triggered, this, &Werkstattfenster::MenLernzielClick);
+    connect(ui->MenArbeitsblatt, &QAction::triggered, this, &Werkstattfenster::MenArbeitsblattClick);
     connect(ui->LBProbleme, &QListWidget::itemActivated, this, &Werkstattfenster::LBProblemeDoubleClick);
     connect(ui->EText->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
 
@@ -300,4 +287,77 @@ void Werkstattfenster::MenFormatClick()
                               "5z  312\n"
                               "5x  432\n\n"
                               "Leere Zeilen beenden die Aufgaben; für Abstand eine Zeile mit * schreiben."));
+}
+
+void Werkstattfenster::AufgabenAnhaengen(const Erzeugungswunsch &wunsch)
+{
+    const QStringList zeilen = ui->EText->Zeilen();
+    QList<DateiAufgabe> vorhanden;
+    for (const Zeilenbefund &z : ui->EText->Befunde())
+        if (z.art == Zeilenbefund::Aufgabe)
+            vorhanden.append(z.aufgabe);
+    m_zufall.Randomize();
+    const QList<DateiAufgabe> neu = AufgabenErzeugen(wunsch, m_zufall, vorhanden);
+    const QString anhang = Anhang(zeilen, Erzeugungskommentar(wunsch, neu.size()), neu);
+
+    // One step to undo; the cursor after the new tasks.
+    QTextCursor cursor(ui->EText->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(anhang);
+    ui->EText->setTextCursor(cursor);
+    ui->EText->ensureCursorVisible();
+    const int letzte = ui->EText->document()->blockCount() - 1;
+    BefundZeigen();
+    statusBar()->showMessage(QStringLiteral("%1 Zufallsaufgaben angehängt (Zeile %2 bis %3).")
+                                 .arg(neu.size())
+                                 .arg(letzte - neu.size() + 1)
+                                 .arg(letzte));
+}
+
+void Werkstattfenster::MenErzeugenClick()
+{
+    if (!m_erzeugen) {
+        m_erzeugen = new Erzeugendialog(this);
+        m_erzeugen->setObjectName(QStringLiteral("DialogErzeugen"));
+    }
+    if (m_erzeugen->exec() == QDialog::Accepted)
+        AufgabenAnhaengen(m_erzeugen->Wunsch());
+}
+
+void Werkstattfenster::MenLernzielClick()
+{
+    AufgabenAnhaengen(Lernziel());
+}
+
+void Werkstattfenster::MenArbeitsblattClick()
+{
+    const Befund befund = BefundZeigen();
+    if (!befund.Brauchbar()) {
+        QStringList zeilen;
+        for (const Problem &p : befund.probleme.first(std::min<qsizetype>(befund.probleme.size(), 8)))
+            zeilen << QStringLiteral("Zeile %1: %2").arg(p.zeile).arg(p.meldung);
+        if (befund.probleme.size() > 8)
+            zeilen << QStringLiteral("… und %1 weitere (siehe Probleme).").arg(befund.probleme.size() - 8);
+        ui->EText->ZuZeileGehen(befund.probleme.first().zeile);
+        Hinweisbox(this, QMessageBox::Warning, Programmname,
+                   QStringLiteral("Ein Arbeitsblatt gibt es erst, wenn die Datei keine Probleme mehr hat:\n\n")
+                       + zeilen.join(u'\n'));
+        return;
+    }
+    QList<DateiAufgabe> aufgaben;
+    for (const Zeilenbefund &z : befund.zeilen)
+        if (z.art == Zeilenbefund::Aufgabe)
+            aufgaben.append(z.aufgabe);
+    if (aufgaben.isEmpty()) {
+        Hinweisbox(this, QMessageBox::Information, Programmname,
+                   QStringLiteral("Die Datei enthält noch keine Aufgaben.\n"
+                                  "„Aufgaben → Zufallsaufgaben erzeugen“ fügt welche ein."));
+        return;
+    }
+    if (!m_blatt) {
+        m_blatt = new Blattdialog(this);
+        m_blatt->setObjectName(QStringLiteral("DialogArbeitsblatt"));
+    }
+    m_blatt->AufgabenSetzen(aufgaben, m_pfad);
+    m_blatt->exec();
 }

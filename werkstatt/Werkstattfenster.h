@@ -3,6 +3,7 @@
 // the teacher types, the list of all problems, a summary, and saving in the
 // format the pupils' program reads.
 
+#include "werkstatt/Erzeugen.h"
 #include "werkstatt/Pruefung.h"
 
 #include <QMainWindow>
@@ -12,6 +13,8 @@
 namespace Ui {
 class Werkstattfenster;
 }
+class Blattdialog;
+class Erzeugendialog;
 class QCloseEvent;
 class QFileDialog;
 class QLabel;
@@ -32,6 +35,11 @@ public:
 
     QString Pfad() const { return m_pfad; }
 
+    // Appends random tasks to the text, none that it holds already.
+    void AufgabenAnhaengen(const Erzeugungswunsch &wunsch);
+    // Draws the tasks; reseeded from its seed source before every drawing.
+    Zufallsgenerator &Zufall() { return m_zufall; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -41,6 +49,9 @@ private:
     bool MenSpeichernClick();
     bool MenSpeichernUnterClick();
     void MenFormatClick();
+    void MenErzeugenClick();
+    void MenLernzielClick();
+    void MenArbeitsblattClick();
     void LBProblemeDoubleClick();
 
     Befund BefundZeigen(); // returns what it shows
@@ -54,5 +65,8 @@ private:
     QTimer *m_befundUhr;
     QFileDialog *m_oeffnen = nullptr;
     QFileDialog *m_speichern = nullptr;
+    Erzeugendialog *m_erzeugen = nullptr; // made when first needed, then kept
+    Blattdialog *m_blatt = nullptr;
+    Zufallsgenerator m_zufall;
     QString m_pfad; // the file opened or saved last, empty for a new text
 };

@@ -1,0 +1,349 @@
+// Random tasks for a task file: the ranges of every level, system and
+// direction, no task twice while the ranges allow it, the same draws as a
+// random series, and files that the pupils' program plays with exactly the
+// tasks drawn (also through --erzeugen). The bounds are those of the
+// program's levels, written out here.
+#include "practice/Aufgabendatei.h"
+#include "werkstatt/Erzeugen.h"
+#include "werkstatt/Kommandozeile.h"
+#include "werkstatt/Pruefung.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray K("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n");
+
+using Aufgaben = QList<DateiAufgabe>;
+
+QString alsText(const DateiAufgabe &a)
+{
+    return QStringLiteral("%1:%2").arg(a.Richtung).arg(a.Zahl);
+}
+QStringList alsText(const Aufgaben &aufgaben)
+{
+    QStringList texte;
+    for (const DateiAufgabe &a : aufgaben)
+        texte << alsText(a);
+    return texte;
+}
+
+// The tasks the pupils' program's reader plays from a file, and its message
+// when it stops early.
+QStringList vomLeser(const QString &pfad, QString *meldung)
+{
+    QStringList aufgaben;
+    Aufgabenleser leser;
+    if (auto fehler = leser.Oeffnen(pfad)) {
+        *meldung = fehler->text;
+        return aufgaben;
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const auto ergebnis = leser.Naechste();
+        if (const auto *a = std::get_if<DateiAufgabe>(&ergebnis)) {
+            aufgaben << alsText(*a);
+            continue;
+        }
+        if (const auto *f = std::get_if<Lesefehler>(&ergebnis))
+            *meldung = f->text;
+        break;
+    }
+    return aufgaben;
+}
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The random series' generator, written out: x := x * 134775813 + 1, and a
+// draw from 0 to n - 1 is the high half of n * x.
+struct Lcg {
+    uint32_t x;
+    uint32_t operator()(uint32_t n)
+    {
+        x = x * 134775813u + 1u;
+        return static_cast<uint32_t>((uint64_t{n} * x) >> 32);
+    }
+};
+
+int ausfuehren(const QStringList &argumente, QString *ausgabe = nullptr)
+{
+    QString aus, fehler;
+    QTextStream ausStrom(&aus), fehlerStrom(&fehler);
+    const int status = Ausfuehren(AufrufLesen(argumente), ausStrom, fehlerStrom);
+    if (ausgabe)
+        *ausgabe = aus + fehler;
+    return status;
+}
+
+} // namespace
+
+class TestErzeugen : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+
+private slots:
+    void initTestCase() { QVERIFY(ordner.isValid()); }
+
+    // clang-format off
+    void bereiche_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<QList<int>>("richtungen"); // the directions allowed
+        QTest::addColumn<int>("zweierGrenze");
+        QTest::addColumn<int>("fuenferGrenze");
+        const int vom = int(Richtungswahl::VomZehner), ins = int(Richtungswahl::InsZehner), beide = int(Richtungswahl::Beide);
+        QTest::newRow("easy binary, from decimal") << 2 << 1 << vom << QList<int>{1} << 63 << 0;
+        QTest::newRow("easy binary, into decimal") << 2 << 1 << ins << QList<int>{2} << 63 << 0;
+        QTest::newRow("easy base five, both") << 5 << 1 << beide << QList<int>{3, 4} << 0 << 200;
+        QTest::newRow("normal, both systems") << 0 << 2 << beide << QList<int>{1, 2, 3, 4} << 300 << 800;
+        QTest::newRow("normal, both, from decimal") << 0 << 2 << vom << QList<int>{1, 3} << 300 << 800;
+        QTest::newRow("hard binary") << 2 << 3 << beide << QList<int>{1, 2} << 1023 << 0;
+        QTest::newRow("hard, both, into decimal") << 0 << 3 << ins << QList<int>{2, 4} << 1023 << 3500;
+        QTest::newRow("hard base five, from decimal") << 5 << 3 << vom << QList<int>{3} << 0 << 3500;
+    }
+    // clang-format on
+    void bereiche()
+    {
+        QFETCH(int, system);
+        QFETCH(int, modus);
+        QFETCH(int, richtung);
+        QFETCH(QList<int>, richtungen);
+        QFETCH(int, zweierGrenze);
+        QFETCH(int, fuenferGrenze);
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 4711;
+        const Erzeugungswunsch wunsch{100, uint8_t(system), uint8_t(modus), Richtungswahl(richtung)};
+        const Aufgaben aufgaben = AufgabenErzeugen(wunsch, zufall);
+        QCOMPARE(aufgaben.size(), 100);
+
+        QMap<int, QSet<int>> gesehen;
+        for (const DateiAufgabe &a : aufgaben) {
+            QVERIFY2(richtungen.contains(a.Richtung), qPrintable(alsText(a)));
+            const int grenze = a.Richtung <= 2 ? zweierGrenze : fuenferGrenze;
+            QVERIFY2(a.Zahl >= 1 && a.Zahl <= grenze, qPrintable(alsText(a)));
+            gesehen[a.Richtung].insert(a.Zahl);
+        }
+        QCOMPARE(gesehen.keys(), richtungen);
+        // Every task differs while the ranges hold 100; the easy binary
+        // direction holds only 63, so each of them comes, and no more than
+        // twice.
+        qsizetype verschieden = 0;
+        for (const QSet<int> &zahlen : gesehen)
+            verschieden += zahlen.size();
+        if (richtungen.size() == 1 && zweierGrenze == 63) {
+            QCOMPARE(verschieden, 63);
+            QCOMPARE(*std::min_element(gesehen.first().begin(), gesehen.first().end()), 1);
+            QCOMPARE(*std::max_element(gesehen.first().begin(), gesehen.first().end()), 63);
+        } else {
+            QCOMPARE(verschieden, 100);
+        }
+    }
+
+    // Both directions: drawn exactly as a random series draws its tasks.
+    void wieDieSerie()
+    {
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 20261216;
+        const Aufgaben aufgaben = AufgabenErzeugen({5, 0, ModusNormal, Richtungswahl::Beide}, zufall);
+        Lcg lcg{20261216};
+        QStringList erwartet;
+        for (int i = 0; i < 5; ++i) {
+            lcg(2); // the series draws the pair of one system first, unused for both
+            const uint32_t richtung = lcg(4) + 1;
+            const uint32_t grenze = richtung <= 2 ? 300 : 800;
+            erwartet << QStringLiteral("%1:%2").arg(richtung).arg(lcg(grenze) + 1);
+        }
+        QCOMPARE(alsText(aufgaben), erwartet);
+    }
+
+    // Tasks already in the file are not drawn again: with 60 of the 63 easy
+    // binary numbers there, three new ones are the three left.
+    void vorhandeneNichtNochmal()
+    {
+        Aufgaben vorhanden;
+        for (int32_t z = 1; z <= 63; ++z)
+            if (z != 7 && z != 40 && z != 63)
+                vorhanden.append({ZehnerInsZweier, z});
+        vorhanden.append({ZweierInsZehner, 7}); // the other direction is another task
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 1;
+        Aufgaben neu = AufgabenErzeugen({3, 2, ModusLeicht, Richtungswahl::VomZehner}, zufall, vorhanden);
+        std::sort(neu.begin(), neu.end(), [](const auto &a, const auto &b) { return a.Zahl < b.Zahl; });
+        QCOMPARE(alsText(neu), (QStringList{"1:7", "1:40", "1:63"}));
+    }
+
+    void anzahlBegrenzt()
+    {
+        Zufallsgenerator zufall;
+        QCOMPARE(AufgabenErzeugen({0, 0, ModusNormal, Richtungswahl::Beide}, zufall).size(), 1);
+        QCOMPARE(AufgabenErzeugen({1000, 0, ModusNormal, Richtungswahl::Beide}, zufall).size(), 100);
+        QCOMPARE(Lernziel().anzahl, 20);
+        QCOMPARE(Lernziel().modus, ModusNormal);
+        QCOMPARE(Lernziel().zahlsystem, 0);
+    }
+
+    // clang-format off
+    void zeile_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("2z") << 1 << 13 << "2z  13";
+        QTest::newRow("2x") << 2 << 11 << "2x  1011";
+        QTest::newRow("5z") << 3 << 312 << "5z  312";
+        QTest::newRow("5x") << 4 << 117 << "5x  432";
+        QTest::newRow("5x, hard") << 4 << 3500 << "5x  103000";
+        QTest::newRow("2x, hard") << 2 << 1023 << "2x  1111111111";
+    }
+    // clang-format on
+    void zeile()
+    {
+        QFETCH(int, richtung);
+        QFETCH(int, zahl);
+        QFETCH(QString, zeile);
+        QCOMPARE(Aufgabenzeile({uint8_t(richtung), zahl}), zeile);
+        // The pupils' program reads it back as the same task.
+        const auto gelesen = AufgabenzeileLesen(zeile.toLatin1());
+        QVERIFY(std::holds_alternative<DateiAufgabe>(gelesen));
+        QCOMPARE(alsText(std::get<DateiAufgabe>(gelesen)), QStringLiteral("%1:%2").arg(richtung).arg(zahl));
+    }
+
+    // clang-format off
+    void anhang_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("anhang");
+        const QString kopf = QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *");
+        QTest::newRow("empty text") << QStringList{} << kopf + "\n* neu\n2z  13\n";
+        QTest::newRow("one empty line") << QStringList{""} << kopf + "\n* neu\n2z  13\n";
+        QTest::newRow("header without line end") << QStringList{kopf} << "\n* neu\n2z  13\n";
+        QTest::newRow("ended by a line end") << QStringList{kopf, "5x  4", ""} << "* neu\n2z  13\n";
+    }
+    // clang-format on
+    void anhang()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, anhang);
+        QCOMPARE(Anhang(zeilen, QStringLiteral("* neu"), {{ZehnerInsZweier, 13}}), anhang);
+    }
+
+    // What the window and --erzeugen write, the pupils' program plays: the
+    // tasks drawn, in their order.
+    void quorvelSpieltSie()
+    {
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 99;
+        const Erzeugungswunsch wunsch = Lernziel();
+        const Aufgaben aufgaben = AufgabenErzeugen(wunsch, zufall);
+        const QString text = Anhang({}, Erzeugungskommentar(wunsch, aufgaben.size()), aufgaben);
+        QCOMPARE(text.section(u'\n', 1, 1),
+                 QStringLiteral("* 20 Zufallsaufgaben, Stufe Normal, Zweier- und Fünfersystem, beide Richtungen"));
+        QStringList zeilen = text.split(u'\n');
+        zeilen.removeLast();
+        const auto format = InQuorvelformat(zeilen);
+        QVERIFY(std::holds_alternative<Quorvelformat>(format));
+        const QString pfad = ordner.filePath(QStringLiteral("lernziel.kwt"));
+        QCOMPARE(AtomarSchreiben(pfad, std::get<Quorvelformat>(format).bytes), QString());
+        QString meldung;
+        QCOMPARE(vomLeser(pfad, &meldung), alsText(aufgaben));
+        QCOMPARE(meldung, QString());
+        QVERIFY(TextPruefen(zeilen).Brauchbar());
+    }
+
+    void kommandozeile()
+    {
+        const QString neu = ordner.filePath(QStringLiteral("neu.kwt"));
+        QString ausgabe;
+        QCOMPARE(ausfuehren({"--erzeugen", neu, "--startwert", "5"}, &ausgabe), 0);
+        QCOMPARE(ausgabe, neu + QStringLiteral(": 20 Zufallsaufgaben angehängt\n"));
+        const QByteArray erste = lesen(neu);
+        QVERIFY(erste.startsWith(K
+                                 + "* 20 Zufallsaufgaben, Stufe Normal, Zweier- und F\xfcnfersystem, beide "
+                                   "Richtungen\r\n"));
+        QString meldung;
+        QStringList gespielt = vomLeser(neu, &meldung);
+        QCOMPARE(gespielt.size(), 20);
+        QCOMPARE(meldung, QString());
+
+        // The same seed draws the same tasks.
+        const QString gleich = ordner.filePath(QStringLiteral("gleich.kwt"));
+        QCOMPARE(ausfuehren({"--erzeugen", gleich, "--startwert", "5"}), 0);
+        QCOMPARE(lesen(gleich), erste);
+
+        // Appended to a file: its tasks stay, none comes twice.
+        QCOMPARE(ausfuehren({"--erzeugen", neu, "--anzahl", "30", "--system", "fuenfer", "--stufe", "leicht",
+                             "--richtung", "ins", "--startwert", "6"}),
+                 0);
+        gespielt = vomLeser(neu, &meldung);
+        QCOMPARE(gespielt.size(), 50);
+        QCOMPARE(QSet<QString>(gespielt.begin(), gespielt.end()).size(), 50);
+        for (const QString &a : gespielt.mid(20)) {
+            QVERIFY2(a.startsWith(u"4:") && a.mid(2).toInt() <= 200, qPrintable(a));
+        }
+        QVERIFY(lesen(neu).contains("\r\n* 30 Zufallsaufgaben, Stufe leicht, F\xfcnfersystem, ins Zehnersystem\r\n"));
+
+        // A file that cannot be read is left alone.
+        QCOMPARE(ausfuehren({"--erzeugen", ordner.path()}, &ausgabe), 2);
+        QVERIFY(ausgabe.startsWith(ordner.path() + QStringLiteral(": kann nicht gelesen werden: ")));
+    }
+
+    // clang-format off
+    void aufruf_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("count too large") << QStringList{"--erzeugen", "a", "--anzahl", "101"} << "--anzahl 101: erlaubt sind 1 bis 100";
+        QTest::newRow("count missing") << QStringList{"--erzeugen", "a", "--anzahl"} << "--anzahl braucht einen Wert";
+        QTest::newRow("unknown system") << QStringList{"--erzeugen", "a", "--system", "drei"} << "--system drei: unbekannter Wert";
+        QTest::newRow("no file") << QStringList{"--erzeugen"} << "--erzeugen braucht genau eine Datei";
+        QTest::newRow("option of another call") << QStringList{"--pruefen", "a", "--stufe", "leicht"} << "--stufe gehört zu --erzeugen";
+        QTest::newRow("sheet without pdf") << QStringList{"--blatt", "a"} << "--blatt braucht --pdf AUS.pdf";
+        QTest::newRow("sheet option for generating") << QStringList{"--erzeugen", "a", "--titel", "T"} << "--titel gehört zu --blatt";
+        QTest::newRow("twice") << QStringList{"--blatt", "a", "--pdf", "x", "--pdf", "y"} << "unbekannte oder doppelte Option --pdf";
+        QTest::newRow("unknown help") << QStringList{"--blatt", "a", "--pdf", "x", "--hilfe", "viel"} << "--hilfe viel: unbekannter Wert";
+    }
+    // clang-format on
+    void aufruf()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        const Aufruf a = AufrufLesen(argumente);
+        QCOMPARE(int(a.art), int(Aufruf::Falsch));
+        QCOMPARE(a.meldung, meldung);
+    }
+
+    void aufrufGelesen()
+    {
+        const Aufruf e = AufrufLesen({"--erzeugen", "a.kwt", "--anzahl", "7", "--system", "fünfer", "--stufe", "Schwer",
+                                      "--richtung", "vom", "--startwert", "42"});
+        QCOMPARE(int(e.art), int(Aufruf::Erzeugen));
+        QCOMPARE(e.dateien, QStringList{"a.kwt"});
+        QCOMPARE(e.wunsch.anzahl, 7);
+        QCOMPARE(e.wunsch.zahlsystem, 5);
+        QCOMPARE(e.wunsch.modus, ModusSchwer);
+        QVERIFY(e.wunsch.richtung == Richtungswahl::VomZehner);
+        QCOMPARE(e.startwert, std::optional<uint32_t>(42));
+        const Aufruf b = AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--loesungen", "b.pdf", "--titel",
+                                      "Klasse 5b", "--hilfe", "seite", "--schwarzweiss"});
+        QCOMPARE(int(b.art), int(Aufruf::Blatt));
+        QCOMPARE(b.pdf, QStringLiteral("a.pdf"));
+        QCOMPARE(b.loesungen, QStringLiteral("b.pdf"));
+        QCOMPARE(b.blatt.titel, QStringLiteral("Klasse 5b"));
+        QCOMPARE(int(b.blatt.hilfe), int(Blattwahl::AufErsterSeite));
+        QVERIFY(!b.blatt.farbig);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestErzeugen)
+#include "tst_erzeugen.moc"

@@ -1,0 +1,155 @@
+#include "Blattdialog.h"
+#include "Rueckfragen.h"
+#include "ui_Blattdialog.h"
+
+#include "ui/Deutsch.h"
+#include "werkstatt/Pruefung.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+Blattdialog::Blattdialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::Blattdialog>())
+{
+    ui->setupUi(this);
+    ui->ETitel->setText(Blattwahl().titel);
+    connect(ui->BVorschau, &QPushButton::clicked, this, &Blattdialog::BVorschauClick);
+    connect(ui->BDrucken, &QPushButton::clicked, this, &Blattdialog::BDruckenClick);
+    connect(ui->BPdf, &QPushButton::clicked, this, &Blattdialog::BPdfClick);
+    connect(ui->BSchliessen, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CBHilfe, &QComboBox::currentIndexChanged, this, &Blattdialog::UmfangZeigen);
+    connect(ui->CBLoesungen, &QCheckBox::toggled, this, &Blattdialog::UmfangZeigen);
+}
+
+Blattdialog::~Blattdialog() = default;
+
+void Blattdialog::AufgabenSetzen(const QList<DateiAufgabe> &aufgaben, const QString &aufgabendatei)
+{
+    m_aufgaben = aufgaben;
+    m_aufgabendatei = aufgabendatei;
+    UmfangZeigen();
+}
+
+Blattwahl Blattdialog::Wahl() const
+{
+    Blattwahl wahl;
+    wahl.titel = ui->ETitel->text();
+    wahl.farbig = ui->RBFarbig->isChecked();
+    wahl.hilfe = static_cast<Blattwahl::Hilfe>(std::clamp(ui->CBHilfe->currentIndex(), 0, 2));
+    return wahl;
+}
+
+Blatteile Blattdialog::Teile() const
+{
+    return ui->CBLoesungen->isChecked() ? Blatteile::BlattUndLoesungen : Blatteile::Blatt;
+}
+
+void Blattdialog::UmfangZeigen()
+{
+    const int seiten = BlattPlanen(m_aufgaben, Wahl()).seiten;
+    QString umfang = QStringLiteral("%1 Aufgaben auf %2 %3")
+                         .arg(m_aufgaben.size())
+                         .arg(seiten)
+                         .arg(seiten == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
+    if (ui->CBLoesungen->isChecked())
+        umfang += QStringLiteral(", dazu %1 %2 Lösungen")
+                      .arg(seiten)
+                      .arg(seiten == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
+    ui->LUmfang->setText(umfang + u'.');
+}
+
+std::unique_ptr<QPrinter> Blattdialog::Drucker() const
+{
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The sheet places everything from the paper's corner.
+    drucker->setFullPage(true);
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setDocName(Wahl().titel);
+    return drucker;
+}
+
+void Blattdialog::BVorschauClick()
+{
+    const auto drucker = Drucker();
+    QPrintPreviewDialog vorschau(drucker.get(), this);
+    vorschau.setObjectName(QStringLiteral("DialogVorschau"));
+    vorschau.setWindowTitle(QStringLiteral("Vorschau: Arbeitsblatt"));
+    vorschau.resize(800, 900);
+    const Blattwahl wahl = Wahl();
+    const Blatteile teile = Teile();
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter *p) { BlattAusgeben(*p, m_aufgaben, wahl, teile); });
+    vorschau.exec();
+}
+
+void Blattdialog::BDruckenClick()
+{
+    const auto drucker = Drucker();
+    QPrintDialog dialog(drucker.get(), this);
+    dialog.setObjectName(QStringLiteral("DialogDrucken"));
+    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!BlattAusgeben(*drucker, m_aufgaben, Wahl(), Teile()))
+        Hinweisbox(this, QMessageBox::Warning, Programmname,
+                   QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
+}
+
+QString Blattdialog::Loesungspfad(const QString &pdf)
+{
+    const QFileInfo info(pdf);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-Loesungen.pdf"));
+}
+
+void Blattdialog::BPdfClick()
+{
+    if (!m_pdfDialog) {
+        m_pdfDialog = DeutscherDateidialog(this, QStringLiteral("DialogPdf"),
+                                           QStringLiteral("Arbeitsblatt als PDF speichern"), true);
+        m_pdfDialog->setNameFilters({QStringLiteral("PDF-Datei (*.pdf)")});
+        m_pdfDialog->setDefaultSuffix(QStringLiteral("pdf"));
+    }
+    const QFileInfo datei(m_aufgabendatei);
+    if (!m_aufgabendatei.isEmpty())
+        m_pdfDialog->setDirectory(datei.absolutePath());
+    m_pdfDialog->selectFile((m_aufgabendatei.isEmpty() ? QStringLiteral("Arbeitsblatt") : datei.completeBaseName())
+                            + QStringLiteral(".pdf"));
+    if (m_pdfDialog->exec() != QDialog::Accepted || m_pdfDialog->selectedFiles().isEmpty())
+        return;
+    PdfSpeichern(m_pdfDialog->selectedFiles().first());
+}
+
+bool Blattdialog::PdfSpeichern(const QString &pfad)
+{
+    QList<std::pair<QString, Blatteile>> dateien = {{pfad, Blatteile::Blatt}};
+    if (ui->CBLoesungen->isChecked()) {
+        const QString loesungen = Loesungspfad(pfad);
+        if (QFileInfo::exists(loesungen)
+            && !JaNeinFrage(
+                this, Programmname,
+                QStringLiteral("Die Datei „%1“ gibt es schon.\nSoll sie durch das Lösungsblatt ersetzt werden?")
+                    .arg(QFileInfo(loesungen).fileName())))
+            return false;
+        dateien.append({loesungen, Blatteile::Loesungen});
+    }
+    QStringList namen;
+    for (const auto &[datei, teile] : dateien) {
+        const QByteArray bytes = BlattAlsPdf(m_aufgaben, Wahl(), teile);
+        const QString grund =
+            bytes.isEmpty() ? QStringLiteral("Das PDF konnte nicht erzeugt werden") : AtomarSchreiben(datei, bytes);
+        if (!grund.isEmpty()) {
+            Hinweisbox(this, QMessageBox::Warning, Programmname,
+                       QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2.").arg(datei, grund));
+            return false;
+        }
+        namen << QStringLiteral("„%1“").arg(QFileInfo(datei).fileName());
+    }
+    ui->LUmfang->setText(QStringLiteral("Gespeichert: %1.").arg(namen.join(QStringLiteral(" und "))));
+    return true;
+}

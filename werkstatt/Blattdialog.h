@@ -1,0 +1,50 @@
+#pragma once
+// The worksheet of the open file: title, colours, help rows and answer key
+// chosen here, then previewed, printed or saved as PDF. Kept by the window,
+// so the choices stay for the rest of the run.
+
+#include "practice/Aufgabendatei.h"
+#include "werkstatt/Arbeitsblatt.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Blattdialog;
+}
+class QFileDialog;
+class QPrinter;
+
+class Blattdialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Blattdialog(QWidget *parent = nullptr);
+    ~Blattdialog() override;
+
+    // The tasks to print, and the task file's path (where the PDF goes, and
+    // its name).
+    void AufgabenSetzen(const QList<DateiAufgabe> &aufgaben, const QString &aufgabendatei);
+    Blattwahl Wahl() const;
+
+    // Writes the sheet, and with the key chosen the key beside it
+    // (NAME-Loesungen.pdf); asks before replacing another key file. A
+    // message box says why when it cannot.
+    bool PdfSpeichern(const QString &pfad);
+    static QString Loesungspfad(const QString &pdf);
+
+private:
+    void BVorschauClick();
+    void BDruckenClick();
+    void BPdfClick();
+    void UmfangZeigen();
+    Blatteile Teile() const;
+    std::unique_ptr<QPrinter> Drucker() const;
+
+    std::unique_ptr<Ui::Blattdialog> ui;
+    QList<DateiAufgabe> m_aufgaben;
+    QString m_aufgabendatei;
+    QFileDialog *m_pdfDialog = nullptr;
+};

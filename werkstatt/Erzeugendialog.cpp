@@ -1,0 +1,60 @@
+#include "Erzeugendialog.h"
+#include "ui_Erzeugendialog.h"
+
+#include <QPushButton>
+
+namespace {
+// The order of the choices in the boxes.
+constexpr uint8_t Systeme[] = {2, 5, 0};
+constexpr Richtungswahl Richtungen[] = {Richtungswahl::VomZehner, Richtungswahl::InsZehner, Richtungswahl::Beide};
+} // namespace
+
+Erzeugendialog::Erzeugendialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::Erzeugendialog>())
+{
+    ui->setupUi(this);
+    ui->Knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Einfügen"));
+    ui->Knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    connect(ui->Knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->Knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->BLernziel, &QPushButton::clicked, this, [this] { WunschSetzen(Lernziel()); });
+    connect(ui->CBSystem, &QComboBox::currentIndexChanged, this, &Erzeugendialog::BereichZeigen);
+    connect(ui->CBStufe, &QComboBox::currentIndexChanged, this, &Erzeugendialog::BereichZeigen);
+    WunschSetzen(Lernziel());
+}
+
+Erzeugendialog::~Erzeugendialog() = default;
+
+Erzeugungswunsch Erzeugendialog::Wunsch() const
+{
+    Erzeugungswunsch wunsch;
+    wunsch.anzahl = ui->SBAnzahl->value();
+    wunsch.zahlsystem = Systeme[std::clamp(ui->CBSystem->currentIndex(), 0, 2)];
+    wunsch.modus = static_cast<uint8_t>(ModusLeicht + std::clamp(ui->CBStufe->currentIndex(), 0, 2));
+    wunsch.richtung = Richtungen[std::clamp(ui->CBRichtung->currentIndex(), 0, 2)];
+    return wunsch;
+}
+
+void Erzeugendialog::WunschSetzen(const Erzeugungswunsch &wunsch)
+{
+    ui->SBAnzahl->setValue(wunsch.anzahl);
+    ui->CBSystem->setCurrentIndex(
+        int(std::find(std::begin(Systeme), std::end(Systeme), wunsch.zahlsystem) - std::begin(Systeme)));
+    ui->CBStufe->setCurrentIndex(wunsch.modus - ModusLeicht);
+    ui->CBRichtung->setCurrentIndex(
+        int(std::find(std::begin(Richtungen), std::end(Richtungen), wunsch.richtung) - std::begin(Richtungen)));
+    BereichZeigen();
+}
+
+// The ranges of the level, as the pupils' program draws them.
+void Erzeugendialog::BereichZeigen()
+{
+    const Erzeugungswunsch wunsch = Wunsch();
+    const QString zweier = QStringLiteral("1 bis %1 im Zweiersystem").arg(Obergrenze(wunsch.modus, ZehnerInsZweier));
+    const QString fuenfer = QStringLiteral("1 bis %1 im Fünfersystem").arg(Obergrenze(wunsch.modus, ZehnerInsFuenfer));
+    QString bereich = wunsch.zahlsystem == 2   ? zweier
+                      : wunsch.zahlsystem == 5 ? fuenfer
+                                               : zweier + QStringLiteral(", ") + fuenfer;
+    ui->LBereich->setText(QStringLiteral("Zahlen von %1").arg(bereich));
+}
