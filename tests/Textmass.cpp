@@ -85,7 +85,8 @@ QStringList ZuGross(QWidget *fenster)
             continue;
         QSize noetig;
         if (auto *label = qobject_cast<QLabel *>(w)) {
-            const QString text = label->text();
+            // A label with a buddy shows "&X" as an underlined X.
+            const QString text = label->buddy() ? OhneKuerzel(label->text()) : label->text();
             if (text.isEmpty() || !label->pixmap().isNull())
                 continue;
             QRect platz =

@@ -2,8 +2,10 @@
 // kind, typing, saving (also over another file, and refused), closing with
 // changes; and its pictures in the gallery with the same checks as the
 // pupils' windows.
+#include "Blattdialog.h"
 #include "Dialoge.h"
 #include "Einrichten.h"
+#include "Erzeugendialog.h"
 #include "Schueler.h"
 #include "Textmass.h"
 #include "Werkstattfenster.h"
@@ -11,6 +13,8 @@
 #include "practice/Aufgabendatei.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,7 +23,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -361,6 +371,158 @@ private slots:
         QVERIFY(fenster->close());
     }
 
+    // One click appends the learning goal's set; saved, the pupils' program
+    // plays exactly those tasks.
+    void lernzielMitEinemKlick()
+    {
+        fenster->Zufall().Startwerte = [] { return 31u; };
+        kind<QAction>("MenLernziel")->trigger();
+        const QStringList zeilen = editor()->Zeilen();
+        QCOMPARE(zeilen.size(), 22); // header, comment, 20 tasks
+        QCOMPARE(zeilen.at(1),
+                 QStringLiteral("* 20 Zufallsaufgaben, Stufe Normal, Zweier- und Fünfersystem, beide Richtungen"));
+        QVERIFY(probleme().isEmpty());
+        QCOMPARE(fenster->statusBar()->currentMessage(),
+                 QStringLiteral("20 Zufallsaufgaben angehängt (Zeile 3 bis 22)."));
+        QSet<QString> verschieden;
+        bool zweier = false, fuenfer = false;
+        for (const QString &zeile : zeilen.mid(2, 20)) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^[25][zx]  [0-9]+$")).match(zeile).hasMatch(),
+                     qPrintable(zeile));
+            verschieden.insert(zeile);
+            zweier = zweier || zeile.startsWith(u'2');
+            fuenfer = fuenfer || zeile.startsWith(u'5');
+        }
+        QCOMPARE(verschieden.size(), 20);
+        QVERIFY(zweier && fuenfer);
+
+        speichernUnterWaehlen(ordner.filePath(QStringLiteral("lernziel.kwt")));
+        kind<QAction>("MenSpeichern")->trigger();
+        Aufgabenleser leser;
+        QVERIFY(!leser.Oeffnen(ordner.filePath(QStringLiteral("lernziel.kwt"))));
+        for (const QString &zeile : zeilen.mid(2, 20)) {
+            const auto a = leser.Naechste();
+            QVERIFY(std::holds_alternative<DateiAufgabe>(a));
+            const DateiAufgabe aufgabe = std::get<DateiAufgabe>(a);
+            const QString wert = zeile.mid(4);
+            QCOMPARE(aufgabe.Zahl,
+                     zeile.at(1) == u'z' ? wert.toInt() : wert.toInt(nullptr, zeile.at(0) == u'2' ? 2 : 5));
+        }
+        QVERIFY(std::holds_alternative<Dateiende>(leser.Naechste()));
+
+        // Again: twenty more, none of the first twenty, one step to undo.
+        kind<QAction>("MenLernziel")->trigger();
+        const QStringList mehr = editor()->Zeilen();
+        QCOMPARE(mehr.size(), 43);
+        QCOMPARE(QSet<QString>(mehr.begin() + 2, mehr.end()).size(), 41); // 40 tasks and the comment
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), zeilen);
+    }
+
+    // The dialog's choices reach the generator and stay for the next time.
+    void erzeugenDialog()
+    {
+        fenster->Zufall().Startwerte = [] { return 8u; };
+        beantworter->FensterAntwort([](QWidget *w) {
+            auto *dialog = qobject_cast<Erzeugendialog *>(w);
+            if (!dialog)
+                return false;
+            dialog->findChild<QSpinBox *>(QStringLiteral("SBAnzahl"))->setValue(7);
+            dialog->findChild<QComboBox *>(QStringLiteral("CBSystem"))->setCurrentIndex(1);
+            dialog->findChild<QComboBox *>(QStringLiteral("CBStufe"))->setCurrentIndex(2);
+            dialog->findChild<QComboBox *>(QStringLiteral("CBRichtung"))->setCurrentIndex(1);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return true;
+        });
+        kind<QAction>("MenErzeugen")->trigger();
+        const QStringList zeilen = editor()->Zeilen();
+        QCOMPARE(zeilen.size(), 9);
+        QCOMPARE(zeilen.at(1), QStringLiteral("* 7 Zufallsaufgaben, Stufe schwer, Fünfersystem, ins Zehnersystem"));
+        for (const QString &zeile : zeilen.mid(2, 7)) {
+            QVERIFY2(zeile.startsWith(QStringLiteral("5x  ")), qPrintable(zeile));
+            bool ok = false;
+            const int zahl = zeile.mid(4).toInt(&ok, 5);
+            QVERIFY(ok && zahl >= 1 && zahl <= 3500);
+        }
+        // The next opening shows the same choices and the range of "schwer";
+        // the learning-goal button sets its own.
+        QString bereich;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<Erzeugendialog *>(w);
+            if (!dialog)
+                return false;
+            const Erzeugungswunsch wunsch = dialog->Wunsch();
+            bereich = dialog->findChild<QLabel *>(QStringLiteral("LBereich"))->text();
+            if (wunsch.anzahl != 7 || wunsch.zahlsystem != 5)
+                bereich = QStringLiteral("Wahl vergessen");
+            dialog->findChild<QPushButton *>(QStringLiteral("BLernziel"))->click();
+            if (dialog->findChild<QLabel *>(QStringLiteral("LBereich"))->text()
+                != QStringLiteral("Zahlen von 1 bis 300 im Zweiersystem, 1 bis 800 im Fünfersystem"))
+                bereich = QStringLiteral("Lernziel falsch");
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+            return true;
+        });
+        kind<QAction>("MenErzeugen")->trigger();
+        QCOMPARE(bereich, QStringLiteral("Zahlen von 1 bis 3500 im Fünfersystem"));
+        QCOMPARE(editor()->Zeilen(), zeilen);
+    }
+
+    // A text with problems gets no worksheet: the box names them as the list does.
+    void blattVerweigert()
+    {
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("fehler.kwt"), K + "2z  13\r\n2x  1021\r\n5z  x\r\n")));
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Ein Arbeitsblatt gibt es erst, wenn die Datei keine Probleme mehr hat:\n\n"
+                                "Zeile 3: „1021“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 und 1\n"
+                                "Zeile 4: „x“ ist keine Zahl im Zehnersystem"));
+        QCOMPARE(editor()->textCursor().blockNumber(), 2);
+        QVERIFY(!fenster->findChild<Blattdialog *>());
+
+        // Nothing to print yet.
+        beantworter = std::make_unique<DialogBeantworter>();
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("leer.kwt"), K + "* nur ein Kommentar\r\n")));
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QVERIFY(beantworter->boxen[0].text.startsWith(QStringLiteral("Die Datei enthält noch keine Aufgaben.")));
+    }
+
+    // The sheet of the open file: the preview shows sheet and key, the PDF
+    // goes beside the task file with the key as a file of its own.
+    void blattAlsPdf()
+    {
+        const QString pfad = datei(QStringLiteral("Klasse5b.kwt"), K + "* Kommentar\r\n2z  13\r\n5x  432\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        int vorschauSeiten = 0;
+        QString umfang;
+        const QString pdf = ordner.filePath(QStringLiteral("Klasse5b.pdf"));
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<Blattdialog *>(w);
+            if (!dialog)
+                return false;
+            umfang = dialog->findChild<QLabel *>(QStringLiteral("LUmfang"))->text();
+            // The preview, closed once it has its pages.
+            QTimer::singleShot(200, dialog, [&] {
+                if (auto *vorschau = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                    vorschauSeiten = vorschau->findChild<QPrintPreviewWidget *>()->pageCount();
+                    vorschau->reject();
+                }
+            });
+            dialog->findChild<QPushButton *>(QStringLiteral("BVorschau"))->click();
+            dialog->PdfSpeichern(pdf);
+            dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
+            return true;
+        });
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        QCOMPARE(umfang, QStringLiteral("2 Aufgaben auf 1 Seite, dazu 1 Seite Lösungen."));
+        QCOMPARE(vorschauSeiten, 2);
+        QVERIFY(lesen(pdf).startsWith("%PDF-"));
+        QCOMPARE(Blattdialog::Loesungspfad(pdf), ordner.filePath(QStringLiteral("Klasse5b-Loesungen.pdf")));
+        QVERIFY(lesen(Blattdialog::Loesungspfad(pdf)).startsWith("%PDF-"));
+        QVERIFY(beantworter->boxen.isEmpty());
+    }
+
     // The window in the states a teacher meets, photographed and checked.
     void galerie()
     {
@@ -386,6 +548,29 @@ private slots:
         });
         kind<QAction>("MenFormat")->trigger();
         QVERIFY(gesehen);
+
+        // The two dialogs of the worksheets.
+        fenster->Zufall().Startwerte = [] { return 5u; };
+        kind<QAction>("MenNeu")->trigger();
+        kind<QAction>("MenLernziel")->trigger();
+        int dialoge = 0;
+        const auto photographieren = [&](const char *name) {
+            QTimer::singleShot(100, this, [&, name] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                ++dialoge;
+                aufnehmen(dialog, QLatin1String(name));
+                dialog->reject();
+            });
+        };
+        photographieren("04-erzeugen");
+        kind<QAction>("MenErzeugen")->trigger();
+        photographieren("05-arbeitsblatt");
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        QCOMPARE(dialoge, 2);
+        fenster->resize(1000, 680);
+        aufnehmen(fenster.get(), QStringLiteral("06-lernziel"));
     }
 };
 

@@ -291,7 +291,9 @@ void Werkstattfenster::MenFormatClick()
 
 void Werkstattfenster::AufgabenAnhaengen(const Erzeugungswunsch &wunsch)
 {
-    const QStringList zeilen = ui->EText->Zeilen();
+    // The lines as the editor holds them: an empty last one when the text
+    // ends with a line end.
+    const QStringList zeilen = ui->EText->toPlainText().split(u'\n');
     QList<DateiAufgabe> vorhanden;
     for (const Zeilenbefund &z : ui->EText->Befunde())
         if (z.art == Zeilenbefund::Aufgabe)
