@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -134,25 +136,38 @@ Tafel TafelFuer(bool euro)
     return tafel;
 }
 
-// The program's pictures, each read once per sheet.
+// The program's pictures, each drawn once per sheet and size at 300 dpi:
+// a printer shows them as sharp as the screen, and a PDF file holds each
+// image once however many tasks show it.
 class Bilder
 {
 public:
     void Zeichnen(QPainter &p, const QString &name, const QRectF &platz)
     {
-        auto &bild = m_bilder[name];
-        if (!bild)
-            bild = std::make_unique<QSvgRenderer>(QStringLiteral(":/bilder/%1.svg").arg(name));
-        QSizeF groesse = bild->defaultSize();
+        auto &zeichnung = m_zeichnungen[name];
+        if (!zeichnung)
+            zeichnung = std::make_unique<QSvgRenderer>(QStringLiteral(":/bilder/%1.svg").arg(name));
+        QSizeF groesse = zeichnung->defaultSize();
         if (groesse.isEmpty())
             return;
         groesse.scale(platz.size(), Qt::KeepAspectRatio);
-        bild->render(&p, QRectF(platz.center().x() - groesse.width() / 2, platz.bottom() - groesse.height(),
-                                groesse.width(), groesse.height()));
+        const QRectF ziel(platz.center().x() - groesse.width() / 2, platz.bottom() - groesse.height(), groesse.width(),
+                          groesse.height());
+        const QSize punkte = (groesse * (300 / 254.0)).toSize();
+        QImage &bild = m_bilder[{name, punkte.width(), punkte.height()}];
+        if (bild.isNull()) {
+            bild = QImage(punkte, QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::transparent);
+            QPainter maler(&bild);
+            maler.setRenderHint(QPainter::Antialiasing);
+            zeichnung->render(&maler);
+        }
+        p.drawImage(ziel, bild);
     }
 
 private:
-    std::map<QString, std::unique_ptr<QSvgRenderer>> m_bilder;
+    std::map<QString, std::unique_ptr<QSvgRenderer>> m_zeichnungen;
+    std::map<std::tuple<QString, int, int>, QImage> m_bilder;
 };
 
 // What a page is painted with; no painter while only measuring.
