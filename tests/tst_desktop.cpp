@@ -455,6 +455,34 @@ private slots:
         programm.reset();
     }
 
+    // The learning goal's set and its worksheet by keys alone: Ctrl+L, Ctrl+P,
+    // "Als PDF speichern" with a name typed and Return; sheet and key lie
+    // beside each other, and the keys go back to the sheet's dialog.
+    void werkstattArbeitsblatt()
+    {
+        programmBeenden();
+        const QDir ordner(arbeitsordner.path());
+        QFile::remove(ordner.filePath(QStringLiteral("Lernziel.pdf")));
+        QFile::remove(ordner.filePath(QStringLiteral("Lernziel-Loesungen.pdf")));
+        programmStarten(QStringLiteral(QUORVEL_WERKSTATT), {}, QStringLiteral("Werkstattfenster"));
+        QJsonObject z;
+        QVERIFY2(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EText"; }, &z), kurz(z).constData());
+        QVERIFY(schritte({"taste:ctrl+l", "taste:ctrl+p", "warte:Blattdialog", "taste:alt+p", "warte:QFileDialog"}));
+        QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"fileNameEdit"; }, &z));
+        QVERIFY(schritte({"taste:ctrl+a", "tippen:" + ordner.filePath(QStringLiteral("Lernziel")), "taste:Return",
+                          "warte:Blattdialog"}));
+        const auto pdf = [&](const QString &name) {
+            QFile f(ordner.filePath(name));
+            return f.open(QIODevice::ReadOnly) ? f.read(5) : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pdf(QStringLiteral("Lernziel.pdf")), QByteArray("%PDF-"), 5000);
+        QCOMPARE(pdf(QStringLiteral("Lernziel-Loesungen.pdf")), QByteArray("%PDF-"));
+        QVERIFY(schritte({"taste:Escape", "warte:-", "taste:ctrl+q", "warte:QMessageBox", "taste:alt+v"}));
+        QVERIFY(programm->waitForFinished(5000));
+        QCOMPARE(programm->exitCode(), 0);
+        programm.reset();
+    }
+
     // Pictures of the real desktop, beside the gallery of the offscreen runs.
     void bilder()
     {
