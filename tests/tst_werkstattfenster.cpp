@@ -495,7 +495,9 @@ private slots:
         const QString pfad = datei(QStringLiteral("Klasse5b.kwt"), K + "* Kommentar\r\n2z  13\r\n5x  432\r\n");
         QVERIFY(fenster->DateiOeffnen(pfad));
         int vorschauSeiten = 0;
+        bool ersetzt = true;
         QString umfang;
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Nein")});
         const QString pdf = ordner.filePath(QStringLiteral("Klasse5b.pdf"));
         beantworter->FensterAntwort([&](QWidget *w) {
             auto *dialog = qobject_cast<Blattdialog *>(w);
@@ -511,16 +513,23 @@ private slots:
             });
             dialog->findChild<QPushButton *>(QStringLiteral("BVorschau"))->click();
             dialog->PdfSpeichern(pdf);
+            // Again: asked once for both files; "Nein" keeps them.
+            QFile::resize(pdf, 0);
+            beantworter->boxen.clear();
+            ersetzt = dialog->PdfSpeichern(pdf);
             dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
             return true;
         });
         kind<QAction>("MenArbeitsblatt")->trigger();
         QCOMPARE(umfang, QStringLiteral("2 Aufgaben auf 1 Seite, dazu 1 Seite Lösungen."));
         QCOMPARE(vorschauSeiten, 2);
-        QVERIFY(lesen(pdf).startsWith("%PDF-"));
         QCOMPARE(Blattdialog::Loesungspfad(pdf), ordner.filePath(QStringLiteral("Klasse5b-Loesungen.pdf")));
         QVERIFY(lesen(Blattdialog::Loesungspfad(pdf)).startsWith("%PDF-"));
-        QVERIFY(beantworter->boxen.isEmpty());
+        QVERIFY(!ersetzt);
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text, QStringLiteral("Die Dateien „Klasse5b.pdf“ und „Klasse5b-Loesungen.pdf“ "
+                                                            "gibt es schon.\nSollen sie ersetzt werden?"));
+        QCOMPARE(lesen(pdf), QByteArray());
     }
 
     // The window in the states a teacher meets, photographed and checked.

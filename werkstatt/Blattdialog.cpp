@@ -114,6 +114,8 @@ void Blattdialog::BPdfClick()
                                            QStringLiteral("Arbeitsblatt als PDF speichern"), true);
         m_pdfDialog->setNameFilters({QStringLiteral("PDF-Datei (*.pdf)")});
         m_pdfDialog->setDefaultSuffix(QStringLiteral("pdf"));
+        // Asked below, for the sheet and its key at once.
+        m_pdfDialog->setOption(QFileDialog::DontConfirmOverwrite);
     }
     const QFileInfo datei(m_aufgabendatei);
     if (!m_aufgabendatei.isEmpty())
@@ -128,16 +130,20 @@ void Blattdialog::BPdfClick()
 bool Blattdialog::PdfSpeichern(const QString &pfad)
 {
     QList<std::pair<QString, Blatteile>> dateien = {{pfad, Blatteile::Blatt}};
-    if (ui->CBLoesungen->isChecked()) {
-        const QString loesungen = Loesungspfad(pfad);
-        if (QFileInfo::exists(loesungen)
-            && !JaNeinFrage(
-                this, Programmname,
-                QStringLiteral("Die Datei „%1“ gibt es schon.\nSoll sie durch das Lösungsblatt ersetzt werden?")
-                    .arg(QFileInfo(loesungen).fileName())))
-            return false;
-        dateien.append({loesungen, Blatteile::Loesungen});
-    }
+    if (ui->CBLoesungen->isChecked())
+        dateien.append({Loesungspfad(pfad), Blatteile::Loesungen});
+    QStringList vorhanden;
+    for (const auto &datei : dateien)
+        if (QFileInfo::exists(datei.first))
+            vorhanden << QStringLiteral("„%1“").arg(QFileInfo(datei.first).fileName());
+    if (!vorhanden.isEmpty()
+        && !JaNeinFrage(
+            this, Programmname,
+            vorhanden.size() == 1
+                ? QStringLiteral("Die Datei %1 gibt es schon.\nSoll sie ersetzt werden?").arg(vorhanden.first())
+                : QStringLiteral("Die Dateien %1 gibt es schon.\nSollen sie ersetzt werden?")
+                      .arg(vorhanden.join(QStringLiteral(" und ")))))
+        return false;
     QStringList namen;
     for (const auto &[datei, teile] : dateien) {
         const QByteArray bytes = BlattAlsPdf(m_aufgaben, Wahl(), teile);

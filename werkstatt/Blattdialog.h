@@ -30,7 +30,7 @@ public:
     Blattwahl Wahl() const;
 
     // Writes the sheet, and with the key chosen the key beside it
-    // (NAME-Loesungen.pdf); asks before replacing another key file. A
+    // (NAME-Loesungen.pdf); asks once before replacing files that exist. A
     // message box says why when it cannot.
     bool PdfSpeichern(const QString &pfad);
     static QString Loesungspfad(const QString &pdf);
