@@ -250,11 +250,19 @@ private slots:
         QVERIFY2(!anzeige.isEmpty(), "Xvfb did not start");
 
         fensterverwalter.setProcessEnvironment(umgebung());
+        // What openbox says goes to the test's log, should it not start.
+        fensterverwalter.setProcessChannelMode(QProcess::ForwardedChannels);
         fensterverwalter.start(werkzeug("openbox"), {"--sm-disable"});
         QVERIFY(fensterverwalter.waitForStarted());
-        // openbox announces itself on the root window once it manages windows.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or(QString()).contains(u"window id"), 10000);
+        // openbox announces itself on the root window once it manages
+        // windows; on a machine busy with a build that may take a while.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or(QString()).contains(u"window id"),
+            qPrintable(QStringLiteral("openbox: %1")
+                           .arg(fensterverwalter.state() == QProcess::Running
+                                    ? QStringLiteral("läuft, meldet sich aber nicht")
+                                    : QStringLiteral("beendet"))),
+            30000);
 
         // The program's folder: its sounds and the example task files.
         for (const char *klang : {"Falsch.WAV", "Richtig.WAV"})
