@@ -101,14 +101,14 @@ void TestBilder::gezeigt_data()
     QTest::addColumn<QRect>("ort");
 
     QWidget *haupt = fenster->Form1.get();
-    QWidget *info = fenster->AboutBox.get();
+    QWidget *info = fenster->AboutBox();
     QTest::newRow("dogs") << haupt << "IHunde"
                           << "hunde" << QRect(5, 5, 130, 93);
     QTest::newRow("bicycles") << haupt << "IRaeder"
                               << "raeder" << QRect(5, 5, 124, 149);
     QTest::newRow("robot") << haupt << "IRoboter"
                            << "roboter" << QRect(5, 5, 210, 150);
-    QTest::newRow("pumpkin") << static_cast<QWidget *>(fenster->Form5.get()) << "Image1"
+    QTest::newRow("pumpkin") << static_cast<QWidget *>(fenster->Form5()) << "Image1"
                              << "kuerbis" << QRect(0, 0, 233, 289);
 
     const int euro[] = {625, 125, 25, 5, 1};
@@ -183,7 +183,7 @@ void TestBilder::gezeigt()
 // hidden entirely: the picture is opaque and lies over it.
 void TestBilder::kuerbisDecktHinweis()
 {
-    TForm5 *form5 = fenster->Form5.get();
+    TForm5 *form5 = fenster->Form5();
     auto *kuerbis = form5->findChild<QLabel *>(QStringLiteral("Image1"));
     const qreal verhaeltnis = qApp->devicePixelRatio();
     const QRect hinweis(8, 120, 217, 89);

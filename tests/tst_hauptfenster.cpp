@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 class TestHauptfenster : public QObject
@@ -42,6 +43,42 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form()));
     }
     void cleanup() { fenster.reset(); }
+
+    // The dialogs are made when first needed and then kept: none at start;
+    // TForm3 once, showing the pupil's choices when it opens again.
+    void dialogeBeiBedarf()
+    {
+        const auto fenster = [](const char *klasse) {
+            QList<QWidget *> gefunden;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits(klasse))
+                    gefunden << w;
+            return gefunden;
+        };
+        for (const char *klasse : {"TAboutBox", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6"})
+            QVERIFY2(fenster(klasse).isEmpty(), klasse);
+
+        DialogBeantworter beantworter;
+        ZufallsSerie(beantworter, form(), QStringLiteral("RBAuswahlFuenfer"), QStringLiteral("RBGradSchwer"));
+        QTRY_VERIFY(!form()->KeineAufgabeAktiv);
+        const QList<QWidget *> erstes = fenster("TForm3");
+        QCOMPARE(erstes.size(), 1);
+        Aufraeumen(beantworter, form());
+
+        bool fuenfer = false, schwer = false;
+        beantworter.FensterAntwort([&](QWidget *w) {
+            if (!w->inherits("TForm3"))
+                return false;
+            fuenfer = Kind<QRadioButton>(w, QStringLiteral("RBAuswahlFuenfer"))->isChecked();
+            schwer = Kind<QRadioButton>(w, QStringLiteral("RBGradSchwer"))->isChecked();
+            static_cast<QDialog *>(w)->reject();
+            return true;
+        });
+        kind<QAction>("MenZufall")->trigger();
+        QVERIFY(fuenfer && schwer);
+        QCOMPARE(fenster("TForm3"), erstes);
+        QVERIFY(fenster("TForm2").isEmpty() && fenster("TAboutBox").isEmpty());
+    }
 
     void fensterGroesse()
     {

@@ -101,8 +101,8 @@ private slots:
     void texte()
     {
         QFETCH(QString, fensterName);
-        QDialog *dialog = fensterName == u"TAboutBox" ? static_cast<QDialog *>(fenster->AboutBox.get())
-                                                      : static_cast<QDialog *>(fenster->Form6.get());
+        QDialog *dialog = fensterName == u"TAboutBox" ? static_cast<QDialog *>(fenster->AboutBox())
+                                                      : static_cast<QDialog *>(fenster->Form6());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
 
@@ -125,7 +125,7 @@ private slots:
         const QStringList namen{QStringLiteral("Zehnersystem"), QStringLiteral("Zweiersystem"),
                                 QStringLiteral("Fünfersystem")};
         for (int i = 0; i < 3; ++i) {
-            auto *label = fenster->AboutBox->findChild<QLabel *>(QLatin1String(farben[i].first));
+            auto *label = fenster->AboutBox()->findChild<QLabel *>(QLatin1String(farben[i].first));
             QCOMPARE(label->text(), namen[i]);
             QVERIFY(label->font().bold());
             const QImage bild = label->grab().toImage();

@@ -91,7 +91,7 @@ void TAboutBox::Button1Click()
     // The button also closes this window: after the notes the pupil is back
     // at the main window.
     if (Form6)
-        Form6->exec();
+        Form6()->exec();
     accept();
 }
 

@@ -3,6 +3,7 @@
 // from, the visual aids, the colours of the systems and the learning goal.
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -18,13 +19,13 @@ public:
     explicit TAboutBox(QWidget *parent = nullptr);
     ~TAboutBox() override;
 
-    // The didactic notes, created after this window.
-    void Form6Setzen(TForm6 *form6) { Form6 = form6; }
+    // Where the didactic notes come from: made when first opened.
+    void Form6Quelle(std::function<TForm6 *()> quelle) { Form6 = std::move(quelle); }
 
     void Button1Click();
     void OKButtonClick();
 
 private:
     std::unique_ptr<Ui::TAboutBox> ui;
-    TForm6 *Form6 = nullptr;
+    std::function<TForm6 *()> Form6;
 };

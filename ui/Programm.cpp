@@ -94,19 +94,58 @@ void AnwendungEinrichten(QApplication &app)
     SetzeSelbsttestMeldung([](const QString &text) { FehlerBox(text); });
 }
 
-// Created in the order the program has always used: main window, program
-// information, number entry, options, wrong result, right result, notes.
 Fenster::Fenster()
     : Form1(std::make_unique<TForm1>())
-    , AboutBox(std::make_unique<TAboutBox>())
-    , Form2(std::make_unique<TForm2>())
-    , Form3(std::make_unique<TForm3>())
-    , Form4(std::make_unique<TForm4>())
-    , Form5(std::make_unique<TForm5>())
-    , Form6(std::make_unique<TForm6>())
 {
-    Form1->DialogeSetzen(AboutBox.get(), Form2.get(), Form3.get(), Form4.get(), Form5.get());
-    AboutBox->Form6Setzen(Form6.get());
+    Form1->FensterSetzen(this);
 }
 
-Fenster::~Fenster() = default;
+// The dialogs go before the main window, which may still refer to them.
+Fenster::~Fenster()
+{
+    m_form6.reset();
+    m_form5.reset();
+    m_form4.reset();
+    m_form3.reset();
+    m_form2.reset();
+    m_aboutBox.reset();
+}
+
+namespace {
+template <typename T>
+T *Einmal(std::unique_ptr<T> &fenster)
+{
+    if (!fenster)
+        fenster = std::make_unique<T>();
+    return fenster.get();
+}
+} // namespace
+
+TAboutBox *Fenster::AboutBox()
+{
+    if (!m_aboutBox) {
+        Einmal(m_aboutBox);
+        m_aboutBox->Form6Quelle([this] { return Form6(); });
+    }
+    return m_aboutBox.get();
+}
+TForm2 *Fenster::Form2()
+{
+    return Einmal(m_form2);
+}
+TForm3 *Fenster::Form3()
+{
+    return Einmal(m_form3);
+}
+TForm4 *Fenster::Form4()
+{
+    return Einmal(m_form4);
+}
+TForm5 *Fenster::Form5()
+{
+    return Einmal(m_form5);
+}
+TForm6 *Fenster::Form6()
+{
+    return Einmal(m_form6);
+}

@@ -16,16 +16,28 @@ class TForm6;
 // right after the QApplication is made.
 void AnwendungEinrichten(QApplication &app);
 
-// All windows of the program, created once in their fixed order and kept
-// until the program ends.
-struct Fenster {
+// All windows of the program. The main window is made at once; each dialog
+// when it is first needed, then kept until the program ends, with what it
+// holds (such as the choices of TForm3), so that a pupil sees no difference
+// from windows made at start.
+class Fenster
+{
+public:
     Fenster();
     ~Fenster();
     std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<TForm3> Form3;
-    std::unique_ptr<TForm4> Form4;
-    std::unique_ptr<TForm5> Form5;
-    std::unique_ptr<TForm6> Form6;
+    TAboutBox *AboutBox();
+    TForm2 *Form2();
+    TForm3 *Form3();
+    TForm4 *Form4();
+    TForm5 *Form5();
+    TForm6 *Form6();
+
+private:
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<TForm6> m_form6;
 };

@@ -200,8 +200,8 @@ void TForm1::RichtigeAntwort()
 {
     if (AufAnhieb && TonRichtig)
         MediaPlayerRichtig->play();
-    Form5->BildZeigen(AufAnhieb);
-    Form5->exec();
+    Form5()->BildZeigen(AufAnhieb);
+    Form5()->exec();
     if (AufAnhieb && Modus < ModusEigeneZahl)
         ++AufAnhiebRichtig[Modus];
     AufAnhieb = false;
@@ -213,10 +213,10 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
     AufAnhieb = false;
     if (TonFalsch)
         MediaPlayerFalsch->play();
-    Form4->Label2()->setText(zeile1);
-    Form4->Label3()->setText(zeile2);
-    Form4->exec();
-    if (Form4->NochmalVersuchen == 1) {
+    Form4()->Label2()->setText(zeile1);
+    Form4()->Label3()->setText(zeile2);
+    Form4()->exec();
+    if (Form4()->NochmalVersuchen == 1) {
         AntwortfeldZeigen();
         return;
     }
@@ -263,12 +263,12 @@ void TForm1::SerieBeenden()
 
 void TForm1::MenZufallClick()
 {
-    Form3->exec();
-    if (Form3->Bestaetigt != 1)
+    Form3()->exec();
+    if (Form3()->Bestaetigt != 1)
         return;
     static constexpr uint8_t systeme[] = {2, 5, 0};
-    Zahlsystem = systeme[Form3->Auswahl()];
-    Modus = static_cast<uint8_t>(ModusLeicht + Form3->Schwierigkeitsgrad());
+    Zahlsystem = systeme[Form3()->Auswahl()];
+    Modus = static_cast<uint8_t>(ModusLeicht + Form3()->Schwierigkeitsgrad());
     AufgabenZaehler = 0;
     NaechsteAufgabe();
 }
@@ -276,11 +276,11 @@ void TForm1::MenZufallClick()
 void TForm1::EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system,
                           uint8_t richtung)
 {
-    Form2->Einrichten(titel, zeile2, farbe, laenge, system);
-    Form2->exec();
-    if (Form2->Bestaetigt != 1)
+    Form2()->Einrichten(titel, zeile2, farbe, laenge, system);
+    Form2()->exec();
+    if (Form2()->Bestaetigt != 1)
         return;
-    const QString text = Form2->Text();
+    const QString text = Form2()->Text();
     int32_t zahl = 0;
     if (!text.isEmpty()) {
         if (system == 2)

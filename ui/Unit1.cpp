@@ -8,6 +8,7 @@
 #include "Eingabefilter.h"
 #include "Klang.h"
 #include "Meldungen.h"
+#include "Programm.h"
 #include "Tastatur.h"
 
 #include <QCloseEvent>
@@ -165,13 +166,25 @@ QFileDialog *TForm1::DateiDialog()
     return Dialog;
 }
 
-void TForm1::DialogeSetzen(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5)
+TAboutBox *TForm1::AboutBox() const
 {
-    AboutBox = aboutBox;
-    Form2 = form2;
-    Form3 = form3;
-    Form4 = form4;
-    Form5 = form5;
+    return m_fenster->AboutBox();
+}
+TForm2 *TForm1::Form2() const
+{
+    return m_fenster->Form2();
+}
+TForm3 *TForm1::Form3() const
+{
+    return m_fenster->Form3();
+}
+TForm4 *TForm1::Form4() const
+{
+    return m_fenster->Form4();
+}
+TForm5 *TForm1::Form5() const
+{
+    return m_fenster->Form5();
 }
 
 void TForm1::FormCreate()
@@ -242,7 +255,7 @@ void TForm1::MenBeendenClick()
 
 void TForm1::MenInfoClick()
 {
-    AboutBox->exec();
+    AboutBox()->exec();
 }
 
 bool TForm1::FormCloseQuery()

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QSoundEffect;
 struct Anordnung;
+class Fenster;
 class TAboutBox;
 class TForm2;
 class TForm3;
@@ -36,7 +37,8 @@ public:
     ~TForm1() override;
 
     // The dialogs this window opens; they are created after it.
-    void DialogeSetzen(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3, TForm4 *form4, TForm5 *form5);
+    // The program's windows, whose dialogs this window opens.
+    void FensterSetzen(Fenster *fenster) { m_fenster = fenster; }
 
     // State of the practice.
     int32_t Zahl = 0;
@@ -130,11 +132,12 @@ private:
     QSoundEffect *MediaPlayerRichtig = nullptr;
     // The sounds are checked at start and loaded once the window is painted.
     bool KlaengeAusstehend = false;
-    TAboutBox *AboutBox = nullptr;
-    TForm2 *Form2 = nullptr;
-    TForm3 *Form3 = nullptr;
-    TForm4 *Form4 = nullptr;
-    TForm5 *Form5 = nullptr;
+    Fenster *m_fenster = nullptr;
+    TAboutBox *AboutBox() const;
+    TForm2 *Form2() const;
+    TForm3 *Form3() const;
+    TForm4 *Form4() const;
+    TForm5 *Form5() const;
 };
 
 // The caption of the main window.
