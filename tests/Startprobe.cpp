@@ -2,7 +2,10 @@
 // It watches the start-up from inside, without changing the program: every
 // message box shown is written to standard output and answered with OK; once
 // the main window is up, what a pupil would meet is written out (caption,
-// icon, working folder, sounds, pictures) and the program is ended.
+// icon, working folder, sounds, pictures) and the program is ended. At the
+// main window's first paint it notes whether Qt Multimedia is mapped yet.
+// It links no more of Qt than the program does, and sees the sounds as
+// objects with properties.
 //
 // Exit codes: 0 started without any message, 3 started after messages,
 // 4 the main window did not come up within 20 seconds.
@@ -11,10 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -54,19 +57,22 @@ void umsehen()
         static QElapsedTimer seitFenster;
         if (!seitFenster.isValid())
             seitFenster.start();
-        const auto klaenge = haupt->findChildren<QSoundEffect *>();
-        const bool laedt = std::any_of(klaenge.begin(), klaenge.end(), [](const QSoundEffect *k) {
-            return k->status() == QSoundEffect::Null || k->status() == QSoundEffect::Loading;
-        });
+        // They appear once the sound module has loaded them. Status of a
+        // QSoundEffect: 0 none, 1 loading, 2 ready, 3 error.
+        QList<QObject *> klaenge = haupt->findChildren<QObject *>();
+        klaenge.removeIf([](const QObject *k) { return !k->inherits("QSoundEffect"); });
+        const bool laedt = klaenge.size() < 2 || std::any_of(klaenge.begin(), klaenge.end(), [](const QObject *k) {
+                               return k->property("status").toInt() < 2;
+                           });
         if (laedt && seitFenster.elapsed() < 5000)
             return;
         zeile(QStringLiteral("Fenster: %1").arg(haupt->windowTitle()));
         zeile(QStringLiteral("Symbol: %1").arg(haupt->windowIcon().isNull() ? u"nein" : u"ja"));
         zeile(QStringLiteral("Arbeitsordner: %1").arg(QDir::currentPath()));
-        for (auto *klang : haupt->findChildren<QSoundEffect *>())
+        for (QObject *klang : klaenge)
             zeile(QStringLiteral("Klang: %1 | %2 | %3")
-                      .arg(klang->objectName(), klang->source().toLocalFile(),
-                           klang->status() == QSoundEffect::Ready ? u"bereit" : u"nicht bereit"));
+                      .arg(klang->objectName(), klang->property("source").toUrl().toLocalFile(),
+                           klang->property("status").toInt() == 2 ? u"bereit" : u"nicht bereit"));
         for (auto *bild : haupt->findChildren<QLabel *>()) {
             if (!bild->pixmap().isNull())
                 zeile(QStringLiteral("Bild: %1 | %2x%3")
@@ -79,8 +85,27 @@ void umsehen()
     }
 }
 
+// Notes at the main window's first paint whether Qt Multimedia is mapped.
+class ErstesBild : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint && qobject_cast<QMainWindow *>(objekt)) {
+            QFile karte(QStringLiteral("/proc/self/maps"));
+            const bool geladen = karte.open(QIODevice::ReadOnly) && karte.readAll().contains("libQt6Multimedia");
+            zeile(QStringLiteral("Multimedia beim ersten Bild: %1").arg(geladen ? u"ja" : u"nein"));
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 void beobachten()
 {
+    qApp->installEventFilter(new ErstesBild(qApp));
     QMetaObject::invokeMethod(
         qApp,
         [] {

@@ -205,10 +205,13 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath("Falsch.WAV");
         schreibe(pfad, inhalt);
-        QSoundEffect klang;
+        QObject eltern;
+        QObject *klang = nullptr;
         QElapsedTimer uhr;
         uhr.start();
-        const QString meldung = KlangOeffnen(klang, pfad, 500);
+        const QString meldung = KlangOeffnen(klang, &eltern, QStringLiteral("Klang"), pfad, 500);
+        QVERIFY(!klang);
+        QVERIFY(eltern.children().isEmpty());
         QVERIFY(uhr.elapsed() < 2000);
         QVERIFY2(meldung.contains(pfad), qPrintable(meldung));
         QVERIFY2(meldung.contains(grund), qPrintable(meldung));
@@ -216,10 +219,16 @@ private slots:
 
     void klangOeffnenGut()
     {
-        QSoundEffect klang;
-        QCOMPARE(KlangOeffnen(klang, QDir(start).filePath("Richtig.WAV")), QString());
-        QCOMPARE(klang.status(), QSoundEffect::Ready);
-        klang.play(); // no audio device here: must not block or fail loudly
+        QObject eltern;
+        QObject *klang = nullptr;
+        QCOMPARE(KlangOeffnen(klang, &eltern, QStringLiteral("Klang"), QDir(start).filePath("Richtig.WAV")), QString());
+        auto *effekt = qobject_cast<QSoundEffect *>(klang);
+        QVERIFY(effekt);
+        QCOMPARE(effekt->parent(), &eltern);
+        QCOMPARE(effekt->objectName(), QStringLiteral("Klang"));
+        QCOMPARE(effekt->status(), QSoundEffect::Ready);
+        KlangSpielen(klang); // no audio device here: must not block or fail loudly
+        KlangSpielen(nullptr);
     }
 
     // clang-format off
@@ -243,9 +252,10 @@ private slots:
             QVERIFY(QDir().mkdir(pfad));
         if (art == 2)
             QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
-        QSoundEffect klang;
-        const QString meldung = KlangOeffnen(klang, pfad);
+        QObject *klang = nullptr;
+        const QString meldung = KlangOeffnen(klang, nullptr, QStringLiteral("Klang"), pfad);
         QVERIFY2(meldung.contains(grund), qPrintable(meldung));
+        QVERIFY(!klang);
     }
 
     // Without sound files the program starts with one box each and stays silent.
@@ -275,15 +285,13 @@ private slots:
         QVERIFY(beantworter.boxen.isEmpty());
         QVERIFY(fenster.Form1->TonFalsch);
         QVERIFY(fenster.Form1->TonRichtig);
-        const QList<QSoundEffect *> klaenge = fenster.Form1->findChildren<QSoundEffect *>();
-        QCOMPARE(klaenge.size(), 2);
-        for (const QSoundEffect *klang : klaenge)
-            QCOMPARE(klang->status(), QSoundEffect::Null);
+        QVERIFY(fenster.Form1->findChildren<QSoundEffect *>().isEmpty());
 
         fenster.Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.Form1.get()));
-        for (const QSoundEffect *klang : klaenge)
-            QTRY_COMPARE(klang->status(), QSoundEffect::Ready);
+        QTRY_COMPARE(fenster.Form1->findChildren<QSoundEffect *>().size(), 2);
+        for (const char *name : {"MediaPlayerFalsch", "MediaPlayerRichtig"})
+            QCOMPARE(fenster.Form1->findChild<QSoundEffect *>(name)->status(), QSoundEffect::Ready);
         QVERIFY(beantworter.boxen.isEmpty());
         QVERIFY(fenster.Form1->TonFalsch);
         QVERIFY(fenster.Form1->TonRichtig);
@@ -308,7 +316,9 @@ private slots:
         QCOMPARE(beantworter.boxen[0].symbol, QMessageBox::Critical);
         QTRY_VERIFY(!fenster.Form1->TonFalsch);
         QVERIFY(fenster.Form1->TonRichtig);
-        QTRY_COMPARE(fenster.Form1->findChild<QSoundEffect *>("MediaPlayerRichtig")->status(), QSoundEffect::Ready);
+        QTRY_VERIFY(fenster.Form1->findChild<QSoundEffect *>("MediaPlayerRichtig"));
+        QCOMPARE(fenster.Form1->findChild<QSoundEffect *>("MediaPlayerRichtig")->status(), QSoundEffect::Ready);
+        QVERIFY(!fenster.Form1->findChild<QSoundEffect *>("MediaPlayerFalsch"));
         QTest::qWait(50);
         QCOMPARE(beantworter.boxen.size(), 1);
     }

@@ -140,6 +140,7 @@ private slots:
     void aufgabendateiTyp();
     void aufgabendateiOeffnen();
     void startet();
+    void ohneKlangmodul();
     void werkstattOeffnetDatei();
     void werkstattKommandozeile_data();
     void werkstattKommandozeile();
@@ -156,6 +157,8 @@ bool MitProbeStarten(const QStringList &befehl, const QString &ordner, QStringLi
     auto umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_STARTPROBE));
+    // The program finds its own sound module, not the build's.
+    umgebung.remove(QStringLiteral("QUORVEL_KLANGMODUL"));
     programm.setProcessEnvironment(umgebung);
     programm.start(befehl.first(), befehl.mid(1));
     const bool fertig = programm.waitForFinished(60000);
@@ -201,6 +204,7 @@ void TestInstallation::dateien_data()
                                << q + QStringLiteral("resources/desktop/%1.mime.xml").arg(Id);
     QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(Id)
                                    << q + "resources/bilder/quorvel.svg";
+    QTest::newRow("sound module") << QStringLiteral(QUORVEL_MODULORDNER "/quorvel_klang.so") << QString();
     QTest::newRow("workshop") << "bin/quorvel-werkstatt" << QString();
     QTest::newRow("workshop metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(WerkstattId)
                                        << q + QStringLiteral("resources/desktop/%1.metainfo.xml").arg(WerkstattId);
@@ -216,7 +220,9 @@ void TestInstallation::dateien()
     QFETCH(QString, quelle);
     const QFileInfo info(Installiert(pfad));
     QVERIFY2(info.isFile(), qPrintable(info.filePath()));
-    if (quelle.isEmpty())
+    if (pfad.endsWith(QLatin1String(".so"))) // a module is loaded, not run
+        QVERIFY(info.isReadable());
+    else if (quelle.isEmpty())
         QVERIFY(info.isExecutable());
     else
         QVERIFY2(Inhalt(info.filePath()) == Inhalt(quelle), qPrintable(pfad));
@@ -388,6 +394,28 @@ void TestInstallation::startet()
         QVERIFY2(zeilen.contains(zeile), qPrintable(bericht));
     }
     QVERIFY2(zeilen.contains(QStringLiteral("Bild: IHunde | 130x93")), qPrintable(bericht));
+    // The sound system comes from the program's module, after the window.
+    QVERIFY2(zeilen.contains(QStringLiteral("Multimedia beim ersten Bild: nein")), qPrintable(bericht));
+}
+
+// Without its sound module (or the libraries it needs) the program is
+// silent, as without an audio device: no message, the window as always.
+void TestInstallation::ohneKlangmodul()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString programm = ordner.filePath(QStringLiteral("bin/quorvel"));
+    QVERIFY(QDir().mkpath(ordner.filePath(QStringLiteral("bin"))));
+    QVERIFY(QFile::copy(Installiert(QStringLiteral("bin/quorvel")), programm));
+    for (const char *klang : {"Falsch.WAV", "Richtig.WAV"})
+        QVERIFY(QFile::copy(daten + u'/' + QLatin1String(klang), ordner.filePath(QLatin1String(klang))));
+    QStringList zeilen;
+    QString bericht;
+    QVERIFY2(MitProbeStarten({programm}, ordner.path(), zeilen, bericht), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Meldung:")).isEmpty(), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Klang:")).isEmpty(), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Fenster: ")).size() == 1, qPrintable(bericht));
+    QVERIFY2(zeilen.contains(QStringLiteral("Multimedia beim ersten Bild: nein")), qPrintable(bericht));
 }
 
 // A double-click on a task file: the installed workshop, started as its

@@ -1,11 +1,10 @@
 #include "Klang.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QPluginLoader>
 
 namespace {
 
@@ -48,42 +47,44 @@ QString KlangPruefen(const QString &datei)
     return {};
 }
 
-QString KlangOeffnen(QSoundEffect &klang, const QString &datei, int warteMs)
+Klangsystem *KlangsystemLaden()
 {
+    static Klangsystem *const system = []() -> Klangsystem * {
+        QStringList orte;
+        if (const QString eigen = qEnvironmentVariable("QUORVEL_KLANGMODUL"); !eigen.isEmpty())
+            orte << eigen;
+        const QDir programm(QCoreApplication::applicationDirPath());
+        orte << programm.filePath(QStringLiteral("quorvel_klang.so"))
+             << programm.filePath(QStringLiteral("../" QUORVEL_MODULORDNER "/quorvel_klang.so"));
+        for (const QString &ort : orte) {
+            if (!QFileInfo(ort).isFile())
+                continue;
+            // Kept loaded until the program ends: its sounds live that long.
+            auto *lader = new QPluginLoader(ort, QCoreApplication::instance());
+            if (auto *system = qobject_cast<Klangsystem *>(lader->instance()))
+                return system;
+            qWarning("Klangmodul %s: %s", qPrintable(ort), qPrintable(lader->errorString()));
+        }
+        return nullptr;
+    }();
+    return system;
+}
+
+QString KlangOeffnen(QObject *&klang, QObject *eltern, const QString &name, const QString &datei, int warteMs)
+{
+    klang = nullptr;
     if (QString grund = KlangPruefen(datei); !grund.isEmpty())
         return grund;
-    auto fehler = [&](const QString &grund) { return klangFehler(datei, grund); };
-
-    // The sound system loads in the background and now and then never reports
-    // back; a fresh request for the same file then goes through. So wait in
-    // short rounds and ask again, within the whole time allowed.
-    const QUrl quelle = QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath());
-    const int runden = 4;
-    for (int runde = 0; runde < runden; ++runde) {
-        QEventLoop warten;
-        QTimer frist;
-        frist.setSingleShot(true);
-        QObject::connect(&frist, &QTimer::timeout, &warten, &QEventLoop::quit);
-        QObject::connect(&klang, &QSoundEffect::statusChanged, &warten, [&] {
-            if (klang.status() != QSoundEffect::Loading)
-                warten.quit();
-        });
-        klang.setSource(QUrl());
-        klang.setSource(quelle);
-        if (klang.status() == QSoundEffect::Loading) {
-            frist.start(warteMs / runden);
-            warten.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        if (klang.status() != QSoundEffect::Loading)
-            break;
-    }
-    switch (klang.status()) {
-    case QSoundEffect::Ready:
+    Klangsystem *system = KlangsystemLaden();
+    if (!system)
         return {};
-    case QSoundEffect::Error:
-        return fehler(QStringLiteral("Das Klangsystem kann die Datei nicht abspielen."));
-    default:
-        klang.setSource(QUrl());
-        return fehler(QStringLiteral("Die Datei ließ sich nicht rechtzeitig laden."));
-    }
+    QString grund;
+    klang = system->Laden(eltern, name, QFileInfo(datei).absoluteFilePath(), warteMs, grund);
+    return grund.isEmpty() ? QString() : klangFehler(datei, grund);
+}
+
+void KlangSpielen(QObject *klang)
+{
+    if (klang)
+        QMetaObject::invokeMethod(klang, "play");
 }

@@ -5,6 +5,7 @@
 
 #include "Darstellung.h"
 #include "Eingabefilter.h"
+#include "Klang.h"
 #include "Meldungen.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -14,7 +15,6 @@
 #include "practice/Aufgaben.h"
 #include "practice/Urteile.h"
 
-#include <QSoundEffect>
 #include <optional>
 
 namespace {
@@ -199,7 +199,7 @@ void TForm1::AntwortfeldZeigen()
 void TForm1::RichtigeAntwort()
 {
     if (AufAnhieb && TonRichtig)
-        MediaPlayerRichtig->play();
+        KlangSpielen(MediaPlayerRichtig);
     Form5()->BildZeigen(AufAnhieb);
     Form5()->exec();
     if (AufAnhieb && Modus < ModusEigeneZahl)
@@ -212,7 +212,7 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
 {
     AufAnhieb = false;
     if (TonFalsch)
-        MediaPlayerFalsch->play();
+        KlangSpielen(MediaPlayerFalsch);
     Form4()->Label2()->setText(zeile1);
     Form4()->Label3()->setText(zeile2);
     Form4()->exec();

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTimer>
 
 #include <cmath>
@@ -117,11 +116,6 @@ TForm1::TForm1(QWidget *parent)
     // Return presses the focused button here too, as it does in the dialogs.
     for (QPushButton *knopf : {ui->BOk, ui->BAbbruch, ui->BRichtig, ui->BRichtigZweier})
         knopf->setAutoDefault(true);
-
-    MediaPlayerFalsch = new QSoundEffect(this);
-    MediaPlayerFalsch->setObjectName(QStringLiteral("MediaPlayerFalsch"));
-    MediaPlayerRichtig = new QSoundEffect(this);
-    MediaPlayerRichtig->setObjectName(QStringLiteral("MediaPlayerRichtig"));
 
     FormCreate();
 
@@ -224,14 +218,16 @@ void TForm1::KlaengeLaden()
 {
     KlaengeAusstehend = false;
     if (TonFalsch) {
-        const QString falsch = KlangOeffnen(*MediaPlayerFalsch, QStringLiteral("Falsch.WAV"));
+        const QString falsch =
+            KlangOeffnen(MediaPlayerFalsch, this, QStringLiteral("MediaPlayerFalsch"), QStringLiteral("Falsch.WAV"));
         if (!falsch.isEmpty()) {
             TonFalsch = false;
             AllgemeinerFehlerBox(falsch);
         }
     }
     if (TonRichtig) {
-        const QString richtig = KlangOeffnen(*MediaPlayerRichtig, QStringLiteral("Richtig.WAV"));
+        const QString richtig =
+            KlangOeffnen(MediaPlayerRichtig, this, QStringLiteral("MediaPlayerRichtig"), QStringLiteral("Richtig.WAV"));
         if (!richtig.isEmpty()) {
             TonRichtig = false;
             AllgemeinerFehlerBox(richtig);

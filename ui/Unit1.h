@@ -19,7 +19,6 @@ class QFileDialog;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QSoundEffect;
 struct Anordnung;
 class Fenster;
 class TAboutBox;
@@ -128,8 +127,10 @@ private:
     // The open-file dialog, made when it is first needed: it costs more to
     // create than the rest of the window.
     QFileDialog *Dialog = nullptr;
-    QSoundEffect *MediaPlayerFalsch = nullptr;
-    QSoundEffect *MediaPlayerRichtig = nullptr;
+    // The sounds, from the sound module once loaded (ui/Klang.h); none
+    // while they are not, or cannot be.
+    QObject *MediaPlayerFalsch = nullptr;
+    QObject *MediaPlayerRichtig = nullptr;
     // The sounds are checked at start and loaded once the window is painted.
     bool KlaengeAusstehend = false;
     Fenster *m_fenster = nullptr;
