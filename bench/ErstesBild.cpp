@@ -6,6 +6,9 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 class ErstesBild : public QObject
@@ -20,9 +23,16 @@ protected:
             && static_cast<QWidget *>(ziel)->isWindow() && ziel->objectName() == QLatin1String(BENCH_FENSTER)) {
             m_gesehen = true;
             // The window paints first and its controls after it, all in one
-            // pass; the event loop ends once that pass is over, before
-            // anything the program queued for later.
-            QCoreApplication::exit(0);
+            // pass; the process ends once that pass is over, before anything
+            // the program queued for later, and without taking its windows
+            // down again, which is not part of the start.
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::fflush(nullptr);
+                    _exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

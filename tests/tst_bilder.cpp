@@ -63,6 +63,7 @@ private slots:
     void gezeigt();
     void kuerbisDecktHinweis();
     void symbol();
+    void startbildVorab();
 };
 
 void TestBilder::zeichnungen_data()
@@ -211,6 +212,35 @@ void TestBilder::symbol()
         QCOMPARE(bild.size(), QSize(groesse, groesse) * qApp->devicePixelRatio());
         QVERIFY(Abweichung(bild, Gerendert(QStringLiteral("quorvel"), bild.size())) < 6);
     }
+}
+
+// The start picture is drawn by the build at the main window's label size
+// (one and two device pixels per pixel), so that the first paint renders no
+// SVG; those pixels are the SVG drawing's, not a stale copy of an older one.
+void TestBilder::startbildVorab()
+{
+    const QSize label = fenster->Form1->findChild<QLabel *>(QStringLiteral("IHunde"))->size();
+    for (int verhaeltnis : {1, 2}) {
+        const QImage vorab = VorabGemalt(u"hunde", label * verhaeltnis);
+        QVERIFY2(
+            !vorab.isNull(),
+            qPrintable(QStringLiteral("none for %1x%2 at %3").arg(label.width()).arg(label.height()).arg(verhaeltnis)));
+        // The drawing scaled into the label, centred, as the window shows it.
+        QSvgRenderer zeichnung(BildPfad(u"hunde"));
+        QSizeF groesse = zeichnung.defaultSize();
+        groesse.scale(label * verhaeltnis, Qt::KeepAspectRatio);
+        QImage frisch(label * verhaeltnis, QImage::Format_ARGB32_Premultiplied);
+        frisch.fill(Qt::transparent);
+        QPainter maler(&frisch);
+        maler.setRenderHint(QPainter::Antialiasing);
+        zeichnung.render(
+            &maler,
+            QRectF(QPointF((frisch.width() - groesse.width()) / 2, (frisch.height() - groesse.height()) / 2), groesse));
+        maler.end();
+        QVERIFY2(Abweichung(vorab, frisch) < 1.0, qPrintable(QString::number(Abweichung(vorab, frisch))));
+    }
+    QVERIFY(VorabGemalt(u"hunde", label + QSize(1, 0)).isNull());
+    QVERIFY(VorabGemalt(u"raeder", label).isNull());
 }
 
 int main(int argc, char *argv[])

@@ -5,8 +5,16 @@
 //   quorvel_symbole <drawing.svg> <output folder> <name> <size>...
 //
 // writes <output folder>/<size>x<size>/apps/<name>.png for every size.
+//
+//   quorvel_symbole --vorab <drawing.svg> <output file> <width> <height>
+//
+// draws a picture of the program ahead of time, as the program itself would
+// (ui/Zeichnen.h), and writes its raw pixels.
+
+#include "ui/Zeichnen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +27,22 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList argumente = app.arguments();
+    if (argumente.size() == 6 && argumente[1] == u"--vorab") {
+        QSvgRenderer zeichnung(argumente[2]);
+        const QSize punkte(argumente[4].toInt(), argumente[5].toInt());
+        if (!zeichnung.isValid() || punkte.isEmpty() || punkte.width() > 4096 || punkte.height() > 4096) {
+            std::fprintf(stderr, "quorvel_symbole: cannot draw %s\n", qPrintable(argumente[2]));
+            return 1;
+        }
+        const QImage bild = ZeichnungMalen(zeichnung, punkte);
+        QFile aus(argumente[3]);
+        if (!aus.open(QIODevice::WriteOnly)
+            || aus.write(reinterpret_cast<const char *>(bild.constBits()), bild.sizeInBytes()) != bild.sizeInBytes()) {
+            std::fprintf(stderr, "quorvel_symbole: cannot write %s\n", qPrintable(argumente[3]));
+            return 1;
+        }
+        return 0;
+    }
     if (argumente.size() < 5) {
         std::fprintf(stderr, "usage: quorvel_symbole <drawing.svg> <output folder> <name> <size>...\n");
         return 2;

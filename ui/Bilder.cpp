@@ -1,6 +1,8 @@
 #include "Bilder.h"
+#include "Zeichnen.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
@@ -10,10 +12,24 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cstring>
 
 QString BildPfad(QStringView name)
 {
     return QStringLiteral(":/bilder/%1.svg").arg(name);
+}
+
+QImage VorabGemalt(QStringView name, QSize punkte)
+{
+    QFile datei(VorabPfad(name, punkte));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray roh = datei.readAll();
+    QImage bild(punkte, QImage::Format_ARGB32_Premultiplied);
+    if (roh.size() != bild.sizeInBytes() || bild.bytesPerLine() != punkte.width() * 4)
+        return {};
+    std::memcpy(bild.bits(), roh.constData(), size_t(roh.size()));
+    return bild;
 }
 
 namespace {
@@ -51,20 +67,11 @@ private:
     void Malen()
     {
         m_gemalt = true;
-        QSvgRenderer zeichnung(BildPfad(m_name));
         const qreal verhaeltnis = m_bild->devicePixelRatioF();
-        QImage bildpunkte(m_bild->size() * verhaeltnis, QImage::Format_ARGB32_Premultiplied);
-        bildpunkte.fill(Qt::transparent);
-        if (zeichnung.isValid()) {
-            QSizeF groesse = zeichnung.defaultSize();
-            groesse.scale(bildpunkte.size(), Qt::KeepAspectRatio);
-            const QRectF ziel(
-                QPointF((bildpunkte.width() - groesse.width()) / 2, (bildpunkte.height() - groesse.height()) / 2),
-                groesse);
-            QPainter maler(&bildpunkte);
-            maler.setRenderHint(QPainter::Antialiasing);
-            maler.setRenderHint(QPainter::SmoothPixmapTransform);
-            zeichnung.render(&maler, ziel);
+        QImage bildpunkte = VorabGemalt(m_name, m_bild->size() * verhaeltnis);
+        if (bildpunkte.isNull()) {
+            QSvgRenderer zeichnung(BildPfad(m_name));
+            bildpunkte = ZeichnungMalen(zeichnung, m_bild->size() * verhaeltnis);
         }
         bildpunkte.setDevicePixelRatio(verhaeltnis);
         m_bild->setPixmap(QPixmap::fromImage(std::move(bildpunkte)));

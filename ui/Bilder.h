@@ -5,6 +5,8 @@
 #include <QString>
 
 class QIcon;
+class QImage;
+class QSize;
 class QLabel;
 
 // Path of a picture in the resources, e.g. BildPfad(u"hunde").
@@ -15,6 +17,11 @@ QString BildPfad(QStringView name);
 // aspect ratio kept and centred. `beschreibung` names the picture for screen
 // readers.
 void BildSetzen(QLabel *bild, QStringView name, const QString &beschreibung);
+
+// A picture drawn ahead of time, by the build, at exactly this size in
+// device pixels; none when there is none. The start picture is, so that
+// the window's first paint needs no SVG rendering.
+QImage VorabGemalt(QStringView name, QSize punkte);
 
 // The picture of a bank note (625, 125, 25, 5 euro) or the 1-euro coin.
 void GeldBild(QLabel *bild, unsigned euro);
