@@ -416,6 +416,18 @@ void TestInstallation::ohneKlangmodul()
     QVERIFY2(zeilen.filter(QStringLiteral("Klang:")).isEmpty(), qPrintable(bericht));
     QVERIFY2(zeilen.filter(QStringLiteral("Fenster: ")).size() == 1, qPrintable(bericht));
     QVERIFY2(zeilen.contains(QStringLiteral("Multimedia beim ersten Bild: nein")), qPrintable(bericht));
+
+    // A module that cannot be loaded (as when a library it needs is
+    // missing) is the same, with one line for the administrator.
+    QFile kaputt(ordner.filePath(QStringLiteral("bin/quorvel_klang.so")));
+    QVERIFY(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("kein Modul");
+    kaputt.close();
+    QVERIFY2(MitProbeStarten({programm}, ordner.path(), zeilen, bericht), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Meldung:")).isEmpty(), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Klang:")).isEmpty(), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Fenster: ")).size() == 1, qPrintable(bericht));
+    QVERIFY2(bericht.contains(QStringLiteral("Klangmodul ") + kaputt.fileName()), qPrintable(bericht));
 }
 
 // A double-click on a task file: the installed workshop, started as its
