@@ -3,6 +3,7 @@
 // every solution in the key, page breaks that never split a task, colours
 // or black, and the command line without a display. The solutions are
 // written out here; the pages go to gallery/arbeitsblatt.
+#include "Werkstattproben.h"
 #include "practice/Aufgaben.h"
 #include "werkstatt/Arbeitsblatt.h"
 #include "werkstatt/Erzeugen.h"
@@ -89,7 +90,7 @@ bool Seitenbilder(const QString &pdf, const QString &ziel, int dpi)
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
-bool Schreiben(const QString &pfad, const QByteArray &inhalt)
+bool Gespeichert(const QString &pfad, const QByteArray &inhalt)
 {
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
@@ -108,7 +109,7 @@ class TestArbeitsblatt : public QObject
     {
         const QString pfad = ordner.filePath(name);
         const QByteArray bytes = BlattAlsPdf(aufgaben, wahl, teile);
-        if (!bytes.startsWith("%PDF-") || !Schreiben(pfad, bytes))
+        if (!bytes.startsWith("%PDF-") || !Gespeichert(pfad, bytes))
             return {};
         return pfad;
     }
@@ -254,18 +255,12 @@ private slots:
     void befehlszeile()
     {
         const QString gut = ordner.filePath(QStringLiteral("gut.kwt"));
-        QVERIFY(Schreiben(gut, K + "* Nur f\xfcr die Lehrerin\r\n2z  13\r\n5x  432\r\n"));
+        QVERIFY(Gespeichert(gut, K + "* Nur f\xfcr die Lehrerin\r\n2z  13\r\n5x  432\r\n"));
         const QString schlecht = ordner.filePath(QStringLiteral("schlecht.kwt"));
-        QVERIFY(Schreiben(schlecht, K + "2z  13\r\n2x  1021\r\n"));
+        QVERIFY(Gespeichert(schlecht, K + "2z  13\r\n2x  1021\r\n"));
         QProcess p;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.remove(QStringLiteral("DISPLAY"));
-        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        p.setProcessEnvironment(umgebung);
         const auto lauf = [&](const QStringList &argumente) {
-            p.start(QStringLiteral(QUORVEL_WERKSTATT), argumente);
-            return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            return OhneBildschirm(p, QStringLiteral(QUORVEL_WERKSTATT), argumente, 30000);
         };
         const QString blatt = ordner.filePath(QStringLiteral("aus.pdf"));
         const QString schluessel = ordner.filePath(QStringLiteral("aus-loesungen.pdf"));

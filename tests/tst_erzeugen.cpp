@@ -3,6 +3,7 @@
 // random series, and files that the pupils' program plays with exactly the
 // tasks drawn (also through --erzeugen). The bounds are those of the
 // program's levels, written out here.
+#include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
 #include "werkstatt/Erzeugen.h"
 #include "werkstatt/Kommandozeile.h"
@@ -20,45 +21,12 @@ const QByteArray K("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n");
 
 using Aufgaben = QList<DateiAufgabe>;
 
-QString alsText(const DateiAufgabe &a)
-{
-    return QStringLiteral("%1:%2").arg(a.Richtung).arg(a.Zahl);
-}
 QStringList alsText(const Aufgaben &aufgaben)
 {
     QStringList texte;
     for (const DateiAufgabe &a : aufgaben)
-        texte << alsText(a);
+        texte << AlsText(a);
     return texte;
-}
-
-// The tasks the pupils' program's reader plays from a file, and its message
-// when it stops early.
-QStringList vomLeser(const QString &pfad, QString *meldung)
-{
-    QStringList aufgaben;
-    Aufgabenleser leser;
-    if (auto fehler = leser.Oeffnen(pfad)) {
-        *meldung = fehler->text;
-        return aufgaben;
-    }
-    for (int i = 0; i < 1000; ++i) {
-        const auto ergebnis = leser.Naechste();
-        if (const auto *a = std::get_if<DateiAufgabe>(&ergebnis)) {
-            aufgaben << alsText(*a);
-            continue;
-        }
-        if (const auto *f = std::get_if<Lesefehler>(&ergebnis))
-            *meldung = f->text;
-        break;
-    }
-    return aufgaben;
-}
-
-QByteArray lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The random series' generator, written out: x := x * 134775813 + 1, and a
@@ -129,9 +97,9 @@ private slots:
 
         QMap<int, QSet<int>> gesehen;
         for (const DateiAufgabe &a : aufgaben) {
-            QVERIFY2(richtungen.contains(a.Richtung), qPrintable(alsText(a)));
+            QVERIFY2(richtungen.contains(a.Richtung), qPrintable(AlsText(a)));
             const int grenze = a.Richtung <= 2 ? zweierGrenze : fuenferGrenze;
-            QVERIFY2(a.Zahl >= 1 && a.Zahl <= grenze, qPrintable(alsText(a)));
+            QVERIFY2(a.Zahl >= 1 && a.Zahl <= grenze, qPrintable(AlsText(a)));
             gesehen[a.Richtung].insert(a.Zahl);
         }
         QCOMPARE(gesehen.keys(), richtungen);
@@ -216,7 +184,7 @@ private slots:
         // The pupils' program reads it back as the same task.
         const auto gelesen = AufgabenzeileLesen(zeile.toLatin1());
         QVERIFY(std::holds_alternative<DateiAufgabe>(gelesen));
-        QCOMPARE(alsText(std::get<DateiAufgabe>(gelesen)), QStringLiteral("%1:%2").arg(richtung).arg(zahl));
+        QCOMPARE(AlsText(std::get<DateiAufgabe>(gelesen)), QStringLiteral("%1:%2").arg(richtung).arg(zahl));
     }
 
     // clang-format off
@@ -256,7 +224,7 @@ private slots:
         const QString pfad = ordner.filePath(QStringLiteral("lernziel.kwt"));
         QCOMPARE(AtomarSchreiben(pfad, std::get<Quorvelformat>(format).bytes), QString());
         QString meldung;
-        QCOMPARE(vomLeser(pfad, &meldung), alsText(aufgaben));
+        QCOMPARE(VomLeser(pfad, &meldung), alsText(aufgaben));
         QCOMPARE(meldung, QString());
         QVERIFY(TextPruefen(zeilen).Brauchbar());
     }
@@ -267,31 +235,31 @@ private slots:
         QString ausgabe;
         QCOMPARE(ausfuehren({"--erzeugen", neu, "--startwert", "5"}, &ausgabe), 0);
         QCOMPARE(ausgabe, neu + QStringLiteral(": 20 Zufallsaufgaben angehängt\n"));
-        const QByteArray erste = lesen(neu);
+        const QByteArray erste = Lesen(neu);
         QVERIFY(erste.startsWith(K
                                  + "* 20 Zufallsaufgaben, Stufe Normal, Zweier- und F\xfcnfersystem, beide "
                                    "Richtungen\r\n"));
         QString meldung;
-        QStringList gespielt = vomLeser(neu, &meldung);
+        QStringList gespielt = VomLeser(neu, &meldung);
         QCOMPARE(gespielt.size(), 20);
         QCOMPARE(meldung, QString());
 
         // The same seed draws the same tasks.
         const QString gleich = ordner.filePath(QStringLiteral("gleich.kwt"));
         QCOMPARE(ausfuehren({"--erzeugen", gleich, "--startwert", "5"}), 0);
-        QCOMPARE(lesen(gleich), erste);
+        QCOMPARE(Lesen(gleich), erste);
 
         // Appended to a file: its tasks stay, none comes twice.
         QCOMPARE(ausfuehren({"--erzeugen", neu, "--anzahl", "30", "--system", "fuenfer", "--stufe", "leicht",
                              "--richtung", "ins", "--startwert", "6"}),
                  0);
-        gespielt = vomLeser(neu, &meldung);
+        gespielt = VomLeser(neu, &meldung);
         QCOMPARE(gespielt.size(), 50);
         QCOMPARE(QSet<QString>(gespielt.begin(), gespielt.end()).size(), 50);
         for (const QString &a : gespielt.mid(20)) {
             QVERIFY2(a.startsWith(u"4:") && a.mid(2).toInt() <= 200, qPrintable(a));
         }
-        QVERIFY(lesen(neu).contains("\r\n* 30 Zufallsaufgaben, Stufe leicht, F\xfcnfersystem, ins Zehnersystem\r\n"));
+        QVERIFY(Lesen(neu).contains("\r\n* 30 Zufallsaufgaben, Stufe leicht, F\xfcnfersystem, ins Zehnersystem\r\n"));
 
         // A file that cannot be read is left alone.
         QCOMPARE(ausfuehren({"--erzeugen", ordner.path()}, &ausgabe), 2);

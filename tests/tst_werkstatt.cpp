@@ -3,6 +3,7 @@
 // program's format (read back by the program's own reader), atomic writing,
 // and the command line. Expected texts are written out here, never taken
 // from the code under test.
+#include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
 #include "werkstatt/Kommandozeile.h"
 #include "werkstatt/Pruefung.h"
@@ -25,43 +26,6 @@ const QString KopfProblem = QStringLiteral("Die erste Zeile muss genau „* Aufg
                                            "lauten; beim Speichern wird sie eingefügt");
 const QString Umwandeln = QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)");
 
-void schreiben(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(inhalt), inhalt.size());
-}
-
-QByteArray lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nicht lesbar)");
-}
-
-// The tasks the pupils' program's reader gives, as "direction:number", and
-// its message when it stops early.
-QStringList vomLeser(const QString &pfad, QString *meldung = nullptr)
-{
-    QStringList aufgaben;
-    Aufgabenleser leser;
-    if (auto fehler = leser.Oeffnen(pfad)) {
-        if (meldung)
-            *meldung = fehler->text;
-        return aufgaben;
-    }
-    for (int i = 0; i < 1000; ++i) {
-        const auto ergebnis = leser.Naechste();
-        if (const auto *a = std::get_if<DateiAufgabe>(&ergebnis)) {
-            aufgaben << QStringLiteral("%1:%2").arg(a->Richtung).arg(a->Zahl);
-            continue;
-        }
-        if (const auto *f = std::get_if<Lesefehler>(&ergebnis); f && meldung)
-            *meldung = f->text;
-        break;
-    }
-    return aufgaben;
-}
-
 } // namespace
 
 class TestWerkstatt : public QObject
@@ -74,7 +38,7 @@ class TestWerkstatt : public QObject
     QString datei(const QByteArray &inhalt, const QString &name = {})
     {
         const QString pfad = ordner.filePath(name.isEmpty() ? QStringLiteral("datei%1.kwt").arg(++nummer) : name);
-        schreiben(pfad, inhalt);
+        Schreiben(pfad, inhalt);
         return pfad;
     }
 
@@ -328,7 +292,7 @@ private slots:
         QCOMPARE(std::get<Quorvelformat>(format).kopfErgaenzt, kopfErgaenzt);
         const QString pfad = datei(ausgabe);
         QString meldung;
-        QCOMPARE(vomLeser(pfad, &meldung), aufgaben);
+        QCOMPARE(VomLeser(pfad, &meldung), aufgaben);
         QCOMPARE(meldung, QString());
     }
 
@@ -362,10 +326,10 @@ private slots:
     {
         QTemporaryDir hier;
         const QString pfad = hier.filePath(QStringLiteral("a.kwt"));
-        schreiben(pfad, "alt");
+        Schreiben(pfad, "alt");
         QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
         QCOMPARE(AtomarSchreiben(pfad, "neu"), QString());
-        QCOMPARE(lesen(pfad), QByteArray("neu"));
+        QCOMPARE(Lesen(pfad), QByteArray("neu"));
         QCOMPARE(QFile::permissions(pfad) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                         | QFileDevice::ReadGroup | QFileDevice::ReadUser
                                                         | QFileDevice::WriteUser);
@@ -385,7 +349,7 @@ private slots:
         QVERIFY(QFile::link(pfad, link));
         QCOMPARE(AtomarSchreiben(link, "über den Link"), QString());
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(lesen(pfad), QByteArray("über den Link"));
+        QCOMPARE(Lesen(pfad), QByteArray("über den Link"));
 
         // Failures leave everything as it was.
         QCOMPARE(AtomarSchreiben(hier.filePath(QStringLiteral("fehlt/c.kwt")), "c"),
@@ -438,7 +402,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QStringList, zeilen);
         QVERIFY(QDir::setCurrent(ordner.path()));
-        schreiben(QStringLiteral("F"), inhalt);
+        Schreiben(QStringLiteral("F"), inhalt);
         QString aus, fehler;
         QTextStream ausStrom(&aus), fehlerStrom(&fehler);
         QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--pruefen"), QStringLiteral("F")}), ausStrom, fehlerStrom),
@@ -469,12 +433,12 @@ private slots:
         QString text, fehler;
         QTextStream textStrom(&text), fehlerStrom(&fehler);
         QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--umwandeln"), ein, aus}), textStrom, fehlerStrom), 0);
-        QCOMPARE(lesen(aus), K
+        QCOMPARE(Lesen(aus), K
                                  + "* \xdc"
                                    "bung\r\n2z  13\r\n");
         QCOMPARE(fehler, aus + QStringLiteral(": die Kopfzeile wurde als erste Zeile eingefügt\n"));
         QCOMPARE(text, QString());
-        QCOMPARE(vomLeser(aus), QStringList{"1:13"});
+        QCOMPARE(VomLeser(aus), QStringList{"1:13"});
 
         // Remaining problems are named in the lines of the file written.
         const QString mitFehler = datei(QByteArray("2z  13\n2x  2\n"), QStringLiteral("fehler.txt"));
@@ -549,14 +513,8 @@ private slots:
         const QString gut = datei(K + "2z  1\r\n", QStringLiteral("gut2.kwt"));
         const QString schlecht = datei(K + "2x  3\r\n", QStringLiteral("schlecht2.kwt"));
         QProcess p;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.remove(QStringLiteral("DISPLAY"));
-        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        p.setProcessEnvironment(umgebung);
         auto lauf = [&](const QStringList &argumente) {
-            p.start(QStringLiteral(QUORVEL_WERKSTATT), argumente);
-            return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            return OhneBildschirm(p, QStringLiteral(QUORVEL_WERKSTATT), argumente, 20000);
         };
         QCOMPARE(lauf({QStringLiteral("--pruefen"), gut}), 0);
         QCOMPARE(lauf({QStringLiteral("--pruefen"), gut, schlecht}), 1);

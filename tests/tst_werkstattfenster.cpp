@@ -9,6 +9,7 @@
 #include "Schueler.h"
 #include "Textmass.h"
 #include "Werkstattfenster.h"
+#include "Werkstattproben.h"
 #include "Zeileneditor.h"
 #include "practice/Aufgabendatei.h"
 
@@ -45,19 +46,6 @@ const QByteArray Kopf("* Aufgabendatei f\xfcr Quorvel von Ilvaro *");
 const QByteArray K = Kopf + "\r\n";
 const QString KopfText = QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *");
 
-QByteArray lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nicht lesbar)");
-}
-
-void schreiben(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(inhalt), inhalt.size());
-}
-
 } // namespace
 
 class TestWerkstattfenster : public QObject
@@ -88,7 +76,7 @@ class TestWerkstattfenster : public QObject
     QString datei(const QString &name, const QByteArray &inhalt)
     {
         const QString pfad = ordner.filePath(name);
-        schreiben(pfad, inhalt);
+        Schreiben(pfad, inhalt);
         return pfad;
     }
     // Chooses `pfad` in the window's save dialog and clicks "Speichern".
@@ -293,11 +281,11 @@ private slots:
     {
         QTemporaryDir hier;
         const QString pfad = hier.filePath(QStringLiteral("linux.kwt"));
-        schreiben(pfad, QByteArray("* \xc3\x9c"
+        Schreiben(pfad, QByteArray("* \xc3\x9c"
                                    "bung f\xc3\xbcr Klasse 5\n2z  13\n5x  432"));
         QVERIFY(fenster->DateiOeffnen(pfad));
         kind<QAction>("MenSpeichern")->trigger();
-        QCOMPARE(lesen(pfad), K
+        QCOMPARE(Lesen(pfad), K
                                   + "* \xdc"
                                     "bung f\xfcr Klasse 5\r\n2z  13\r\n5x  432\r\n");
         QCOMPARE(editor()->Zeilen().first(), KopfText);
@@ -322,7 +310,7 @@ private slots:
         QCOMPARE(beantworter->boxen[0].text,
                  QStringLiteral("Die Datei wurde nicht gespeichert.\nZeile 3: Das Zeichen „→“ (Zeichen 6) gibt es in "
                                 "Windows-1252 nicht; bitte ersetzen oder löschen."));
-        QCOMPARE(lesen(pfad), K + "2z  13\r\n");
+        QCOMPARE(Lesen(pfad), K + "2z  13\r\n");
         QVERIFY(fenster->isWindowModified());
         QCOMPARE(editor()->textCursor().blockNumber(), 2);
     }
@@ -338,13 +326,13 @@ private slots:
         QCOMPARE(beantworter->boxen.size(), 1);
         QCOMPARE(beantworter->boxen[0].text, QStringLiteral("Die Datei „fremd.kwt“ gibt es schon.\nSoll sie ersetzt "
                                                             "werden?"));
-        QCOMPARE(lesen(fremd), K + "5z  1\r\n");
+        QCOMPARE(Lesen(fremd), K + "5z  1\r\n");
 
         beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Ja")});
         speichernUnterWaehlen(fremd);
         kind<QAction>("MenSpeichernUnter")->trigger();
         QCOMPARE(beantworter->boxen.size(), 1);
-        QCOMPARE(lesen(fremd), K + "2z  2\r\n");
+        QCOMPARE(Lesen(fremd), K + "2z  2\r\n");
         QCOMPARE(fenster->Pfad(), QFileInfo(fremd).absoluteFilePath());
 
         // Saving the file now open asks nothing; a new name gets ".kwt".
@@ -353,7 +341,7 @@ private slots:
         speichernUnterWaehlen(ordner.filePath(QStringLiteral("neu")));
         kind<QAction>("MenSpeichernUnter")->trigger();
         QVERIFY(beantworter->boxen.isEmpty());
-        QCOMPARE(lesen(ordner.filePath(QStringLiteral("neu.kwt"))), K + "2z  2\r\n");
+        QCOMPARE(Lesen(ordner.filePath(QStringLiteral("neu.kwt"))), K + "2z  2\r\n");
     }
 
     void schliessenMitAenderungen()
@@ -524,12 +512,12 @@ private slots:
         QCOMPARE(umfang, QStringLiteral("2 Aufgaben auf 1 Seite, dazu 1 Seite Lösungen."));
         QCOMPARE(vorschauSeiten, 2);
         QCOMPARE(Blattdialog::Loesungspfad(pdf), ordner.filePath(QStringLiteral("Klasse5b-Loesungen.pdf")));
-        QVERIFY(lesen(Blattdialog::Loesungspfad(pdf)).startsWith("%PDF-"));
+        QVERIFY(Lesen(Blattdialog::Loesungspfad(pdf)).startsWith("%PDF-"));
         QVERIFY(!ersetzt);
         QCOMPARE(beantworter->boxen.size(), 1);
         QCOMPARE(beantworter->boxen[0].text, QStringLiteral("Die Dateien „Klasse5b.pdf“ und „Klasse5b-Loesungen.pdf“ "
                                                             "gibt es schon.\nSollen sie ersetzt werden?"));
-        QCOMPARE(lesen(pdf), QByteArray());
+        QCOMPARE(Lesen(pdf), QByteArray());
     }
 
     // The window in the states a teacher meets, photographed and checked.

@@ -100,16 +100,7 @@ Fenster::Fenster()
     Form1->FensterSetzen(this);
 }
 
-// The dialogs go before the main window, which may still refer to them.
-Fenster::~Fenster()
-{
-    m_form6.reset();
-    m_form5.reset();
-    m_form4.reset();
-    m_form3.reset();
-    m_form2.reset();
-    m_aboutBox.reset();
-}
+Fenster::~Fenster() = default;
 
 namespace {
 template <typename T>

@@ -34,6 +34,8 @@ public:
     TForm6 *Form6();
 
 private:
+    // Declared after Form1, so the dialogs go first when the program ends:
+    // the main window still refers to them.
     std::unique_ptr<TAboutBox> m_aboutBox;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;

@@ -3,6 +3,7 @@
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 #include "practice/Urteile.h"
+#include "ui/Zeichnen.h"
 #include "werkstatt/Kommandozeile.h"
 #include "werkstatt/Pruefung.h"
 
@@ -14,9 +15,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
-#include <map>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -155,13 +156,8 @@ public:
                           groesse.height());
         const QSize punkte = (groesse * (300 / 254.0)).toSize();
         QImage &bild = m_bilder[{name, punkte.width(), punkte.height()}];
-        if (bild.isNull()) {
-            bild = QImage(punkte, QImage::Format_ARGB32_Premultiplied);
-            bild.fill(Qt::transparent);
-            QPainter maler(&bild);
-            maler.setRenderHint(QPainter::Antialiasing);
-            zeichnung->render(&maler);
-        }
+        if (bild.isNull())
+            bild = ZeichnungMalen(*zeichnung, punkte);
         p.drawImage(ziel, bild);
     }
 

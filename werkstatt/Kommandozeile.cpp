@@ -220,10 +220,13 @@ Aufruf AufrufLesen(const QStringList &argumente)
             blattOptionen << argument;
             continue;
         }
-        static const char *const mitWert[] = {"--anzahl", "--system",    "--stufe", "--richtung", "--startwert",
-                                              "--pdf",    "--loesungen", "--titel", "--hilfe"};
-        if (std::none_of(std::begin(mitWert), std::end(mitWert),
-                         [&](const char *o) { return argument == QLatin1String(o); }))
+        // The options with a value, and the call each belongs to.
+        static const std::pair<const char *, Aufruf::Art> mitWert[] = {
+            {"--anzahl", Aufruf::Erzeugen},   {"--system", Aufruf::Erzeugen},    {"--stufe", Aufruf::Erzeugen},
+            {"--richtung", Aufruf::Erzeugen}, {"--startwert", Aufruf::Erzeugen}, {"--pdf", Aufruf::Blatt},
+            {"--loesungen", Aufruf::Blatt},   {"--titel", Aufruf::Blatt},        {"--hilfe", Aufruf::Blatt}};
+        const auto gehoertZu = Wahl(argument, mitWert);
+        if (!gehoertZu)
             return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
         if (i + 1 >= argumente.size())
             return falsch(QStringLiteral("%1 braucht einen Wert").arg(argument));
@@ -275,9 +278,7 @@ Aufruf AufrufLesen(const QStringList &argumente)
         } else {
             aufruf.blatt.titel = wert;
         }
-        const bool fuerBlatt = argument == QLatin1String("--pdf") || argument == QLatin1String("--loesungen")
-                               || argument == QLatin1String("--titel") || argument == QLatin1String("--hilfe");
-        QStringList &optionen = fuerBlatt ? blattOptionen : erzeugenOptionen;
+        QStringList &optionen = *gehoertZu == Aufruf::Blatt ? blattOptionen : erzeugenOptionen;
         if (optionen.contains(argument))
             return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
         optionen << argument;
