@@ -1,6 +1,7 @@
 // The program information and the didactic notes: the way there and back
 // through the real menu, and texts that fit their boxes.
 #include "About.h"
+#include "Changelog.h"
 #include "Dialoge.h"
 #include "Programm.h"
 #include "Schueler.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -115,6 +117,18 @@ private slots:
         const QStringList probleme = ZuGross(dialog);
         QVERIFY2(probleme.isEmpty(), qPrintable(probleme.join(u'\n')));
         dialog->hide();
+    }
+
+    // The date line names the version and the date of the newest entry of the
+    // changelog, the one place where they are written.
+    void version()
+    {
+        const QList<Ausgabe> ausgaben = ChangelogAusgaben();
+        QVERIFY(!ausgaben.isEmpty());
+        QVERIFY(ausgaben.first().datum.isValid());
+        const QString datum = QLocale(QLocale::German).toString(ausgaben.first().datum, QStringLiteral("d. MMMM yyyy"));
+        auto *zeile = fenster->AboutBox()->findChild<QLabel *>(QStringLiteral("LDatum"));
+        QCOMPARE(zeile->text(), QStringLiteral("Version %1 vom %2").arg(ausgaben.first().version, datum));
     }
 
     // The colour key names each system in its colour.

@@ -5,6 +5,8 @@
 // and the task-file type. The prefix holds a blank, as folders on such
 // machines sometimes do.
 
+#include "Changelog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -138,6 +140,7 @@ private slots:
     void gueltig_data();
     void gueltig();
     void aufgabendateiTyp();
+    void version();
     void aufgabendateiOeffnen();
     void startet();
     void ohneKlangmodul();
@@ -198,16 +201,12 @@ void TestInstallation::dateien_data()
     QTest::newRow("right sound") << "share/quorvel/Richtig.WAV" << q + "resources/Richtig.WAV";
     for (const QString &beispiel : QDir(q + "examples").entryList({QStringLiteral("*.kwt")}, QDir::Files))
         QTest::newRow(qPrintable(beispiel)) << "share/quorvel/" + beispiel << q + "examples/" + beispiel;
-    QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(Id)
-                              << q + QStringLiteral("resources/desktop/%1.metainfo.xml").arg(Id);
     QTest::newRow("mime type") << QStringLiteral("share/mime/packages/%1.xml").arg(Id)
                                << q + QStringLiteral("resources/desktop/%1.mime.xml").arg(Id);
     QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(Id)
                                    << q + "resources/bilder/quorvel.svg";
     QTest::newRow("sound module") << QStringLiteral(QUORVEL_MODULORDNER "/quorvel_klang.so") << QString();
     QTest::newRow("workshop") << "bin/quorvel-werkstatt" << QString();
-    QTest::newRow("workshop metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(WerkstattId)
-                                       << q + QStringLiteral("resources/desktop/%1.metainfo.xml").arg(WerkstattId);
     QTest::newRow("workshop scalable icon")
         << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(WerkstattId)
         << q + "resources/bilder/werkstatt.svg";
@@ -328,6 +327,33 @@ void TestInstallation::gueltig()
 
 // The desktop (and the program's own file dialog) names task files by the
 // installed type, by name and by their first line.
+// The version is written once, in the changelog: the metadata list its
+// releases, newest first, and the workshop names the newest.
+void TestInstallation::version()
+{
+    const QList<Ausgabe> ausgaben = ChangelogAusgaben();
+    QVERIFY(!ausgaben.isEmpty());
+    QStringList releases;
+    for (const Ausgabe &ausgabe : ausgaben) {
+        QVERIFY2(ausgabe.datum.isValid(), qPrintable(ausgabe.version));
+        releases << QStringLiteral("    <release version=\"%1\" date=\"%2\"/>")
+                        .arg(ausgabe.version, ausgabe.datum.toString(Qt::ISODate));
+    }
+    for (const QString &id : {Id, WerkstattId}) {
+        QByteArray erwartet = Inhalt(QStringLiteral(QUORVEL_QUELLE "/resources/desktop/%1.metainfo.xml.in").arg(id));
+        QVERIFY(erwartet.contains("@QUORVEL_RELEASES_XML@"));
+        erwartet.replace("@QUORVEL_RELEASES_XML@", releases.join(u'\n').toUtf8());
+        QCOMPARE(Inhalt(Metainfopfad(id)), erwartet);
+    }
+
+    QProcess werkstatt;
+    werkstatt.start(Installiert(QStringLiteral("bin/quorvel-werkstatt")), {QStringLiteral("--version")});
+    QVERIFY(werkstatt.waitForFinished(30000));
+    QCOMPARE(werkstatt.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(werkstatt.readAllStandardOutput()),
+             QStringLiteral("quorvel-werkstatt %1\n").arg(ausgaben.first().version));
+}
+
 void TestInstallation::aufgabendateiTyp()
 {
     const QString ordner = Installiert(QStringLiteral("share")) + QStringLiteral(":/usr/local/share:/usr/share");

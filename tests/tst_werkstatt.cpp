@@ -493,6 +493,8 @@ private slots:
         QTest::newRow("unknown") << QStringList{"--drucken"} << int(Aufruf::Falsch) << QStringList{}
                                  << "unbekannte oder doppelte Option --drucken";
         QTest::newRow("help") << QStringList{"a", "--help"} << int(Aufruf::Hilfe) << QStringList{} << "";
+        QTest::newRow("version") << QStringList{"--pruefen", "a", "--version"} << int(Aufruf::Version)
+                                 << QStringList{} << "";
     }
     // clang-format on
     void aufruf()

@@ -12,8 +12,9 @@
 
 namespace {
 
-// The author block at the foot of the window. Change these lines for your
-// school; they are shown as they stand.
+// The author block at the foot of the window. Change the first two lines for
+// your school; they are shown as they stand. The third is the version and the
+// date of the newest changelog entry (packaging/changelog), set by the build.
 struct Autorenblock {
     const char16_t *nameUndOrt;
     const char16_t *kontakt;
@@ -22,7 +23,7 @@ struct Autorenblock {
 constexpr Autorenblock Autor = {
     u"Quorvel – Übungsprogramm für die Klasse 5, Musterschule Musterstadt",
     u"Kontakt: Fachschaft Mathematik, mathematik@musterschule.example",
-    u"Stand: Dezember 2026",
+    u"Version " QUORVEL_VERSION " vom " QUORVEL_STAND,
 };
 
 const char16_t *const Aufgabenarten = u"Mit diesem Programm übst Du, Zahlen umzuwandeln:\n"

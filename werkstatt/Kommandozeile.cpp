@@ -174,6 +174,7 @@ QString Hilfetext()
         "                          (auf der ersten Seite): Gewichte und Euroscheine\n"
         "      --schwarzweiss      alles schwarz statt blau und rot\n"
         "  --help                zeigt diese Hilfe\n"
+        "  --version             zeigt die Version\n"
         "\n"
         "Rückgabewert: 0 alles in Ordnung, 1 eine Datei hat Probleme,\n"
         "2 eine Datei kann nicht gelesen oder geschrieben werden, oder der Aufruf ist falsch.\n");
@@ -206,6 +207,11 @@ Aufruf AufrufLesen(const QStringList &argumente)
             Aufruf hilfe;
             hilfe.art = Aufruf::Hilfe;
             return hilfe;
+        }
+        if (argument == QLatin1String("--version")) {
+            Aufruf version;
+            version.art = Aufruf::Version;
+            return version;
         }
         static const std::pair<const char *, Aufruf::Art> arten[] = {{"--pruefen", Aufruf::Pruefen},
                                                                      {"--umwandeln", Aufruf::Umwandeln},
@@ -309,6 +315,9 @@ int Ausfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
     case Aufruf::Hilfe:
         aus << Hilfetext();
         aus.flush();
+        return 0;
+    case Aufruf::Version:
+        aus << "quorvel-werkstatt " QUORVEL_VERSION << Qt::endl;
         return 0;
     case Aufruf::Falsch:
         fehler << "quorvel-werkstatt: " << aufruf.meldung << "\n"

@@ -20,6 +20,7 @@ struct Aufruf {
         Erzeugen,
         Blatt,
         Hilfe,
+        Version,
         Falsch
     };
     Art art = Fenster;

@@ -1,0 +1,51 @@
+# The Debian package (tools/paket builds it): both programs with everything
+# that `cmake --install` puts in place, for the prefix the build was
+# configured with (/usr for a package). Its version is the changelog's.
+#
+# Run-time dependencies: dpkg-shlibdeps computes them from every program and
+# module in the package (Qt's libraries; Qt Multimedia with its PulseAudio
+# client, from the sound module). Named by hand is what the programs load
+# without linking it:
+# - qt6-translations-l10n: Qt's own texts in German (ui/Deutsch.cpp),
+# - fonts-liberation2: Liberation Sans, the window font of both programs.
+# Qt's platform plugins (xcb, and offscreen for the workshop's --blatt) and
+# its compose input plugin come with libqt6gui6, the SVG renderer is linked
+# (libqt6svg6), the print plugin for CUPS comes with libqt6printsupport6: all
+# three are computed. No image format plugin is loaded (pictures are SVG,
+# drawn by the linked renderer, or PNG, built into Qt). A sound server is
+# recommended: without one the program is silent, as without loudspeakers.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorvel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/paket)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGE_CONTACT "Quorvel-Entwickler <mathematik@musterschule.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Zahlen zwischen Zehner-, Zweier- und Fünfersystem umrechnen üben
+Quorvel ist ein Übungsprogramm für Schülerinnen und Schüler ab etwa Klasse 5.
+Sie wandeln ganze Zahlen zwischen dem Zehnersystem und dem Zweier- oder
+Fünfersystem um, in Zufallsserien, mit Aufgaben-Dateien der Lehrkraft oder
+mit einer eigenen Zahl, werden gelobt oder bekommen ihre Fehler erklärt und
+sehen eine Statistik. Eine Euro-Tabelle und eine Gewichte-Tabelle machen die
+Stellenwerte anschaulich.
+.
+Dazu kommt die Aufgaben-Werkstatt für Lehrkräfte: Sie schreibt und prüft
+Aufgaben-Dateien, erzeugt Zufallsaufgaben und druckt Arbeitsblätter.")
+
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
+
+# Files in the package are stripped and owned by root; the control files get
+# the permissions Debian's tools expect.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Installed with DESTDIR into the staging folder and the real prefix, so that
+# the desktop entries name the installed paths (cmake/Desktopeintrag.cmake).
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+
+include(CPack)
