@@ -7,7 +7,11 @@
 # client, from the sound module). Named by hand is what the programs load
 # without linking it:
 # - qt6-translations-l10n: Qt's own texts in German (ui/Deutsch.cpp),
-# - fonts-liberation2: Liberation Sans, the window font of both programs.
+# - fonts-liberation2: Liberation Sans, the pupils' program's window font,
+# - fonts-dejavu-core: DejaVu Sans and DejaVu Sans Mono, which fontconfig
+#   gives for the generic families the workshop asks for (the desktop's
+#   default font, and a fixed-width one for the editor). With the Liberation
+#   fonts alone, even "sans-serif" comes out as Liberation Mono.
 # Qt's platform plugins (xcb, and offscreen for the workshop's --blatt) and
 # its compose input plugin come with libqt6gui6, the SVG renderer is linked
 # (libqt6svg6), the print plugin for CUPS comes with libqt6printsupport6: all
@@ -36,7 +40,7 @@ Dazu kommt die Aufgaben-Werkstatt für Lehrkräfte: Sie schreibt und prüft
 Aufgaben-Dateien, erzeugt Zufallsaufgaben und druckt Arbeitsblätter.")
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
 
 # Files in the package are stripped and owned by root; the control files get
