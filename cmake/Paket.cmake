@@ -12,12 +12,15 @@
 #   gives for the generic families the workshop asks for (the desktop's
 #   default font, and a fixed-width one for the editor). With the Liberation
 #   fonts alone, even "sans-serif" comes out as Liberation Mono.
-# Qt's platform plugins (xcb, and offscreen for the workshop's --blatt) and
-# its compose input plugin come with libqt6gui6, the SVG renderer is linked
-# (libqt6svg6), the print plugin for CUPS comes with libqt6printsupport6: all
-# three are computed. No image format plugin is loaded (pictures are SVG,
-# drawn by the linked renderer, or PNG, built into Qt). A sound server is
-# recommended: without one the program is silent, as without loudspeakers.
+# The plugins Qt loads come with packages that are computed: the platform
+# plugins (xcb, and offscreen for the workshop's --blatt), the compose input
+# plugin and the image formats GIF, ICO and JPEG with libqt6gui6, the SVG
+# image format and icon engine with libqt6svg6 (whose renderer is linked), the
+# print plugin for CUPS with libqt6printsupport6. The sound module's Qt
+# Multimedia plays through PulseAudio's client library (computed); a sound
+# server is recommended: without one the program is silent, as without
+# loudspeakers. tools/paketpruefung watches what the programs load and fails
+# on anything outside Depends.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvel)
