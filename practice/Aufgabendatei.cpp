@@ -47,9 +47,50 @@ QString SystemGrund(int fehlernummer)
     case ESTALE:
         return QStringLiteral("Die Datei im Netzwerk ist nicht mehr erreichbar");
     case EIO:
-        return QStringLiteral("Ein-/Ausgabefehler beim Lesen");
-    default:
-        return QStringLiteral("Systemfehler %1").arg(fehlernummer);
+        return QStringLiteral("Ein-/Ausgabefehler: Der Datenträger ist beschädigt oder die Verbindung zu ihm "
+                              "unterbrochen");
+    case ENOSPC:
+        return QStringLiteral("Der Datenträger ist voll");
+    case EDQUOT:
+        return QStringLiteral("Ihr Speicherplatz auf dem Datenträger ist aufgebraucht (Quota überschritten)");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt (nur zum Lesen eingebunden)");
+    case EFBIG:
+    case EOVERFLOW:
+        return QStringLiteral("Die Datei ist zu groß für diesen Datenträger");
+    case ETXTBSY:
+    case EBUSY:
+        return QStringLiteral("Die Datei wird gerade von einem anderen Programm benutzt");
+    case EAGAIN:
+    case ENOLCK:
+        return QStringLiteral("Die Datei ist gerade gesperrt; bitte gleich noch einmal versuchen");
+    case EMLINK:
+        return QStringLiteral("Die Datei oder der Ordner hat zu viele Verknüpfungen");
+    case EEXIST:
+        return QStringLiteral("Eine Datei dieses Namens ist inzwischen entstanden");
+    case EXDEV:
+        return QStringLiteral("Die Datei liegt auf einem anderen Datenträger als ihr Ordner");
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+        return QStringLiteral("Die Verbindung zum Netzlaufwerk ist unterbrochen");
+    case EINVAL:
+    case EOPNOTSUPP:
+        return QStringLiteral("Der Datenträger kann diesen Vorgang nicht ausführen");
+    case EINTR:
+        return QStringLiteral("Der Vorgang wurde unterbrochen");
+    default: {
+        // The system's name of the error (such as EBADMSG) helps an
+        // administrator; a bare number helps nobody.
+        const char *name = ::strerrorname_np(fehlernummer);
+        return QStringLiteral("Unerwarteter Fehler des Betriebssystems (%1)")
+            .arg(name ? QString::fromLatin1(name) : QStringLiteral("unbekannt"));
+    }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "werkstatt/Erzeugen.h"
 #include "werkstatt/Kommandozeile.h"
 #include "werkstatt/Pruefung.h"
+#include "werkstatt/Sichern.h"
 
 #include <QFile>
 #include <QMap>
@@ -222,7 +223,7 @@ private slots:
         const auto format = InQuorvelformat(zeilen);
         QVERIFY(std::holds_alternative<Quorvelformat>(format));
         const QString pfad = ordner.filePath(QStringLiteral("lernziel.kwt"));
-        QCOMPARE(AtomarSchreiben(pfad, std::get<Quorvelformat>(format).bytes), QString());
+        QVERIFY(SicherSchreiben(pfad, std::get<Quorvelformat>(format).bytes).Ok());
         QString meldung;
         QCOMPARE(VomLeser(pfad, &meldung), alsText(aufgaben));
         QCOMPARE(meldung, QString());

@@ -1,8 +1,8 @@
 // The teachers' workshop without its window: how files are read (encoding
 // and line ends), what every line means, the summary, saving in the pupils'
-// program's format (read back by the program's own reader), atomic writing,
-// and the command line. Expected texts are written out here, never taken
-// from the code under test.
+// program's format (read back by the program's own reader), and the
+// command line; saving itself is tst_sichern's. Expected texts are written
+// out here, never taken from the code under test.
 #include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
 #include "werkstatt/Kommandozeile.h"
@@ -318,47 +318,6 @@ private slots:
         QVERIFY(std::holds_alternative<Problem>(format));
         QCOMPARE(std::get<Problem>(format).zeile, 3);
         QCOMPARE(std::get<Problem>(format).meldung, meldung);
-    }
-
-    // The file is replaced whole or not at all, keeps its permissions, and
-    // no temporary file is left behind.
-    void atomarSchreiben()
-    {
-        QTemporaryDir hier;
-        const QString pfad = hier.filePath(QStringLiteral("a.kwt"));
-        Schreiben(pfad, "alt");
-        QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-        QCOMPARE(AtomarSchreiben(pfad, "neu"), QString());
-        QCOMPARE(Lesen(pfad), QByteArray("neu"));
-        QCOMPARE(QFile::permissions(pfad) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                        | QFileDevice::ReadGroup | QFileDevice::ReadUser
-                                                        | QFileDevice::WriteUser);
-        QCOMPARE(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.kwt"});
-
-        // A new file is readable by others as the umask allows.
-        const mode_t maske = ::umask(022);
-        const QString neu = hier.filePath(QStringLiteral("b.kwt"));
-        QCOMPARE(AtomarSchreiben(neu, "b"), QString());
-        ::umask(maske);
-        struct stat info = {};
-        QCOMPARE(::stat(QFile::encodeName(neu).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 0777, mode_t(0644));
-
-        // Through a link the file it names is replaced, the link stays.
-        const QString link = hier.filePath(QStringLiteral("link.kwt"));
-        QVERIFY(QFile::link(pfad, link));
-        QCOMPARE(AtomarSchreiben(link, "über den Link"), QString());
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(Lesen(pfad), QByteArray("über den Link"));
-
-        // Failures leave everything as it was.
-        QCOMPARE(AtomarSchreiben(hier.filePath(QStringLiteral("fehlt/c.kwt")), "c"),
-                 QStringLiteral("Datei nicht gefunden"));
-        QVERIFY(QDir(hier.path()).mkdir(QStringLiteral("ordner")));
-        QCOMPARE(AtomarSchreiben(hier.filePath(QStringLiteral("ordner")), "d"),
-                 QStringLiteral("Das ist ein Ordner, keine Datei"));
-        QCOMPARE(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
-                 (QStringList{"a.kwt", "b.kwt", "link.kwt", "ordner"}));
     }
 
     // --pruefen: one line per problem, exit status 0, 1 or 2.

@@ -6,6 +6,7 @@
 #include "ui/Zeichnen.h"
 #include "werkstatt/Kommandozeile.h"
 #include "werkstatt/Pruefung.h"
+#include "werkstatt/Sichern.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -482,9 +483,30 @@ QByteArray BlattAlsPdf(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wah
     return puffer.data();
 }
 
+QString BlattzieleKonflikt(const QString &aufgabendatei, const QString &blatt, const QString &loesungen)
+{
+    const auto zitat = [](const QString &pfad) { return QStringLiteral("„%1“").arg(pfad); };
+    if (!aufgabendatei.isEmpty() && DieselbeDatei(blatt, aufgabendatei))
+        return QStringLiteral("Das Arbeitsblatt %1 wäre die Aufgaben-Datei %2 selbst und würde sie ersetzen")
+            .arg(zitat(blatt), zitat(aufgabendatei));
+    if (loesungen.isEmpty())
+        return {};
+    if (!aufgabendatei.isEmpty() && DieselbeDatei(loesungen, aufgabendatei))
+        return QStringLiteral("Das Lösungsblatt %1 wäre die Aufgaben-Datei %2 selbst und würde sie ersetzen")
+            .arg(zitat(loesungen), zitat(aufgabendatei));
+    if (DieselbeDatei(loesungen, blatt))
+        return QStringLiteral("Das Lösungsblatt %1 wäre dieselbe Datei wie das Arbeitsblatt %2 und würde es ersetzen")
+            .arg(zitat(loesungen), zitat(blatt));
+    return {};
+}
+
 int BlattAusfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
 {
     const QString &datei = aufruf.dateien.at(0);
+    if (const QString konflikt = BlattzieleKonflikt(datei, aufruf.pdf, aufruf.loesungen); !konflikt.isEmpty()) {
+        fehler << "quorvel-werkstatt: " << konflikt << "; nichts geschrieben" << Qt::endl;
+        return 2;
+    }
     const int status = DateiPruefen(datei, aus, fehler);
     if (status != 0) {
         fehler << aufruf.pdf << ": nicht geschrieben, die Aufgaben-Datei hat Probleme" << Qt::endl;
@@ -496,17 +518,23 @@ int BlattAusfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
         fehler << aufruf.pdf << ": nicht geschrieben" << Qt::endl;
         return 1;
     }
-    QList<std::pair<QString, Blatteile>> ausgaben = {{aufruf.pdf, Blatteile::Blatt}};
+    QList<std::pair<QString, QByteArray>> ausgaben;
+    ausgaben.append({aufruf.pdf, BlattAlsPdf(aufgaben, aufruf.blatt, Blatteile::Blatt)});
     if (!aufruf.loesungen.isEmpty())
-        ausgaben.append({aufruf.loesungen, Blatteile::Loesungen});
-    for (const auto &[pfad, teile] : ausgaben) {
-        const QByteArray bytes = BlattAlsPdf(aufgaben, aufruf.blatt, teile);
-        const QString grund =
-            bytes.isEmpty() ? QStringLiteral("PDF konnte nicht erzeugt werden") : AtomarSchreiben(pfad, bytes);
-        if (!grund.isEmpty()) {
-            fehler << pfad << ": kann nicht geschrieben werden: " << grund << Qt::endl;
+        ausgaben.append({aufruf.loesungen, BlattAlsPdf(aufgaben, aufruf.blatt, Blatteile::Loesungen)});
+    for (const auto &[pfad, bytes] : ausgaben) {
+        if (bytes.isEmpty()) {
+            fehler << pfad << ": nicht geschrieben: das PDF konnte nicht erzeugt werden" << Qt::endl;
             return 2;
         }
+    }
+    // Both or neither: a sheet without its key is not handed out by mistake.
+    QString welche;
+    const Schreibergebnis ergebnis = AlleSchreiben(ausgaben, &welche);
+    if (!Geschrieben(ergebnis, welche, fehler)) {
+        if (ausgaben.size() > 1)
+            fehler << "quorvel-werkstatt: weder Arbeitsblatt noch Lösungsblatt geschrieben" << Qt::endl;
+        return 2;
     }
     return 0;
 }

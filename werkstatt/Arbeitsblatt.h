@@ -56,6 +56,11 @@ bool BlattAusgeben(QPagedPaintDevice &geraet, const QList<DateiAufgabe> &aufgabe
 // The sheet or the key as the bytes of a PDF file.
 QByteArray BlattAlsPdf(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, Blatteile teile);
 
+// Why the sheet, or its key, may not be written where asked: it would
+// replace the task file, or the one the other; empty when all is well.
+// Links are followed, so another name of the same file is found too.
+QString BlattzieleKonflikt(const QString &aufgabendatei, const QString &blatt, const QString &loesungen);
+
 // --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf]: the tasks the pupils'
 // program plays from the file, as worksheet and key. A file it would not
 // play to its end is refused with the messages of --pruefen. Needs a

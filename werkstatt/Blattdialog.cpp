@@ -4,6 +4,7 @@
 
 #include "ui/Deutsch.h"
 #include "werkstatt/Pruefung.h"
+#include "werkstatt/Sichern.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -127,11 +128,22 @@ void Blattdialog::BPdfClick()
     PdfSpeichern(m_pdfDialog->selectedFiles().first());
 }
 
-bool Blattdialog::PdfSpeichern(const QString &pfad)
+bool Blattdialog::PdfSpeichern(const QString &gewaehlt)
 {
+    // A PDF never takes the name of a task file.
+    QString pfad = gewaehlt;
+    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        pfad += QStringLiteral(".pdf");
     QList<std::pair<QString, Blatteile>> dateien = {{pfad, Blatteile::Blatt}};
     if (ui->CBLoesungen->isChecked())
         dateien.append({Loesungspfad(pfad), Blatteile::Loesungen});
+    const QString konflikt =
+        BlattzieleKonflikt(m_aufgabendatei, pfad, dateien.size() > 1 ? dateien.at(1).first : QString());
+    if (!konflikt.isEmpty()) {
+        Hinweisbox(this, QMessageBox::Warning, Programmname,
+                   konflikt + QStringLiteral(".\nBitte einen anderen Namen wählen."));
+        return false;
+    }
     QStringList vorhanden;
     for (const auto &datei : dateien)
         if (QFileInfo::exists(datei.first))
@@ -144,17 +156,29 @@ bool Blattdialog::PdfSpeichern(const QString &pfad)
                 : QStringLiteral("Die Dateien %1 gibt es schon.\nSollen sie ersetzt werden?")
                       .arg(vorhanden.join(QStringLiteral(" und ")))))
         return false;
+    QList<std::pair<QString, QByteArray>> inhalte;
     QStringList namen;
     for (const auto &[datei, teile] : dateien) {
         const QByteArray bytes = BlattAlsPdf(m_aufgaben, Wahl(), teile);
-        const QString grund =
-            bytes.isEmpty() ? QStringLiteral("Das PDF konnte nicht erzeugt werden") : AtomarSchreiben(datei, bytes);
-        if (!grund.isEmpty()) {
+        if (bytes.isEmpty()) {
             Hinweisbox(this, QMessageBox::Warning, Programmname,
-                       QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2.").arg(datei, grund));
+                       QStringLiteral("Das PDF konnte nicht erzeugt werden; nichts wurde gespeichert."));
             return false;
         }
+        inhalte.append({datei, bytes});
         namen << QStringLiteral("„%1“").arg(QFileInfo(datei).fileName());
+    }
+    // The sheet and its key together, or neither.
+    QString welche;
+    const Schreibergebnis ergebnis = AlleSchreiben(inhalte, &welche);
+    if (!ergebnis.Ok()) {
+        Hinweisbox(this, QMessageBox::Warning, Programmname,
+                   QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2.%3")
+                       .arg(welche, ergebnis.grund,
+                            inhalte.size() > 1 ? QStringLiteral("\nWeder Arbeitsblatt noch Lösungsblatt wurde "
+                                                                "gespeichert.")
+                                               : QString()));
+        return false;
     }
     ui->LUmfang->setText(QStringLiteral("Gespeichert: %1.").arg(namen.join(QStringLiteral(" und "))));
     return true;

@@ -30,8 +30,9 @@ public:
     Blattwahl Wahl() const;
 
     // Writes the sheet, and with the key chosen the key beside it
-    // (NAME-Loesungen.pdf); asks once before replacing files that exist. A
-    // message box says why when it cannot.
+    // (NAME-Loesungen.pdf), both or neither; the name always ends in ".pdf".
+    // Refuses a name that is the task file's, asks once before replacing
+    // files that exist. A message box says why when it cannot.
     bool PdfSpeichern(const QString &pfad);
     static QString Loesungspfad(const QString &pdf);
 

@@ -1,6 +1,7 @@
 #include "werkstatt/Kommandozeile.h"
 
 #include "werkstatt/Pruefung.h"
+#include "werkstatt/Sichern.h"
 
 #include <QFileInfo>
 
@@ -49,16 +50,29 @@ int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
     return 1;
 }
 
+bool Geschrieben(const Schreibergebnis &ergebnis, const QString &datei, QTextStream &fehler)
+{
+    if (ergebnis.Ok())
+        return true;
+    fehler << datei << ": nicht geschrieben: " << ergebnis.grund << Qt::endl;
+    return false;
+}
+
 namespace {
 
 int Umwandeln(const QString &ein, const QString &ausDatei, QTextStream &aus, QTextStream &fehler)
 {
-    const auto gelesen = DateiLesen(ein);
+    QByteArray gelesenBytes;
+    const auto gelesen = DateiLesen(ein, &gelesenBytes);
     if (const auto *grund = std::get_if<QString>(&gelesen)) {
         fehler << ein << ": kann nicht gelesen werden: " << *grund << Qt::endl;
         return 2;
     }
     const Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
+    // Converted in place, the file must still be the one just read.
+    std::optional<QByteArray> erwartet;
+    if (DieselbeDatei(ein, ausDatei))
+        erwartet = Fingerabdruck(gelesenBytes);
     const auto format = InQuorvelformat(inhalt.zeilen);
     if (const auto *problem = std::get_if<Problem>(&format)) {
         aus << ein << ':' << problem->zeile << ": " << problem->meldung << Qt::endl;
@@ -66,11 +80,8 @@ int Umwandeln(const QString &ein, const QString &ausDatei, QTextStream &aus, QTe
         return 1;
     }
     const auto &bytes = std::get<Quorvelformat>(format);
-    const QString grund = AtomarSchreiben(ausDatei, bytes.bytes);
-    if (!grund.isEmpty()) {
-        fehler << ausDatei << ": kann nicht geschrieben werden: " << grund << Qt::endl;
+    if (!Geschrieben(SicherSchreiben(ausDatei, bytes.bytes, erwartet), ausDatei, fehler))
         return 2;
-    }
     if (bytes.kopfErgaenzt)
         fehler << ausDatei << ": die Kopfzeile wurde als erste Zeile eingefügt" << Qt::endl;
     // What is still wrong with the tasks, in the lines of the file written.
@@ -86,13 +97,16 @@ int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
 {
     const QString &datei = aufruf.dateien.at(0);
     QStringList zeilen;
+    std::optional<QByteArray> gelesenerStand;
     if (QFileInfo::exists(datei)) {
-        const auto gelesen = DateiLesen(datei);
+        QByteArray bytes;
+        const auto gelesen = DateiLesen(datei, &bytes);
         if (const auto *grund = std::get_if<QString>(&gelesen)) {
             fehler << datei << ": kann nicht gelesen werden: " << *grund << Qt::endl;
             return 2;
         }
         zeilen = std::get<Textinhalt>(gelesen).zeilen;
+        gelesenerStand = Fingerabdruck(bytes);
     }
     QList<DateiAufgabe> vorhanden;
     for (const Zeilenbefund &z : TextPruefen(zeilen).zeilen)
@@ -116,11 +130,8 @@ int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
         fehler << datei << ": nicht geschrieben" << Qt::endl;
         return 1;
     }
-    const QString grund = AtomarSchreiben(datei, std::get<Quorvelformat>(format).bytes);
-    if (!grund.isEmpty()) {
-        fehler << datei << ": kann nicht geschrieben werden: " << grund << Qt::endl;
+    if (!Geschrieben(SicherSchreiben(datei, std::get<Quorvelformat>(format).bytes, gelesenerStand), datei, fehler))
         return 2;
-    }
     aus << datei << ": " << neu.size() << " Zufallsaufgaben angehängt" << Qt::endl;
     if (std::get<Quorvelformat>(format).kopfErgaenzt)
         alle.prepend(KopfzeileText());

@@ -49,4 +49,8 @@ int Ausfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler);
 // status (0 it plays, 1 problems, 2 unreadable).
 int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler);
 
+// Says on `fehler` why a file was not written ("DATEI: nicht geschrieben:
+// Grund"); true when it was.
+bool Geschrieben(const struct Schreibergebnis &ergebnis, const QString &datei, QTextStream &fehler);
+
 QString Hilfetext();

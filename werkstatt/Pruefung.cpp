@@ -240,11 +240,13 @@ std::variant<QByteArray, QString> BytesLesen(const QString &pfad)
     return bytes;
 }
 
-std::variant<Textinhalt, QString> DateiLesen(const QString &pfad)
+std::variant<Textinhalt, QString> DateiLesen(const QString &pfad, QByteArray *gelesen)
 {
     auto bytes = BytesLesen(pfad);
     if (auto *grund = std::get_if<QString>(&bytes))
         return std::move(*grund);
+    if (gelesen)
+        *gelesen = std::get<QByteArray>(bytes);
     return TextErkennen(std::get<QByteArray>(bytes));
 }
 
@@ -467,68 +469,6 @@ std::variant<Quorvelformat, Problem> InQuorvelformat(const QStringList &zeilen)
         format.bytes += "\r\n";
     }
     return format;
-}
-
-QString AtomarSchreiben(const QString &pfad, const QByteArray &bytes)
-{
-    // Through a symbolic link the file it points to is replaced, not the link.
-    QFileInfo info(pfad);
-    const QString ziel = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    const QFileInfo zielInfo(ziel);
-    struct stat alt = {};
-    const QByteArray zielName = QFile::encodeName(ziel);
-    const bool gab = ::stat(zielName.constData(), &alt) == 0;
-    if (gab && !S_ISREG(alt.st_mode))
-        return S_ISDIR(alt.st_mode) ? SystemGrund(EISDIR)
-                                    : QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine "
-                                                     "Verbindung");
-
-    QByteArray vorlage = QFile::encodeName(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName()
-                                           + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(vorlage.data());
-    if (fd < 0)
-        return SystemGrund(errno);
-    auto fehlschlag = [&](int fehler) {
-        ::close(fd);
-        ::unlink(vorlage.constData());
-        return SystemGrund(fehler);
-    };
-    // The new file is readable like the old one, or as any new file would be.
-    mode_t modus = 0;
-    if (gab) {
-        modus = alt.st_mode & 07777;
-    } else {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        modus = 0666 & ~maske;
-    }
-    if (::fchmod(fd, modus) != 0)
-        return fehlschlag(errno);
-    // Who owned the old file keeps it, where the system allows that.
-    if (gab && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid())) [[maybe_unused]]
-        const int egal = ::fchown(fd, alt.st_uid, alt.st_gid);
-    qsizetype geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fehlschlag(errno);
-        geschrieben += n;
-    }
-    if (::fsync(fd) != 0)
-        return fehlschlag(errno);
-    if (::close(fd) != 0) {
-        const int fehler = errno;
-        ::unlink(vorlage.constData());
-        return SystemGrund(fehler);
-    }
-    if (::rename(vorlage.constData(), zielName.constData()) != 0) {
-        const int fehler = errno;
-        ::unlink(vorlage.constData());
-        return SystemGrund(fehler);
-    }
-    return {};
 }
 
 Quorvelsicht WieQuorvelLiest(const QString &pfad)

@@ -57,8 +57,9 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes);
 // The bytes of a regular file of at most GroessteDateigroesse bytes, or the
 // reason in German why it cannot be read.
 std::variant<QByteArray, QString> BytesLesen(const QString &pfad);
-// Reads a file for editing: BytesLesen, then TextErkennen.
-std::variant<Textinhalt, QString> DateiLesen(const QString &pfad);
+// Reads a file for editing: BytesLesen, then TextErkennen. The bytes read
+// go to `gelesen` when given (to tell later whether the file changed).
+std::variant<Textinhalt, QString> DateiLesen(const QString &pfad, QByteArray *gelesen = nullptr);
 
 // What one line of the text means to the pupils' program. `nummer` counts
 // from 1; line 1 is where the header belongs.
@@ -107,11 +108,6 @@ struct Quorvelformat {
 };
 // Refused with the line and the character that Windows-1252 cannot hold.
 std::variant<Quorvelformat, Problem> InQuorvelformat(const QStringList &zeilen);
-
-// Writes the bytes to a temporary file in the same folder and puts it in
-// the file's place: the old file stays whole until the new one is complete.
-// Returns an empty text on success, otherwise the reason in German.
-QString AtomarSchreiben(const QString &pfad, const QByteArray &bytes);
 
 // What the pupils' program does with a file as it lies on disk: the tasks it
 // plays, and where and why it stops early. Counted in the program's own

@@ -6,11 +6,14 @@
 
 #include "ui/Deutsch.h"
 #include "werkstatt/Pruefung.h"
+#include "werkstatt/Sichern.h"
+#include "werkstatt/Wiederherstellung.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -26,6 +29,11 @@ QString Dateiname(const QString &pfad)
     return QFileInfo(pfad).fileName();
 }
 
+// How often unsaved text goes to the recovery file: this long after the
+// last keystroke, and at least this often while typing goes on.
+constexpr int SicherungNachPause = 2000;
+constexpr qint64 SicherungSpaetestens = 5000;
+
 } // namespace
 
 Werkstattfenster::Werkstattfenster(QWidget *parent)
@@ -33,6 +41,10 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     , ui(std::make_unique<Ui::Werkstattfenster>())
     , m_format(new QLabel(this))
     , m_befundUhr(new QTimer(this))
+    , m_waechter(new QFileSystemWatcher(this))
+    , m_plattenUhr(new QTimer(this))
+    , m_sicherungsUhr(new QTimer(this))
+    , m_wiederherstellung(std::make_unique<Wiederherstellung>())
 {
     ui->setupUi(this);
     m_format->setObjectName(QStringLiteral("LFormat"));
@@ -59,6 +71,31 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     m_befundUhr->setInterval(150);
     connect(m_befundUhr, &QTimer::timeout, this, &Werkstattfenster::BefundZeigen);
     connect(ui->EText, &Zeileneditor::BefundGeaendert, m_befundUhr, qOverload<>(&QTimer::start));
+
+    // A change on disk shows in a bar above the text, never in a box that
+    // interrupts typing. Editors save by replacing the file, so the folder
+    // is watched too; what counts is the content, not the time stamp.
+    m_plattenUhr->setSingleShot(true);
+    m_plattenUhr->setInterval(300);
+    connect(m_waechter, &QFileSystemWatcher::fileChanged, m_plattenUhr, qOverload<>(&QTimer::start));
+    connect(m_waechter, &QFileSystemWatcher::directoryChanged, m_plattenUhr, qOverload<>(&QTimer::start));
+    connect(m_plattenUhr, &QTimer::timeout, this, &Werkstattfenster::PlatteVergleichen);
+    connect(ui->BNeuLaden, &QPushButton::clicked, this, &Werkstattfenster::NeuLaden);
+    connect(ui->BLeisteSchliessen, &QPushButton::clicked, this, [this] {
+        m_uebergangen = StandAufPlatte(m_pfad).fingerabdruck;
+        ui->PGeaendert->hide();
+        ui->EText->setFocus();
+    });
+
+    m_sicherungsUhr->setSingleShot(true);
+    connect(m_sicherungsUhr, &QTimer::timeout, this, &Werkstattfenster::TextSichern);
+    connect(ui->EText->document(), &QTextDocument::contentsChanged, this, &Werkstattfenster::TextGeaendert);
+    connect(ui->EText->document(), &QTextDocument::modificationChanged, this, [this](bool geaendert) {
+        if (!geaendert) {
+            m_sicherungsUhr->stop();
+            m_wiederherstellung->Entfernen();
+        }
+    });
 
     MenNeuClick();
 }
@@ -102,6 +139,8 @@ void Werkstattfenster::MenNeuClick()
     if (!AenderungenSichern())
         return;
     m_pfad.clear();
+    m_stand.reset();
+    Beobachten();
     ui->EText->ZeilenSetzen({KopfzeileText()});
     ui->EText->document()->setModified(false);
     m_format->setText(QStringLiteral("Neue Datei"));
@@ -113,7 +152,8 @@ void Werkstattfenster::MenNeuClick()
 
 bool Werkstattfenster::DateiOeffnen(const QString &pfad)
 {
-    const auto gelesen = DateiLesen(pfad);
+    QByteArray bytes;
+    const auto gelesen = DateiLesen(pfad, &bytes);
     if (const auto *grund = std::get_if<QString>(&gelesen)) {
         Hinweisbox(this, QMessageBox::Warning, Programmname,
                    QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2.").arg(pfad, *grund));
@@ -121,6 +161,8 @@ bool Werkstattfenster::DateiOeffnen(const QString &pfad)
     }
     const Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
     m_pfad = QFileInfo(pfad).absoluteFilePath();
+    m_stand = Fingerabdruck(bytes);
+    Beobachten();
     ui->EText->ZeilenSetzen(inhalt.zeilen);
     ui->EText->document()->setModified(false);
     const bool wieQuorvel = (inhalt.kodierung == Kodierung::Windows1252 || inhalt.kodierung == Kodierung::Ascii)
@@ -138,6 +180,11 @@ bool Werkstattfenster::DateiOeffnen(const QString &pfad)
 
 bool Werkstattfenster::DateiSpeichern(const QString &pfad)
 {
+    return Speichern(pfad, false);
+}
+
+bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
+{
     const auto format = InQuorvelformat(ui->EText->Zeilen());
     if (const auto *problem = std::get_if<Problem>(&format)) {
         ui->EText->ZuZeileGehen(problem->zeile);
@@ -148,10 +195,32 @@ bool Werkstattfenster::DateiSpeichern(const QString &pfad)
         return false;
     }
     const Quorvelformat &bytes = std::get<Quorvelformat>(format);
-    const QString grund = AtomarSchreiben(pfad, bytes.bytes);
-    if (!grund.isEmpty()) {
+    // The file opened is replaced only while it is still the one read.
+    std::optional<QByteArray> erwartet;
+    if (!trotzdemErsetzen && m_stand && !m_pfad.isEmpty() && DieselbeDatei(pfad, m_pfad))
+        erwartet = m_stand;
+    const Schreibergebnis ergebnis = SicherSchreiben(pfad, bytes.bytes, erwartet);
+    switch (ergebnis.art) {
+    case Schreibergebnis::Geschrieben:
+        break;
+    case Schreibergebnis::Geaendert:
+        return GeaendertEntscheiden(pfad);
+    case Schreibergebnis::Schreibgeschuetzt: {
+        QMessageBox box(QMessageBox::Warning, Programmname,
+                        QStringLiteral("Die Datei „%1“ ist schreibgeschützt: Sie dürfen sie nicht ändern.\n"
+                                       "Ihre Änderungen lassen sich unter einem anderen Namen speichern.")
+                            .arg(pfad),
+                        QMessageBox::NoButton, this);
+        QPushButton *unter = box.addButton(QStringLiteral("Speichern &unter…"), QMessageBox::AcceptRole);
+        QPushButton *abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.setDefaultButton(unter);
+        box.setEscapeButton(abbrechen);
+        box.exec();
+        return box.clickedButton() == unter && MenSpeichernUnterClick();
+    }
+    case Schreibergebnis::Fehler:
         Hinweisbox(this, QMessageBox::Warning, Programmname,
-                   QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2.").arg(pfad, grund));
+                   QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2.").arg(pfad, ergebnis.grund));
         return false;
     }
     if (bytes.kopfErgaenzt) {
@@ -161,7 +230,11 @@ bool Werkstattfenster::DateiSpeichern(const QString &pfad)
         cursor.insertText(KopfzeileText() + u'\n');
     }
     m_pfad = QFileInfo(pfad).absoluteFilePath();
+    m_stand = Fingerabdruck(bytes.bytes);
     ui->EText->document()->setModified(false);
+    m_wiederherstellung->Entfernen();
+    Beobachten();
+    ui->PGeaendert->hide();
     m_format->setText(QStringLiteral("Gespeichert als Windows-1252, Zeilenenden CR LF"));
     TitelSetzen();
     const Befund befund = BefundZeigen();
@@ -172,6 +245,171 @@ bool Werkstattfenster::DateiSpeichern(const QString &pfad)
         meldung += QStringLiteral(" Quorvel kann die Datei so noch nicht verwenden (siehe Probleme).");
     statusBar()->showMessage(meldung);
     return true;
+}
+
+bool Werkstattfenster::GeaendertEntscheiden(const QString &pfad)
+{
+    QMessageBox box(QMessageBox::Warning, Programmname,
+                    QStringLiteral("Die Datei wurde inzwischen geändert: „%1“ ist auf dem Datenträger nicht mehr so, "
+                                   "wie Sie sie geöffnet haben – vielleicht hat jemand anderes sie bearbeitet.\n\n"
+                                   "„Neu laden“ zeigt die Datei, wie sie jetzt ist; Ihre Änderungen gehen dabei "
+                                   "verloren.\n„Trotzdem speichern“ ersetzt die Änderungen auf dem Datenträger durch "
+                                   "Ihre.")
+                        .arg(Dateiname(pfad)),
+                    QMessageBox::NoButton, this);
+    QPushButton *neu = box.addButton(QStringLiteral("&Neu laden"), QMessageBox::DestructiveRole);
+    QPushButton *trotzdem = box.addButton(QStringLiteral("&Trotzdem speichern"), QMessageBox::AcceptRole);
+    QPushButton *abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(abbrechen);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == trotzdem)
+        return Speichern(pfad, true);
+    if (box.clickedButton() == neu)
+        NeuLaden();
+    return false;
+}
+
+bool Werkstattfenster::NeuLaden()
+{
+    if (m_pfad.isEmpty())
+        return false;
+    if (ui->EText->document()->isModified()
+        && !JaNeinFrage(this, Programmname,
+                        QStringLiteral("Ihre Änderungen an „%1“ gehen beim Neuladen verloren.\nWirklich neu laden?")
+                            .arg(Dateiname(m_pfad))))
+        return false;
+    return DateiOeffnen(m_pfad);
+}
+
+void Werkstattfenster::Beobachten()
+{
+    const QStringList bisher = m_waechter->files() + m_waechter->directories();
+    if (!bisher.isEmpty())
+        m_waechter->removePaths(bisher);
+    m_uebergangen.clear();
+    ui->PGeaendert->hide();
+    if (m_pfad.isEmpty())
+        return;
+    if (QFileInfo::exists(m_pfad))
+        m_waechter->addPath(m_pfad);
+    m_waechter->addPath(QFileInfo(m_pfad).absolutePath());
+}
+
+void Werkstattfenster::PlatteVergleichen()
+{
+    if (m_pfad.isEmpty() || !m_stand) {
+        ui->PGeaendert->hide();
+        return;
+    }
+    // A file replaced by another editor is a new file to watch.
+    if (!m_waechter->files().contains(m_pfad) && QFileInfo::exists(m_pfad))
+        m_waechter->addPath(m_pfad);
+    const Plattenstand stand = StandAufPlatte(m_pfad);
+    if (stand.gibt && stand.fingerabdruck == *m_stand) {
+        ui->PGeaendert->hide();
+        return;
+    }
+    if (stand.gibt && !m_uebergangen.isEmpty() && stand.fingerabdruck == m_uebergangen)
+        return;
+    if (!stand.gibt) {
+        ui->LGeaendert->setText(QStringLiteral("Die Datei „%1“ gibt es auf dem Datenträger nicht mehr (gelöscht, "
+                                               "umbenannt oder verschoben). Speichern legt sie neu an.")
+                                    .arg(Dateiname(m_pfad)));
+        ui->BNeuLaden->hide();
+    } else {
+        ui->LGeaendert->setText(QStringLiteral("Die Datei „%1“ wurde auf dem Datenträger geändert, wohl von einem "
+                                               "anderen Programm oder jemand anderem. Speichern fragt vorher nach.")
+                                    .arg(Dateiname(m_pfad)));
+        ui->BNeuLaden->show();
+    }
+    ui->LGeaendert->setAccessibleName(ui->LGeaendert->text());
+    ui->PGeaendert->show();
+}
+
+void Werkstattfenster::TextGeaendert()
+{
+    if (!ui->EText->document()->isModified())
+        return;
+    if (!m_sicherungsUhr->isActive())
+        m_ungesichertSeit.start();
+    if (m_ungesichertSeit.elapsed() >= SicherungSpaetestens)
+        TextSichern();
+    else
+        m_sicherungsUhr->start(SicherungNachPause);
+}
+
+void Werkstattfenster::TextSichern()
+{
+    m_sicherungsUhr->stop();
+    if (ui->EText->document()->isModified())
+        m_wiederherstellung->Ablegen(m_pfad, ui->EText->toPlainText());
+}
+
+bool Werkstattfenster::WiederherstellungAnbieten()
+{
+    for (const Unterbrochen &u : UnterbrocheneSpeicherungen()) {
+        QMessageBox box(QMessageBox::Warning, Programmname,
+                        QStringLiteral("Das Speichern von „%1“ wurde unterbrochen (Absturz, Stromausfall oder "
+                                       "Abmelden); die Datei ist jetzt wohl unvollständig.\nIhr Inhalt von vorher ist "
+                                       "gesichert. Soll er zurückgeschrieben werden?")
+                            .arg(u.datei),
+                        QMessageBox::NoButton, this);
+        QPushButton *zurueck = box.addButton(QStringLiteral("&Zurückschreiben"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Datei &so lassen"), QMessageBox::RejectRole);
+        box.setDefaultButton(zurueck);
+        box.exec();
+        if (box.clickedButton() != zurueck) {
+            SicherungVerwerfen(u);
+            continue;
+        }
+        if (const QString grund = AltenInhaltZurueckschreiben(u); !grund.isEmpty())
+            Hinweisbox(this, QMessageBox::Warning, Programmname,
+                       QStringLiteral("Der alte Inhalt von „%1“ kann nicht zurückgeschrieben werden: %2.\nEr liegt "
+                                      "weiter in „%3“.")
+                           .arg(u.datei, grund, u.sicherung));
+    }
+
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    for (const Wiederherstellung::Eintrag &eintrag : Wiederherstellung::Verwaiste()) {
+        const QDateTime zeit = eintrag.zeit.toLocalTime();
+        QMessageBox box(QMessageBox::Question, Programmname,
+                        QStringLiteral("Die Aufgaben-Werkstatt wurde nicht richtig beendet.\nUngespeicherte "
+                                       "Änderungen an „%1“ vom %2 um %3 Uhr lassen sich wiederherstellen.")
+                            .arg(eintrag.datei.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : eintrag.datei,
+                                 deutsch.toString(zeit.date(), QStringLiteral("dd.MM.yyyy")),
+                                 deutsch.toString(zeit.time(), QStringLiteral("HH:mm"))),
+                        QMessageBox::NoButton, this);
+        QPushButton *ja = box.addButton(QStringLiteral("&Wiederherstellen"), QMessageBox::AcceptRole);
+        QPushButton *weg = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+        QPushButton *spaeter = box.addButton(QStringLiteral("&Später"), QMessageBox::RejectRole);
+        box.setDefaultButton(ja);
+        box.setEscapeButton(spaeter);
+        box.exec();
+        if (box.clickedButton() == weg)
+            Wiederherstellung::Verwerfen(eintrag);
+        if (box.clickedButton() != ja)
+            continue;
+
+        // The file as it is on disk now, then the text over it: saving
+        // then asks first if the file changed since the text was kept.
+        if (eintrag.datei.isEmpty() || !QFileInfo::exists(eintrag.datei) || !DateiOeffnen(eintrag.datei)) {
+            MenNeuClick();
+            m_pfad = eintrag.datei;
+            m_stand.reset();
+            Beobachten();
+        }
+        ui->EText->ZeilenSetzen(eintrag.text.split(u'\n'));
+        ui->EText->document()->setModified(true);
+        m_format->setText(QStringLiteral("Wiederhergestellt, noch nicht gespeichert"));
+        TitelSetzen();
+        BefundZeigen();
+        TextSichern();
+        Wiederherstellung::Verwerfen(eintrag);
+        // One text at a time; the others wait for the next start.
+        return true;
+    }
+    return false;
 }
 
 QFileDialog *Werkstattfenster::Dateidialog(bool speichern)
@@ -250,6 +488,7 @@ bool Werkstattfenster::AenderungenSichern()
     case QMessageBox::Save:
         return MenSpeichernClick();
     case QMessageBox::Discard:
+        m_wiederherstellung->Entfernen();
         return true;
     default:
         return false;
@@ -258,10 +497,12 @@ bool Werkstattfenster::AenderungenSichern()
 
 void Werkstattfenster::closeEvent(QCloseEvent *event)
 {
-    if (AenderungenSichern())
+    if (AenderungenSichern()) {
+        m_wiederherstellung->Entfernen();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void Werkstattfenster::LBProblemeDoubleClick()

@@ -6,9 +6,11 @@
 #include "werkstatt/Erzeugen.h"
 #include "werkstatt/Pruefung.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Werkstattfenster;
@@ -17,8 +19,10 @@ class Blattdialog;
 class Erzeugendialog;
 class QCloseEvent;
 class QFileDialog;
+class QFileSystemWatcher;
 class QLabel;
 class QTimer;
+class Wiederherstellung;
 
 class Werkstattfenster : public QMainWindow
 {
@@ -31,7 +35,13 @@ public:
     // Opens a file into the editor; a message box says why when it cannot.
     bool DateiOeffnen(const QString &pfad);
     // Saves the text to the file; a message box says why when it cannot.
+    // Asks first when the file on disk is no longer the one opened, and
+    // offers "Speichern unter…" for a file the teacher may not write.
     bool DateiSpeichern(const QString &pfad);
+
+    // Offers what a workshop that did not end normally left behind: a save
+    // cut off half-way, and unsaved text. True when a text was restored.
+    bool WiederherstellungAnbieten();
 
     QString Pfad() const { return m_pfad; }
 
@@ -54,6 +64,14 @@ private:
     void MenArbeitsblattClick();
     void LBProblemeDoubleClick();
 
+    bool Speichern(const QString &pfad, bool trotzdemErsetzen);
+    bool GeaendertEntscheiden(const QString &pfad);
+    bool NeuLaden();
+    void Beobachten();
+    void PlatteVergleichen();
+    void TextGeaendert();
+    void TextSichern();
+
     Befund BefundZeigen(); // returns what it shows
     void TitelSetzen();
     // Asks whether to save changes first; false when the teacher cancels.
@@ -69,4 +87,15 @@ private:
     Blattdialog *m_blatt = nullptr;
     Zufallsgenerator m_zufall;
     QString m_pfad; // the file opened or saved last, empty for a new text
+    // The fingerprint of that file's content as read or saved last; none
+    // for a text not from a file.
+    std::optional<QByteArray> m_stand;
+    QByteArray m_uebergangen; // the change on disk the teacher closed the bar of
+    QFileSystemWatcher *m_waechter;
+    QTimer *m_plattenUhr;
+    // Unsaved text goes to the recovery file a few seconds after the last
+    // keystroke, and at least every few seconds while typing goes on.
+    QTimer *m_sicherungsUhr;
+    QElapsedTimer m_ungesichertSeit;
+    std::unique_ptr<Wiederherstellung> m_wiederherstellung;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,8 +51,13 @@ int main(int argc, char *argv[])
     }
     WerkstattEinrichten(app);
     Werkstattfenster fenster;
-    if (!aufruf.dateien.isEmpty())
-        fenster.DateiOeffnen(aufruf.dateien.first());
     fenster.show();
+    // Unsaved work of a run that ended abnormally comes first; once the
+    // event loop runs, so that the window manager has the window.
+    QTimer::singleShot(0, &fenster, [&fenster, &aufruf] {
+        const bool wiederhergestellt = fenster.WiederherstellungAnbieten();
+        if (!aufruf.dateien.isEmpty() && !wiederhergestellt)
+            fenster.DateiOeffnen(aufruf.dateien.first());
+    });
     return QApplication::exec();
 }

@@ -1,0 +1,144 @@
+#include "werkstatt/Wiederherstellung.h"
+
+#include "werkstatt/Sichern.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr QByteArrayView Kennung = "QUORVEL-WERKSTATT-WIEDERHERSTELLUNG\n";
+// Far more than any task file holds; a larger file is no recovery of ours.
+constexpr qint64 Hoechstens = 16 * 1024 * 1024;
+
+QByteArray Name(const QString &ordner, const QString &name, const char *endung)
+{
+    return QFile::encodeName(ordner + u'/' + name + QLatin1String(endung));
+}
+
+std::optional<Wiederherstellung::Eintrag> EintragLesen(const QString &ordner, const QString &name)
+{
+    QFile datei(QFile::decodeName(Name(ordner, name, ".txt")));
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() > Hoechstens)
+        return std::nullopt;
+    const QByteArray inhalt = datei.readAll();
+    if (!inhalt.startsWith(Kennung))
+        return std::nullopt;
+    const qsizetype ende1 = inhalt.indexOf('\n', Kennung.size());
+    const qsizetype ende2 = ende1 < 0 ? -1 : inhalt.indexOf('\n', ende1 + 1);
+    if (ende2 < 0)
+        return std::nullopt;
+    Wiederherstellung::Eintrag eintrag;
+    eintrag.name = name;
+    eintrag.datei =
+        QFile::decodeName(QByteArray::fromPercentEncoding(inhalt.mid(Kennung.size(), ende1 - Kennung.size())));
+    eintrag.zeit = QDateTime::fromString(QString::fromLatin1(inhalt.mid(ende1 + 1, ende2 - ende1 - 1)), Qt::ISODate);
+    eintrag.text = QString::fromUtf8(inhalt.mid(ende2 + 1));
+    return eintrag;
+}
+
+} // namespace
+
+QString Wiederherstellung::Ordner()
+{
+    const QString zustand = Zustandsordner();
+    if (zustand.isEmpty())
+        return {};
+    const QString ordner = zustand + QStringLiteral("/wiederherstellung");
+    if (::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return ordner;
+}
+
+Wiederherstellung::Wiederherstellung()
+    : m_name(QStringLiteral("sitzung-%1-%2")
+                 .arg(::getpid())
+                 .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0')))
+{}
+
+Wiederherstellung::~Wiederherstellung()
+{
+    Entfernen();
+}
+
+QString Wiederherstellung::Ablegen(const QString &datei, const QString &text)
+{
+    const QString ordner = Ordner();
+    if (ordner.isEmpty())
+        return QStringLiteral("Der Ordner für die Wiederherstellung lässt sich nicht anlegen");
+    if (m_sperre < 0) {
+        // Held as long as this workshop runs: the next start tells by it
+        // whether the text's workshop is still there.
+        m_sperre = ::open(Name(ordner, m_name, ".sperre").constData(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_sperre < 0 || ::flock(m_sperre, LOCK_EX | LOCK_NB) != 0)
+            return QStringLiteral("Die Sperrdatei der Wiederherstellung lässt sich nicht anlegen");
+    }
+    // Made private once; every later save keeps the mode.
+    const QByteArray pfad = Name(ordner, m_name, ".txt");
+    const int neu = ::open(pfad.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (neu >= 0)
+        ::close(neu);
+    const QByteArray inhalt = Kennung.toByteArray() + QFile::encodeName(datei).toPercentEncoding() + '\n'
+                              + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n' + text.toUtf8();
+    const Schreibergebnis ergebnis = SicherSchreiben(QFile::decodeName(pfad), inhalt);
+    m_abgelegt = ergebnis.Ok();
+    return ergebnis.grund;
+}
+
+void Wiederherstellung::Entfernen()
+{
+    if (m_sperre < 0)
+        return;
+    const QString ordner = Ordner();
+    if (!ordner.isEmpty()) {
+        ::unlink(Name(ordner, m_name, ".txt").constData());
+        ::unlink(Name(ordner, m_name, ".sperre").constData());
+    }
+    ::close(m_sperre);
+    m_sperre = -1;
+    m_abgelegt = false;
+}
+
+QList<Wiederherstellung::Eintrag> Wiederherstellung::Verwaiste()
+{
+    QList<Eintrag> eintraege;
+    const QString ordner = Ordner();
+    if (ordner.isEmpty())
+        return eintraege;
+    QSet<QString> namen;
+    for (const QString &datei :
+         QDir(ordner).entryList({QStringLiteral("*.txt"), QStringLiteral("*.sperre")}, QDir::Files | QDir::Hidden))
+        namen.insert(datei.left(datei.lastIndexOf(u'.')));
+    for (const QString &name : namen) {
+        const int sperre = ::open(Name(ordner, name, ".sperre").constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        const bool lebt = sperre >= 0 && ::flock(sperre, LOCK_EX | LOCK_NB) != 0;
+        if (sperre >= 0)
+            ::close(sperre);
+        if (lebt)
+            continue;
+        if (auto eintrag = EintragLesen(ordner, name))
+            eintraege.append(*eintrag);
+        else
+            Verwerfen({name, {}, {}, {}});
+    }
+    std::sort(eintraege.begin(), eintraege.end(), [](const Eintrag &a, const Eintrag &b) { return a.zeit > b.zeit; });
+    return eintraege;
+}
+
+void Wiederherstellung::Verwerfen(const Eintrag &eintrag)
+{
+    const QString ordner = Ordner();
+    if (ordner.isEmpty() || eintrag.name.isEmpty() || eintrag.name.contains(u'/'))
+        return;
+    ::unlink(Name(ordner, eintrag.name, ".txt").constData());
+    ::unlink(Name(ordner, eintrag.name, ".sperre").constData());
+}
