@@ -7,7 +7,8 @@
 //   zustand        a JSON object: the modal window (class, title, X window,
 //                  visible, minimised, the texts of its fields and labels),
 //                  the open popup, the active window, the focused control,
-//                  and the main window's X window, state and task texts
+//                  and the main window's X window, state (also whether it
+//                  is marked modified), task texts and editor text
 //   stelle NAME    "x y": the middle of a control, menu or menu item of
 //                  that name on the screen, or "-" when it is not shown
 //                  (or its window is not mapped yet)
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -62,6 +64,7 @@ QJsonObject fensterZustand(const QWidget *w)
     z[QStringLiteral("id")] = QString::number(w->winId());
     z[QStringLiteral("sichtbar")] = w->isVisible();
     z[QStringLiteral("minimiert")] = w->isMinimized();
+    z[QStringLiteral("geaendert")] = w->isWindowModified();
     QJsonObject felder;
     for (const QLineEdit *feld : w->findChildren<QLineEdit *>())
         if (!feld->objectName().isEmpty())
@@ -69,6 +72,9 @@ QJsonObject fensterZustand(const QWidget *w)
     for (const QLabel *label : w->findChildren<QLabel *>())
         if (!label->objectName().isEmpty() && !label->objectName().startsWith(u"qt_"))
             felder[label->objectName()] = label->text();
+    for (const QPlainTextEdit *editor : w->findChildren<QPlainTextEdit *>())
+        if (!editor->objectName().isEmpty())
+            felder[editor->objectName()] = editor->toPlainText();
     z[QStringLiteral("felder")] = felder;
     if (const auto *box = qobject_cast<const QMessageBox *>(w)) {
         z[QStringLiteral("text")] = box->text();

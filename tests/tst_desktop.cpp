@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,8 +15,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +74,7 @@ class TestDesktop : public QObject
     QTemporaryDir arbeitsordner;
     std::unique_ptr<QProcess> programm;
     QString hauptklasse = QStringLiteral("TForm1"); // the main window's class of the program running
+    QString zustandsordner;                         // XDG_STATE_HOME of the programs started, when set
 
     QProcessEnvironment umgebung() const
     {
@@ -192,21 +199,25 @@ class TestDesktop : public QObject
         return stelle < 0 ? QString() : info.mid(stelle + 11).section(u'\n', 0, 0).trimmed();
     }
 
+    // `zuerst`: the modal window the program shows on its own at the start
+    // ("-" for none).
     void programmStarten(const QString &pfad = QStringLiteral(QUORVEL_PROGRAMM), const QStringList &argumente = {},
-                         const QString &haupt = QStringLiteral("TForm1"))
+                         const QString &haupt = QStringLiteral("TForm1"), const QString &zuerst = QStringLiteral("-"))
     {
         hauptklasse = haupt;
         programm = std::make_unique<QProcess>();
         programm->setProcessEnvironment([this] {
             QProcessEnvironment u = umgebung();
             u.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_DESKTOPPROBE));
+            if (!zustandsordner.isEmpty())
+                u.insert(QStringLiteral("XDG_STATE_HOME"), zustandsordner);
             return u;
         }());
         programm->setWorkingDirectory(arbeitsordner.path());
         programm->setProcessChannelMode(QProcess::SeparateChannels);
         programm->start(pfad, argumente);
         QVERIFY(programm->waitForStarted());
-        QVERIFY2(wartenAuf(QStringLiteral("-")), "the main window did not come up");
+        QVERIFY2(wartenAuf(zuerst), "the main window did not come up");
     }
 
     void programmBeenden()
@@ -274,7 +285,11 @@ private slots:
     }
 
     void init() { programmStarten(); }
-    void cleanup() { programmBeenden(); }
+    void cleanup()
+    {
+        programmBeenden();
+        zustandsordner.clear();
+    }
 
     void cleanupTestCase()
     {
@@ -489,6 +504,111 @@ private slots:
         QVERIFY(programm->waitForFinished(5000));
         QCOMPARE(programm->exitCode(), 0);
         programm.reset();
+    }
+
+    // Killed while a line typed is not saved, the workshop offers it at the
+    // next start: the box names the file and the time, Return restores the
+    // text into the editor, marked modified, and the file on disk stays as
+    // it was. Kept text is private and in the user's state folder only; a
+    // normal end that discards the changes leaves nothing behind.
+    void werkstattAbsturz()
+    {
+        programmBeenden();
+        QTemporaryDir ablage;
+        QTemporaryDir privat;
+        QVERIFY(ablage.isValid() && privat.isValid());
+        zustandsordner = privat.path();
+        const QString pfad = ablage.filePath(QStringLiteral("Absturz.kwt"));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_QUELLE "/examples/Zehner-ins-Zweier.kwt"), pfad));
+        const auto inhalt = [&pfad] {
+            QFile f(pfad);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray vorher = inhalt();
+        QVERIFY(!vorher.isEmpty());
+        const QDir wiederherstellung(privat.filePath(QStringLiteral("quorvel-werkstatt/wiederherstellung")));
+        const auto abgelegt = [&wiederherstellung](const char *muster) {
+            return wiederherstellung.entryList({QLatin1String(muster)}, QDir::Files | QDir::Hidden);
+        };
+
+        programmStarten(QStringLiteral(QUORVEL_WERKSTATT), {pfad}, QStringLiteral("Werkstattfenster"));
+        QJsonObject z;
+        QVERIFY2(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EText"; }, &z), kurz(z).constData());
+        const QString zeile = QStringLiteral("* nach dem Absturz");
+        QVERIFY(schritte({"taste:ctrl+End", "tippen:" + zeile}));
+        // Kept when typing pauses, not at once.
+        QElapsedTimer seitTaste;
+        seitTaste.start();
+        const QDateTime ab = QDateTime::currentDateTime();
+        QCOMPARE(abgelegt("*.txt"), QStringList());
+        while (abgelegt("*.txt").isEmpty() && seitTaste.elapsed() < 10000)
+            QTest::qWait(50);
+        const QDateTime bis = QDateTime::currentDateTime();
+        const QStringList dateien = abgelegt("*.txt");
+        QVERIFY2(dateien.size() == 1, qPrintable(dateien.join(u' ')));
+        QVERIFY2(seitTaste.elapsed() >= 1000, qPrintable(QString::number(seitTaste.elapsed())));
+        const QString datei = wiederherstellung.filePath(dateien.first());
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(datei).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+        // The running workshop holds its lock.
+        const QString sperre = datei.chopped(4) + QStringLiteral(".sperre");
+        const int fd = ::open(QFile::encodeName(sperre).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY2(fd >= 0, qPrintable(sperre));
+        const bool gesperrt = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        QVERIFY(gesperrt);
+        // What the editor showed when the text was kept.
+        const QString getippt = feld(teil(zustand(), "haupt"), "EText");
+        QVERIFY2(getippt.split(u'\n').contains(zeile),
+                 qPrintable(getippt + QString::fromUtf8(QJsonDocument(zustand()).toJson())));
+
+        QVERIFY(::kill(pid_t(programm->processId()), SIGKILL) == 0);
+        QVERIFY(programm->waitForFinished(5000));
+        QCOMPARE(programm->exitStatus(), QProcess::CrashExit);
+        programm.reset();
+        QCOMPARE(inhalt(), vorher);
+
+        programmStarten(QStringLiteral(QUORVEL_WERKSTATT), {pfad}, QStringLiteral("Werkstattfenster"),
+                        QStringLiteral("QMessageBox"));
+        const QJsonObject box = teil(zustand(), "modal");
+        QCOMPARE(text(box, "titel"), QStringLiteral("Aufgaben-Werkstatt"));
+        QStringList erwartet;
+        for (QDateTime t(ab.date(), QTime(ab.time().hour(), ab.time().minute())); t <= bis; t = t.addSecs(60))
+            erwartet.append(QStringLiteral("Die Aufgaben-Werkstatt wurde nicht richtig beendet.\nUngespeicherte "
+                                           "Änderungen an „%1“ vom %2.%3.%4 um %5:%6 Uhr lassen sich wiederherstellen.")
+                                .arg(QFileInfo(pfad).absoluteFilePath())
+                                .arg(t.date().day(), 2, 10, QLatin1Char('0'))
+                                .arg(t.date().month(), 2, 10, QLatin1Char('0'))
+                                .arg(t.date().year())
+                                .arg(t.time().hour(), 2, 10, QLatin1Char('0'))
+                                .arg(t.time().minute(), 2, 10, QLatin1Char('0')));
+        QVERIFY2(erwartet.contains(text(box, "text")), qPrintable(text(box, "text") + u'\n' + erwartet.join(u'\n')));
+        QStringList knoepfe;
+        for (const QJsonValue &k : box.value(QLatin1String("knoepfe")).toArray())
+            knoepfe.append(k.toString());
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{"&Später", "&Verwerfen", "&Wiederherstellen"}));
+
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+        QVERIFY2(warten([&](const QJsonObject &s) { return feld(teil(s, "haupt"), "EText") == getippt; }, &z),
+                 qPrintable(feld(teil(z, "haupt"), "EText")));
+        QVERIFY(teil(z, "haupt").value(QLatin1String("geaendert")).toBool());
+        QCOMPARE(text(z, "fokus"), QStringLiteral("EText"));
+        QCOMPARE(inhalt(), vorher);
+        // Taken over: the text the crash left is not offered a second time.
+        QVERIFY(!abgelegt("*").contains(dateien.first()));
+
+        QVERIFY(schritte({"taste:ctrl+q", "warte:QMessageBox"}));
+        QVERIFY2(text(teil(zustand(), "modal"), "text").startsWith(u"Die Änderungen an „Absturz.kwt“"),
+                 kurz(zustand()).constData());
+        QVERIFY(taste(QStringLiteral("alt+v")));
+        QVERIFY(programm->waitForFinished(5000));
+        QCOMPARE(programm->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm->exitCode(), 0);
+        programm.reset();
+        QCOMPARE(abgelegt("*.txt") + abgelegt("*.sperre"), QStringList());
+        QCOMPARE(inhalt(), vorher);
     }
 
     // Pictures of the real desktop, beside the gallery of the offscreen runs.

@@ -12,6 +12,7 @@
 #include "Werkstattproben.h"
 #include "Zeileneditor.h"
 #include "practice/Aufgabendatei.h"
+#include "werkstatt/Wiederherstellung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +40,8 @@
 
 #include <memory>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +101,50 @@ class TestWerkstattfenster : public QObject
             return true;
         });
     }
+    // Root may write any file: a test of what an ordinary user meets runs
+    // again as one (uid 4242, through setpriv), from a copy of this program
+    // that the user may run. `erledigt` when it did; the test then ends.
+    void alsBenutzer(const char *funktion, bool &erledigt)
+    {
+        erledigt = ::geteuid() == 0;
+        if (!erledigt)
+            return;
+        constexpr uid_t benutzer = 4242;
+        QTemporaryDir hier;
+        QCOMPARE(::chmod(QFile::encodeName(hier.path()).constData(), 0755), 0);
+        const QString programm = hier.filePath(QStringLiteral("tst_werkstattfenster"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), programm));
+        const QString heim = hier.filePath(QStringLiteral("heim"));
+        QVERIFY(QDir().mkdir(heim));
+        QCOMPARE(::chown(QFile::encodeName(heim).constData(), benutzer, benutzer), 0);
+        QProcessEnvironment umgebung;
+        for (const char *name : {"PATH", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_ASSUME_STDERR_HAS_CONSOLE"})
+            if (qEnvironmentVariableIsSet(name))
+                umgebung.insert(QLatin1String(name), qEnvironmentVariable(name));
+        umgebung.insert(QStringLiteral("HOME"), heim);
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim);
+        QProcess p;
+        p.setProcessEnvironment(umgebung);
+        p.setWorkingDirectory(heim);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=%1").arg(benutzer), QStringLiteral("--regid=%1").arg(benutzer),
+                 QStringLiteral("--clear-groups"), QStringLiteral("--"), programm, QLatin1String(funktion)});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
+    }
+
+    // Types text into the editor by keys, a Return for every line end.
+    void tippen(const QString &text)
+    {
+        const QStringList zeilen = text.split(u'\n');
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(editor(), Qt::Key_Return);
+            QTest::keyClicks(editor(), zeilen.at(i));
+        }
+    }
+
     void aufnehmen(QWidget *w, const QString &name)
     {
         QCoreApplication::sendPostedEvents();
@@ -110,6 +157,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ordner.isValid());
+        // Recovery files of this run in a folder of its own.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(ordner.filePath(QStringLiteral("zustand"))));
         WerkstattEinrichten(*qApp);
         // At twice the pixel density (QT_SCALE_FACTOR=2) into a folder of its own.
         const bool doppelt = qEnvironmentVariable("QT_SCALE_FACTOR") == u"2";
@@ -520,6 +569,239 @@ private slots:
         QCOMPARE(Lesen(pdf), QByteArray());
     }
 
+    // A worksheet never takes the task file's place: its name always ends
+    // in ".pdf", and another name of the task file is refused.
+    void pdfNieDieAufgabendatei()
+    {
+        const QString pfad = datei(QStringLiteral("Aufgaben.kwt"), K + "2z  13\r\n");
+        const QString verweis = ordner.filePath(QStringLiteral("Verweis.pdf"));
+        QVERIFY(QFile::link(pfad, verweis));
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        bool aufDieDatei = false, aufDenVerweis = true;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<Blattdialog *>(w);
+            if (!dialog)
+                return false;
+            aufDieDatei = dialog->PdfSpeichern(pfad);
+            aufDenVerweis = dialog->PdfSpeichern(verweis);
+            dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
+            return true;
+        });
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        QVERIFY(aufDieDatei);
+        QVERIFY(Lesen(pfad + QStringLiteral(".pdf")).startsWith("%PDF-"));
+        QVERIFY(!aufDenVerweis);
+        QCOMPARE(Lesen(pfad), K + "2z  13\r\n");
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Das Arbeitsblatt „%1“ wäre die Aufgaben-Datei „%2“ selbst "
+                                "und würde sie ersetzen.\nBitte einen anderen Namen wählen.")
+                     .arg(verweis, pfad));
+        QVERIFY(!fenster->isWindowModified());
+    }
+
+    // A colleague changed the file since it was opened: saving asks first.
+    void kollegeGeaendert_data()
+    {
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<bool>("meineGespeichert");
+        QTest::addColumn<bool>("neuGeladen");
+        QTest::newRow("cancel") << QStringList{"Abbrechen"} << false << false;
+        QTest::newRow("save anyway") << QStringList{"Trotzdem speichern"} << true << false;
+        QTest::newRow("reload") << QStringList{"Neu laden", "Ja"} << false << true;
+        QTest::newRow("reload, then no") << QStringList{"Neu laden", "Nein"} << false << false;
+    }
+    void kollegeGeaendert()
+    {
+        QFETCH(QStringList, antworten);
+        QFETCH(bool, meineGespeichert);
+        QFETCH(bool, neuGeladen);
+        const QString pfad = datei(QStringLiteral("geteilt.kwt"), K + "2z  13\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        const QByteArray kollege = K + "2z  13\r\n5z  99\r\n";
+        Schreiben(pfad, kollege);
+        editor()->moveCursor(QTextCursor::End);
+        tippen(QStringLiteral("2x  101"));
+        beantworter = std::make_unique<DialogBeantworter>(antworten);
+        kind<QAction>("MenSpeichern")->trigger();
+        QVERIFY(beantworter->boxen.size() >= 1);
+        QVERIFY(beantworter->boxen[0].text.startsWith(
+            QStringLiteral("Die Datei wurde inzwischen geändert: „geteilt.kwt“ ist auf dem Datenträger nicht mehr so, "
+                           "wie Sie sie geöffnet haben")));
+        QStringList knoepfe = beantworter->boxen[0].knoepfe;
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{"Abbrechen", "Neu laden", "Trotzdem speichern"}));
+        QCOMPARE(Lesen(pfad), meineGespeichert ? K + "2z  13\r\n2x  101\r\n" : kollege);
+        QCOMPARE(editor()->Zeilen(), neuGeladen ? (QStringList{KopfText, "2z  13", "5z  99"})
+                                                : (QStringList{KopfText, "2z  13", "2x  101"}));
+        QCOMPARE(fenster->isWindowModified(), !meineGespeichert && !neuGeladen);
+    }
+
+    // A change on disk shows in a bar above the text while the teacher
+    // types, with no box in the way; the teacher's own saves show none.
+    void leisteBeiAenderungAufPlatte()
+    {
+        const QString pfad = datei(QStringLiteral("beobachtet.kwt"), K + "2z  13\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        auto *leiste = kind<QFrame>("PGeaendert");
+        auto *text = kind<QLabel>("LGeaendert");
+        QVERIFY(!leiste->isVisible());
+        // Another editor saves by putting a new file in its place.
+        Schreiben(pfad + QStringLiteral(".neu"), K + "2z  13\r\n5z  7\r\n");
+        QVERIFY(QFile::rename(pfad + QStringLiteral(".neu"), pfad)
+                || (QFile::remove(pfad) && QFile::rename(pfad + QStringLiteral(".neu"), pfad)));
+        QTRY_VERIFY_WITH_TIMEOUT(leiste->isVisible(), 5000);
+        QCOMPARE(text->text(),
+                 QStringLiteral("Die Datei „beobachtet.kwt“ wurde auf dem Datenträger geändert, wohl von "
+                                "einem anderen Programm oder jemand anderem. Speichern fragt vorher nach."));
+        QVERIFY(kind<QPushButton>("BNeuLaden")->isVisible());
+        editor()->moveCursor(QTextCursor::End);
+        tippen(QStringLiteral("* meins"));
+        QVERIFY(beantworter->boxen.isEmpty());
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Ja")});
+        kind<QPushButton>("BNeuLaden")->click();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text, QStringLiteral("Ihre Änderungen an „beobachtet.kwt“ gehen beim Neuladen "
+                                                            "verloren.\nWirklich neu laden?"));
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  13", "5z  7"}));
+        QVERIFY(!leiste->isVisible());
+
+        // Written into, as a shell's >> does; the bar, once closed, stays
+        // away until the next change.
+        QFile anhaengen(pfad);
+        QVERIFY(anhaengen.open(QIODevice::Append));
+        anhaengen.write("5x  1\r\n");
+        anhaengen.close();
+        QTRY_VERIFY_WITH_TIMEOUT(leiste->isVisible(), 5000);
+        kind<QPushButton>("BLeisteSchliessen")->click();
+        QTest::qWait(800);
+        QVERIFY(!leiste->isVisible());
+
+        // The teacher's own save is no change on disk.
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Trotzdem speichern")});
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(Lesen(pfad), K + "2z  13\r\n5z  7\r\n");
+        QTest::qWait(800);
+        QVERIFY(!leiste->isVisible());
+
+        QVERIFY(QFile::remove(pfad));
+        QTRY_VERIFY_WITH_TIMEOUT(leiste->isVisible(), 5000);
+        QCOMPARE(text->text(), QStringLiteral("Die Datei „beobachtet.kwt“ gibt es auf dem Datenträger nicht mehr "
+                                              "(gelöscht, umbenannt oder verschoben). Speichern legt sie neu an."));
+        QVERIFY(!kind<QPushButton>("BNeuLaden")->isVisible());
+    }
+
+    // A file the teacher may not write is never replaced; the window
+    // offers another name instead.
+    void schreibgeschuetzt()
+    {
+        bool erledigt = false;
+        alsBenutzer("schreibgeschuetzt", erledigt);
+        if (erledigt)
+            return;
+        const QString pfad = datei(QStringLiteral("vorlage.kwt"), K + "2z  13\r\n");
+        QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        editor()->moveCursor(QTextCursor::End);
+        tippen(QStringLiteral("2x  1"));
+        const QString kopie = ordner.filePath(QStringLiteral("kopie.kwt"));
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Speichern unter…")});
+        speichernUnterWaehlen(kopie);
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Die Datei „%1“ ist schreibgeschützt: Sie dürfen sie nicht ändern.\nIhre Änderungen "
+                                "lassen sich unter einem anderen Namen speichern.")
+                     .arg(pfad));
+        QCOMPARE(Lesen(pfad), K + "2z  13\r\n");
+        QCOMPARE(Lesen(kopie), K + "2z  13\r\n2x  1\r\n");
+        QCOMPARE(fenster->Pfad(), kopie);
+        QVERIFY(!fenster->isWindowModified());
+    }
+
+    // Unsaved text goes to a private recovery file a pause after typing,
+    // and at least every few seconds while typing goes on; saving,
+    // discarding and a normal end delete it.
+    void wiederherstellungsdatei()
+    {
+        const QString ablage = Wiederherstellung::Ordner();
+        const auto texte = [&] { return QDir(ablage).entryList({QStringLiteral("*.txt")}, QDir::Files); };
+        QVERIFY(texte().isEmpty());
+        const QString pfad = datei(QStringLiteral("absturz.kwt"), K + "2z  13\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        editor()->moveCursor(QTextCursor::End);
+        QElapsedTimer uhr;
+        uhr.start();
+        tippen(QStringLiteral("2x  1"));
+        QTRY_VERIFY_WITH_TIMEOUT(texte().size() == 1, 5000);
+        QVERIFY2(uhr.elapsed() >= 1500, "written during the pause, not at every key");
+        const QString kopie = ablage + u'/' + texte().first();
+        QVERIFY(Lesen(kopie).endsWith("2z  13\n2x  1"));
+        QCOMPARE(QFile::permissions(kopie) & 0x7777,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(texte(), QStringList());
+
+        // Typing without a pause.
+        uhr.restart();
+        qint64 erst = -1;
+        while (uhr.elapsed() < 8000 && erst < 0) {
+            QTest::keyClicks(editor(), QStringLiteral("1"));
+            QTest::qWait(300);
+            if (!texte().isEmpty())
+                erst = uhr.elapsed();
+        }
+        QVERIFY2(erst >= 0 && erst <= 6500, qPrintable(QString::number(erst)));
+
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Verwerfen")});
+        QVERIFY(fenster->close());
+        QCOMPARE(texte(), QStringList());
+    }
+
+    // What a workshop that did not end left is offered at the next start.
+    void wiederherstellungAngeboten_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::newRow("restore") << "Wiederherstellen";
+        QTest::newRow("discard") << "Verwerfen";
+        QTest::newRow("later") << "Später";
+    }
+    void wiederherstellungAngeboten()
+    {
+        QFETCH(QString, antwort);
+        const QString pfad = datei(QStringLiteral("verloren.kwt"), K + "2z  13\r\n");
+        const QString ablage = Wiederherstellung::Ordner();
+        {
+            // A recovery file without the lock of a running workshop.
+            Wiederherstellung andere;
+            QCOMPARE(andere.Ablegen(pfad, KopfText + QStringLiteral("\n2z  13\n5z  44")), QString());
+            const QStringList texte = QDir(ablage).entryList({QStringLiteral("*.txt")}, QDir::Files);
+            QCOMPARE(texte.size(), 1);
+            QVERIFY(QFile::copy(ablage + u'/' + texte.first(), ablage + QStringLiteral("/verwaist.txt")));
+        }
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{antwort});
+        QCOMPARE(fenster->WiederherstellungAnbieten(), antwort == u"Wiederherstellen");
+        QCOMPARE(beantworter->boxen.size(), 1);
+        const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        QVERIFY2(beantworter->boxen[0].text.startsWith(
+                     QStringLiteral("Die Aufgaben-Werkstatt wurde nicht richtig beendet.\nUngespeicherte Änderungen an "
+                                    "„%1“ vom %2 um ")
+                         .arg(pfad, heute)),
+                 qPrintable(beantworter->boxen[0].text));
+        QCOMPARE(Lesen(pfad), K + "2z  13\r\n");
+        const bool bleibt = antwort == u"Später";
+        QCOMPARE(Wiederherstellung::Verwaiste().size(), bleibt ? 1 : 0);
+        if (antwort == u"Wiederherstellen") {
+            QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  13", "5z  44"}));
+            QVERIFY(fenster->isWindowModified());
+            QCOMPARE(fenster->Pfad(), pfad);
+        } else {
+            QCOMPARE(editor()->Zeilen(), QStringList{KopfText});
+        }
+        if (bleibt)
+            QVERIFY(QFile::remove(ablage + QStringLiteral("/verwaist.txt")));
+    }
+
     // The window in the states a teacher meets, photographed and checked.
     void galerie()
     {
@@ -568,6 +850,13 @@ private slots:
         QCOMPARE(dialoge, 2);
         fenster->resize(1000, 680);
         aufnehmen(fenster.get(), QStringLiteral("06-lernziel"));
+
+        // The bar that tells of a change on disk.
+        const QString pfad = datei(QStringLiteral("Klasse5b.kwt"), K + "2z  13\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        Schreiben(pfad, K + "2z  13\r\n5x  1\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(kind<QFrame>("PGeaendert")->isVisible(), 5000);
+        aufnehmen(fenster.get(), QStringLiteral("07-geaendert"));
     }
 };
 

@@ -343,7 +343,7 @@ void Werkstattfenster::TextSichern()
 {
     m_sicherungsUhr->stop();
     if (ui->EText->document()->isModified())
-        m_wiederherstellung->Ablegen(m_pfad, ui->EText->toPlainText());
+        m_wiederherstellung->Ablegen(m_pfad, ui->EText->Zeilen().join(u'\n'));
 }
 
 bool Werkstattfenster::WiederherstellungAnbieten()
