@@ -592,7 +592,7 @@ private slots:
 
         QVERIFY(schritte({"taste:Return", "warte:-"}));
         QVERIFY2(warten([&](const QJsonObject &s) { return feld(teil(s, "haupt"), "EText") == getippt; }, &z),
-                 qPrintable(feld(teil(z, "haupt"), "EText")));
+                 qPrintable(feld(teil(z, "haupt"), "EText") + QStringLiteral("\n----\n") + getippt));
         QVERIFY(teil(z, "haupt").value(QLatin1String("geaendert")).toBool());
         QCOMPARE(text(z, "fokus"), QStringLiteral("EText"));
         QCOMPARE(inhalt(), vorher);
