@@ -857,6 +857,19 @@ private slots:
         Schreiben(pfad, K + "2z  13\r\n5x  1\r\n");
         QTRY_VERIFY_WITH_TIMEOUT(kind<QFrame>("PGeaendert")->isVisible(), 5000);
         aufnehmen(fenster.get(), QStringLiteral("07-geaendert"));
+        // Saving now asks first.
+        tippen(QStringLiteral("5z  8"));
+        bool gefragt = false;
+        QTimer::singleShot(100, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            gefragt = true;
+            aufnehmen(box, QStringLiteral("08-geaendert-speichern"));
+            box->reject();
+        });
+        kind<QAction>("MenSpeichern")->trigger();
+        QVERIFY(gefragt);
     }
 };
 

@@ -163,6 +163,7 @@ bool Werkstattfenster::DateiOeffnen(const QString &pfad)
     m_pfad = QFileInfo(pfad).absoluteFilePath();
     m_stand = Fingerabdruck(bytes);
     Beobachten();
+    statusBar()->clearMessage();
     ui->EText->ZeilenSetzen(inhalt.zeilen);
     ui->EText->document()->setModified(false);
     const bool wieQuorvel = (inhalt.kodierung == Kodierung::Windows1252 || inhalt.kodierung == Kodierung::Ascii)

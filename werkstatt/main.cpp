@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,8 +58,15 @@ int main(int argc, char *argv[])
     // event loop runs, so that the window manager has the window.
     QTimer::singleShot(0, &fenster, [&fenster, &aufruf] {
         const bool wiederhergestellt = fenster.WiederherstellungAnbieten();
-        if (!aufruf.dateien.isEmpty() && !wiederhergestellt)
+        if (aufruf.dateien.isEmpty())
+            return;
+        if (!wiederhergestellt)
             fenster.DateiOeffnen(aufruf.dateien.first());
+        else if (QFileInfo(aufruf.dateien.first()).absoluteFilePath() != fenster.Pfad())
+            fenster.statusBar()->showMessage(
+                QStringLiteral("„%1“ wurde nicht geöffnet: zuerst die wiederhergestellten Änderungen speichern oder "
+                               "verwerfen.")
+                    .arg(QFileInfo(aufruf.dateien.first()).fileName()));
     });
     return QApplication::exec();
 }
