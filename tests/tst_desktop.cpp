@@ -595,7 +595,7 @@ private slots:
                  qPrintable(feld(teil(z, "haupt"), "EText") + QStringLiteral("\n----\n") + getippt));
         QVERIFY(schritte({"taste:ctrl+s"}));
         QTest::qWait(1500);
-        qWarning().noquote() << kurz(zustand()) << inhalt().right(60);
+        qWarning() << feld(teil(zustand(), "haupt"), "EText").right(40) << kurz(zustand()) << inhalt().right(30);
         QCOMPARE(text(z, "fokus"), QStringLiteral("EText"));
         QCOMPARE(inhalt(), vorher);
         // Taken over: the text the crash left is not offered a second time.

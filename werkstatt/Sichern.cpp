@@ -164,12 +164,14 @@ int AttributeUebertragen(int von, int nach)
     return 0;
 }
 
-QString Sicherungsordner()
+QString Sicherungsordner(bool anlegen)
 {
-    const QString zustand = Zustandsordner();
+    const QString zustand = Zustandsordner(anlegen);
     if (zustand.isEmpty())
         return {};
     const QString ordner = zustand + QStringLiteral("/sicherungen");
+    if (!anlegen)
+        return QFileInfo(ordner).isDir() ? ordner : QString();
     if (::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)
         return {};
     return ordner;
@@ -447,27 +449,33 @@ Schreibergebnis Speichervorgang::HineinschreibenVorbereiten(const std::optional<
 
     // The old content, copied where only this user can read it, before the
     // file is touched.
-    const QString ordner = Sicherungsordner();
+    const QString ordner = Sicherungsordner(true);
     if (ordner.isEmpty())
+        return Fehlschlag(
+            Schreibergebnis::Fehler,
+            QStringLiteral("Für die Sicherungskopie des alten Inhalts lässt sich der Ordner %1 nicht "
+                           "anlegen")
+                .arg(Zitat(Zustandsordner(false).isEmpty() ? QStringLiteral("~/.local/state/quorvel-werkstatt")
+                                                           : Zustandsordner(false) + QStringLiteral("/sicherungen"))));
+    // A failure here is the copy's, in the user's own folder, not the file's.
+    auto kopieFehlschlag = [&](int fehler, int kopie) {
+        if (kopie >= 0)
+            ::close(kopie);
         return Fehlschlag(Schreibergebnis::Fehler,
-                          QStringLiteral("Für die Sicherungskopie des alten Inhalts lässt sich der Ordner %1 nicht "
-                                         "anlegen")
-                              .arg(Zitat(Zustandsordner().isEmpty() ? QStringLiteral("~/.local/state") : ordner)));
+                          QStringLiteral("Die Sicherungskopie des alten Inhalts in %1 lässt sich nicht schreiben: %2")
+                              .arg(Zitat(ordner), SystemGrund(fehler)));
+    };
     QByteArray vorlage = QFile::encodeName(ordner + QStringLiteral("/XXXXXX"));
     const int kopie = ::mkostemp(vorlage.data(), O_CLOEXEC);
     if (kopie < 0)
-        return Fehlschlag(errno, false);
+        return kopieFehlschlag(errno, -1);
     m_sicherung = QFile::decodeName(vorlage);
     // Held while the save runs: a workshop started meanwhile leaves it alone.
     ::flock(kopie, LOCK_EX);
-    auto kopieFehlschlag = [&](int fehler) {
-        ::close(kopie);
-        return Fehlschlag(fehler, false);
-    };
     const QByteArray kopf =
         SicherungKennung.toByteArray() + m_ziel.toUtf8() + '\n' + Fingerabdruck(m_bytes).toHex() + '\n';
     if (!GanzSchreiben(kopie, kopf.constData(), kopf.size(), 0))
-        return kopieFehlschlag(errno);
+        return kopieFehlschlag(errno, kopie);
     m_sicherungAnfang = kopf.size();
     QCryptographicHash summe(QCryptographicHash::Sha256);
     off_t stelle = off_t(kopf.size());
@@ -479,14 +487,14 @@ Schreibergebnis Speichervorgang::HineinschreibenVorbereiten(const std::optional<
         return true;
     });
     if (!kopiert)
-        return kopieFehlschlag(errno);
+        return kopieFehlschlag(errno, kopie);
     if (erwartet && summe.result() != *erwartet) {
         ::close(kopie);
         return Fehlschlag(Schreibergebnis::Geaendert,
                           QStringLiteral("Die Datei %1 wurde inzwischen geändert").arg(Zitat(m_ziel)));
     }
     if (::fsync(kopie) != 0)
-        return kopieFehlschlag(errno);
+        return kopieFehlschlag(errno, kopie);
     // Kept open (and locked) until the save is done.
     m_neuFd = kopie;
     OrdnerSyncen(ordner);
@@ -643,15 +651,14 @@ bool DieselbeDatei(const QString &a, const QString &b)
            && (ordnerA.isEmpty() ? za.absolutePath() == zb.absolutePath() : ordnerA == ordnerB);
 }
 
-QString Zustandsordner()
+QString Zustandsordner(bool anlegen)
 {
     QString basis = qEnvironmentVariable("XDG_STATE_HOME");
     if (basis.isEmpty() || !QDir::isAbsolutePath(basis))
         basis = QDir::homePath() + QStringLiteral("/.local/state");
-    if (!QDir().mkpath(basis))
-        return {};
     const QString ordner = basis + QStringLiteral("/quorvel-werkstatt");
-    if (::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)
+    if (anlegen
+        && (!QDir().mkpath(basis) || (::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)))
         return {};
     struct stat info = {};
     if (::stat(QFile::encodeName(ordner).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
@@ -663,7 +670,7 @@ QString Zustandsordner()
 QList<Unterbrochen> UnterbrocheneSpeicherungen()
 {
     QList<Unterbrochen> liste;
-    const QString ordner = Sicherungsordner();
+    const QString ordner = Sicherungsordner(false);
     if (ordner.isEmpty())
         return liste;
     for (const QString &name : QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Time | QDir::Reversed)) {

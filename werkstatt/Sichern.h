@@ -127,9 +127,9 @@ Schreibergebnis AlleSchreiben(const QList<std::pair<QString, QByteArray>> &datei
 bool DieselbeDatei(const QString &a, const QString &b);
 
 // The workshop's private folder under the user's XDG state folder
-// (~/.local/state/quorvel-werkstatt), made with mode 0700 when missing; an
-// empty text when it cannot be made.
-QString Zustandsordner();
+// (~/.local/state/quorvel-werkstatt), made with mode 0700 when missing and
+// `anlegen`; an empty text when it is not there and cannot be made.
+QString Zustandsordner(bool anlegen = true);
 
 // Safety copies left by saves that were cut off (a crash, a power cut)
 // where the file now holds neither the old nor the new content; copies of

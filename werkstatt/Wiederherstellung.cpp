@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -48,12 +49,14 @@ std::optional<Wiederherstellung::Eintrag> EintragLesen(const QString &ordner, co
 
 } // namespace
 
-QString Wiederherstellung::Ordner()
+QString Wiederherstellung::Ordner(bool anlegen)
 {
-    const QString zustand = Zustandsordner();
+    const QString zustand = Zustandsordner(anlegen);
     if (zustand.isEmpty())
         return {};
     const QString ordner = zustand + QStringLiteral("/wiederherstellung");
+    if (!anlegen)
+        return QFileInfo(ordner).isDir() ? ordner : QString();
     if (::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)
         return {};
     return ordner;
@@ -98,7 +101,7 @@ void Wiederherstellung::Entfernen()
 {
     if (m_sperre < 0)
         return;
-    const QString ordner = Ordner();
+    const QString ordner = Ordner(false);
     if (!ordner.isEmpty()) {
         ::unlink(Name(ordner, m_name, ".txt").constData());
         ::unlink(Name(ordner, m_name, ".sperre").constData());
@@ -111,7 +114,8 @@ void Wiederherstellung::Entfernen()
 QList<Wiederherstellung::Eintrag> Wiederherstellung::Verwaiste()
 {
     QList<Eintrag> eintraege;
-    const QString ordner = Ordner();
+    // Only looked at: a workshop that never kept anything makes no folder.
+    const QString ordner = Ordner(false);
     if (ordner.isEmpty())
         return eintraege;
     QSet<QString> namen;
@@ -136,7 +140,7 @@ QList<Wiederherstellung::Eintrag> Wiederherstellung::Verwaiste()
 
 void Wiederherstellung::Verwerfen(const Eintrag &eintrag)
 {
-    const QString ordner = Ordner();
+    const QString ordner = Ordner(false);
     if (ordner.isEmpty() || eintrag.name.isEmpty() || eintrag.name.contains(u'/'))
         return;
     ::unlink(Name(ordner, eintrag.name, ".txt").constData());

@@ -36,8 +36,9 @@ public:
     static QList<Eintrag> Verwaiste();
     static void Verwerfen(const Eintrag &eintrag);
 
-    // The folder (…/quorvel-werkstatt/wiederherstellung), made when missing.
-    static QString Ordner();
+    // The folder (…/quorvel-werkstatt/wiederherstellung), made when missing
+    // and `anlegen`; empty when it is not there.
+    static QString Ordner(bool anlegen = true);
 
 private:
     QString m_name;
