@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -303,6 +304,70 @@ private slots:
         QCOMPARE(Info(gemeinsam + QStringLiteral("/neu.kwt")).st_mode,
                  Info(gemeinsam + QStringLiteral("/shell.kwt")).st_mode);
         QCOMPARE(Info(gemeinsam + QStringLiteral("/neu.kwt")).st_mode & 0777, mode_t(0660));
+    }
+
+    // The steps of a save as the system sees them (strace): the content
+    // goes into a file without a name and is synced before the file gets a
+    // name at all, then replaces the old one, and the folder is synced so
+    // that the replacement survives a power cut.
+    void schritte()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty(),
+                 "strace fehlt (./check installiert es)");
+        QTemporaryDir hier;
+        const QString ordner = QFileInfo(hier.path()).canonicalFilePath();
+        Schreiben(ordner + QStringLiteral("/a.kwt"), Alt);
+        const QString protokoll = ordner + QStringLiteral("/strace.txt");
+        QProcess p;
+        p.setWorkingDirectory(ordner);
+        QCOMPARE(OhneBildschirm(p, QStringLiteral("strace"),
+                                {QStringLiteral("-f"), QStringLiteral("-o"), protokoll, QStringLiteral("-e"),
+                                 QStringLiteral("trace=openat,linkat,renameat,renameat2,rename,fsync,pwrite64"),
+                                 QStringLiteral(QUORVEL_WERKSTATT), QStringLiteral("--erzeugen"),
+                                 QStringLiteral("a.kwt"), QStringLiteral("--startwert"), QStringLiteral("1")},
+                                30000),
+                 0);
+        // Each step a pattern; %1 the folder's descriptor, %2 the new
+        // file's, %3 its short name.
+        const QStringList schritte{
+            QStringLiteral(R"~(openat\(AT_FDCWD, "%4", O_RDONLY\|O_CLOEXEC\|O_DIRECTORY\) = (\d+))~"),
+            QStringLiteral(R"~(openat\(%1, "\.", [A-Z_|]*O_TMPFILE[A-Z_|]*, 0600\) = (\d+))~"),
+            QStringLiteral(R"~(pwrite64\(%2, )~"),
+            QStringLiteral(R"~(fsync\(%2\) += 0)~"),
+            QStringLiteral(
+                R"~(linkat\(AT_FDCWD, "/proc/self/fd/%2", %1, "(\.quorvel-[a-z0-9]+)", AT_SYMLINK_FOLLOW\) = 0)~"),
+            QStringLiteral(R"~(renameat2?\(%1, "%3", %1, "a\.kwt"(, 0)?\) = 0)~"),
+            QStringLiteral(R"~(fsync\(%1\) += 0)~")};
+        QString ordnerFd, neuFd, name;
+        qsizetype schritt = 0;
+        for (const QString &zeile : QString::fromUtf8(Lesen(protokoll)).split(u'\n')) {
+            if (schritt == schritte.size())
+                break;
+            // Nothing is made under a name in the folder but by linkat.
+            if (!ordnerFd.isEmpty())
+                QVERIFY2(!zeile.contains(QStringLiteral("openat(%1, ").arg(ordnerFd)) || !zeile.contains(u"O_CREAT"),
+                         qPrintable(zeile));
+            const QRegularExpression muster(QString(schritte.at(schritt))
+                                                .replace(QLatin1String("%1"), ordnerFd)
+                                                .replace(QLatin1String("%2"), neuFd)
+                                                .replace(QLatin1String("%3"), QRegularExpression::escape(name))
+                                                .replace(QLatin1String("%4"), QRegularExpression::escape(ordner)));
+            const QRegularExpressionMatch treffer = muster.match(zeile);
+            if (!treffer.hasMatch())
+                continue;
+            if (schritt == 0)
+                ordnerFd = treffer.captured(1);
+            else if (schritt == 1)
+                neuFd = treffer.captured(1);
+            else if (schritt == 4)
+                name = treffer.captured(1);
+            ++schritt;
+        }
+        QVERIFY2(schritt == schritte.size(),
+                 qPrintable(QStringLiteral("step %1 not seen: %2\n%3")
+                                .arg(schritt)
+                                .arg(schritt < schritte.size() ? schritte.at(schritt) : QString(),
+                                     QString::fromUtf8(Lesen(protokoll)))));
     }
 
     // A full or read-only medium: the old file stays whole, nothing is left
