@@ -268,6 +268,8 @@ private slots:
     // a folder with a default ACL.
     void acl()
     {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty(),
+                 "setfacl fehlt: das Paket acl installieren (./check tut es)");
         QTemporaryDir hier;
         const QString pfad = hier.filePath(QStringLiteral("a.kwt"));
         Schreiben(pfad, Alt);
@@ -486,7 +488,7 @@ private slots:
         const QDateTime vorher = QDateTime::currentDateTimeUtc().addSecs(-1);
         QVERIFY(Absturz([&] {
             Wiederherstellung weg;
-            if (!weg.Ablegen(QStringLiteral("/schule/Klasse 5a.kwt"), text).isEmpty())
+            if (!weg.Ablegen(QStringLiteral("/schule/Klasse 5a.kwt"), text, Fingerabdruck(Alt)).isEmpty())
                 ::_exit(1);
             ::_exit(0);
         }));
@@ -497,6 +499,7 @@ private slots:
             QCOMPARE(verwaist.size(), 1);
             QCOMPARE(verwaist.first().datei, QStringLiteral("/schule/Klasse 5a.kwt"));
             QCOMPARE(verwaist.first().text, text);
+            QCOMPARE(verwaist.first().stand, Fingerabdruck(Alt));
             QVERIFY(verwaist.first().zeit >= vorher && verwaist.first().zeit <= QDateTime::currentDateTimeUtc());
             for (const QString &datei : Eintraege(ordner))
                 QCOMPARE(Info(ordner + u'/' + datei).st_mode & 0777, mode_t(0600));

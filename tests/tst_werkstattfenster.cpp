@@ -12,6 +12,7 @@
 #include "Werkstattproben.h"
 #include "Zeileneditor.h"
 #include "practice/Aufgabendatei.h"
+#include "werkstatt/Sichern.h"
 #include "werkstatt/Wiederherstellung.h"
 
 #include <QApplication>
@@ -762,23 +763,30 @@ private slots:
     void wiederherstellungAngeboten_data()
     {
         QTest::addColumn<QString>("antwort");
-        QTest::newRow("restore") << "Wiederherstellen";
-        QTest::newRow("discard") << "Verwerfen";
-        QTest::newRow("later") << "Später";
+        QTest::addColumn<bool>("kollegeDanach"); // the file changed on disk after the crash
+        QTest::newRow("restore") << "Wiederherstellen" << false;
+        QTest::newRow("restore, file changed since") << "Wiederherstellen" << true;
+        QTest::newRow("discard") << "Verwerfen" << false;
+        QTest::newRow("later") << "Später" << false;
     }
     void wiederherstellungAngeboten()
     {
         QFETCH(QString, antwort);
-        const QString pfad = datei(QStringLiteral("verloren.kwt"), K + "2z  13\r\n");
+        QFETCH(bool, kollegeDanach);
+        const QByteArray vorher = K + "2z  13\r\n";
+        const QString pfad = datei(QStringLiteral("verloren.kwt"), vorher);
         const QString ablage = Wiederherstellung::Ordner();
         {
             // A recovery file without the lock of a running workshop.
             Wiederherstellung andere;
-            QCOMPARE(andere.Ablegen(pfad, KopfText + QStringLiteral("\n2z  13\n5z  44")), QString());
+            QCOMPARE(andere.Ablegen(pfad, KopfText + QStringLiteral("\n2z  13\n5z  44"), Fingerabdruck(vorher)),
+                     QString());
             const QStringList texte = QDir(ablage).entryList({QStringLiteral("*.txt")}, QDir::Files);
             QCOMPARE(texte.size(), 1);
             QVERIFY(QFile::copy(ablage + u'/' + texte.first(), ablage + QStringLiteral("/verwaist.txt")));
         }
+        const QByteArray aufPlatte = kollegeDanach ? vorher + "5x  3\r\n" : vorher;
+        Schreiben(pfad, aufPlatte);
         beantworter = std::make_unique<DialogBeantworter>(QStringList{antwort});
         QCOMPARE(fenster->WiederherstellungAnbieten(), antwort == u"Wiederherstellen");
         QCOMPARE(beantworter->boxen.size(), 1);
@@ -788,13 +796,20 @@ private slots:
                                     "„%1“ vom %2 um ")
                          .arg(pfad, heute)),
                  qPrintable(beantworter->boxen[0].text));
-        QCOMPARE(Lesen(pfad), K + "2z  13\r\n");
+        QCOMPARE(Lesen(pfad), aufPlatte);
         const bool bleibt = antwort == u"Später";
         QCOMPARE(Wiederherstellung::Verwaiste().size(), bleibt ? 1 : 0);
         if (antwort == u"Wiederherstellen") {
             QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  13", "5z  44"}));
             QVERIFY(fenster->isWindowModified());
             QCOMPARE(fenster->Pfad(), pfad);
+            // What changed on disk since the text was kept is not saved over
+            // unasked.
+            QCOMPARE(kind<QFrame>("PGeaendert")->isVisible(), kollegeDanach);
+            beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Abbrechen")});
+            kind<QAction>("MenSpeichern")->trigger();
+            QCOMPARE(beantworter->boxen.size(), kollegeDanach ? 1 : 0);
+            QCOMPARE(Lesen(pfad), kollegeDanach ? aufPlatte : K + "2z  13\r\n5z  44\r\n");
         } else {
             QCOMPARE(editor()->Zeilen(), QStringList{KopfText});
         }

@@ -344,7 +344,7 @@ void Werkstattfenster::TextSichern()
 {
     m_sicherungsUhr->stop();
     if (ui->EText->document()->isModified())
-        m_wiederherstellung->Ablegen(m_pfad, ui->EText->Zeilen().join(u'\n'));
+        m_wiederherstellung->Ablegen(m_pfad, ui->EText->Zeilen().join(u'\n'), m_stand.value_or(QByteArray()));
 }
 
 bool Werkstattfenster::WiederherstellungAnbieten()
@@ -392,19 +392,23 @@ bool Werkstattfenster::WiederherstellungAnbieten()
         if (box.clickedButton() != ja)
             continue;
 
-        // The file as it is on disk now, then the text over it: saving
-        // then asks first if the file changed since the text was kept.
+        // The text over the file as it is on disk now, compared with the
+        // file the text was based on: changed since, the bar says so and
+        // saving asks first.
         if (eintrag.datei.isEmpty() || !QFileInfo::exists(eintrag.datei) || !DateiOeffnen(eintrag.datei)) {
             MenNeuClick();
-            m_pfad = eintrag.datei;
-            m_stand.reset();
+            m_pfad = eintrag.datei.isEmpty() ? QString() : QFileInfo(eintrag.datei).absoluteFilePath();
             Beobachten();
         }
+        m_stand.reset();
+        if (!eintrag.stand.isEmpty())
+            m_stand = eintrag.stand;
         ui->EText->ZeilenSetzen(eintrag.text.split(u'\n'));
         ui->EText->document()->setModified(true);
         m_format->setText(QStringLiteral("Wiederhergestellt, noch nicht gespeichert"));
         TitelSetzen();
         BefundZeigen();
+        PlatteVergleichen();
         TextSichern();
         Wiederherstellung::Verwerfen(eintrag);
         // One text at a time; the others wait for the next start.

@@ -34,16 +34,22 @@ std::optional<Wiederherstellung::Eintrag> EintragLesen(const QString &ordner, co
     const QByteArray inhalt = datei.readAll();
     if (!inhalt.startsWith(Kennung))
         return std::nullopt;
-    const qsizetype ende1 = inhalt.indexOf('\n', Kennung.size());
-    const qsizetype ende2 = ende1 < 0 ? -1 : inhalt.indexOf('\n', ende1 + 1);
-    if (ende2 < 0)
-        return std::nullopt;
+    // Three lines (file, time, fingerprint), then the text.
+    QList<QByteArray> kopf;
+    qsizetype anfang = Kennung.size();
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype ende = inhalt.indexOf('\n', anfang);
+        if (ende < 0)
+            return std::nullopt;
+        kopf.append(inhalt.mid(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
     Wiederherstellung::Eintrag eintrag;
     eintrag.name = name;
-    eintrag.datei =
-        QFile::decodeName(QByteArray::fromPercentEncoding(inhalt.mid(Kennung.size(), ende1 - Kennung.size())));
-    eintrag.zeit = QDateTime::fromString(QString::fromLatin1(inhalt.mid(ende1 + 1, ende2 - ende1 - 1)), Qt::ISODate);
-    eintrag.text = QString::fromUtf8(inhalt.mid(ende2 + 1));
+    eintrag.datei = QFile::decodeName(QByteArray::fromPercentEncoding(kopf.at(0)));
+    eintrag.zeit = QDateTime::fromString(QString::fromLatin1(kopf.at(1)), Qt::ISODate);
+    eintrag.stand = QByteArray::fromHex(kopf.at(2));
+    eintrag.text = QString::fromUtf8(inhalt.mid(anfang));
     return eintrag;
 }
 
@@ -73,7 +79,7 @@ Wiederherstellung::~Wiederherstellung()
     Entfernen();
 }
 
-QString Wiederherstellung::Ablegen(const QString &datei, const QString &text)
+QString Wiederherstellung::Ablegen(const QString &datei, const QString &text, const QByteArray &stand)
 {
     const QString ordner = Ordner();
     if (ordner.isEmpty())
@@ -91,7 +97,8 @@ QString Wiederherstellung::Ablegen(const QString &datei, const QString &text)
     if (neu >= 0)
         ::close(neu);
     const QByteArray inhalt = Kennung.toByteArray() + QFile::encodeName(datei).toPercentEncoding() + '\n'
-                              + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n' + text.toUtf8();
+                              + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n' + stand.toHex()
+                              + '\n' + text.toUtf8();
     const Schreibergebnis ergebnis = SicherSchreiben(QFile::decodeName(pfad), inhalt);
     m_abgelegt = ergebnis.Ok();
     return ergebnis.grund;

@@ -18,6 +18,7 @@ public:
         QString datei; // the task file it was (empty for a new one)
         QDateTime zeit;
         QString text;
+        QByteArray stand; // the fingerprint of the file the text was based on, or empty
     };
 
     Wiederherstellung();
@@ -25,9 +26,9 @@ public:
     Wiederherstellung(const Wiederherstellung &) = delete;
     Wiederherstellung &operator=(const Wiederherstellung &) = delete;
 
-    // Keeps the text (mode 0600, replaced whole); an empty text on success,
-    // otherwise the reason.
-    QString Ablegen(const QString &datei, const QString &text);
+    // Keeps the text (mode 0600, replaced whole) with the fingerprint of
+    // the file it is based on; an empty text on success, otherwise the reason.
+    QString Ablegen(const QString &datei, const QString &text, const QByteArray &stand = {});
     // Deletes what was kept: after saving, after discarding.
     void Entfernen();
     bool Abgelegt() const { return m_abgelegt; }
