@@ -74,7 +74,10 @@ class TestDesktop : public QObject
     QTemporaryDir arbeitsordner;
     std::unique_ptr<QProcess> programm;
     QString hauptklasse = QStringLiteral("TForm1"); // the main window's class of the program running
-    QString zustandsordner;                         // XDG_STATE_HOME of the programs started, when set
+    // XDG_STATE_HOME of the programs started: never the user's own, so that
+    // a run cut off after typing leaves no recovery file for later runs.
+    QTemporaryDir zustandsablage;
+    QString zustandsordner;
 
     QProcessEnvironment umgebung() const
     {
@@ -217,7 +220,7 @@ class TestDesktop : public QObject
         programm->setProcessChannelMode(QProcess::SeparateChannels);
         programm->start(pfad, argumente);
         QVERIFY(programm->waitForStarted());
-        QVERIFY2(wartenAuf(zuerst), "the main window did not come up");
+        QVERIFY2(wartenAuf(zuerst), "the program did not come up as expected");
     }
 
     void programmBeenden()
@@ -233,6 +236,8 @@ class TestDesktop : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(zustandsablage.isValid());
+        zustandsordner = zustandsablage.path();
         for (const char *name : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
             QVERIFY2(!werkzeug(name).isEmpty(),
                      qPrintable(QStringLiteral("%1 is missing; ./check installs it").arg(name)));
@@ -288,7 +293,7 @@ private slots:
     void cleanup()
     {
         programmBeenden();
-        zustandsordner.clear();
+        zustandsordner = zustandsablage.path();
     }
 
     void cleanupTestCase()
@@ -532,6 +537,8 @@ private slots:
         };
 
         programmStarten(QStringLiteral(QUORVEL_WERKSTATT), {pfad}, QStringLiteral("Werkstattfenster"));
+        if (QTest::currentTestFailed())
+            return;
         QJsonObject z;
         QVERIFY2(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EText"; }, &z), kurz(z).constData());
         const QString zeile = QStringLiteral("* nach dem Absturz");
@@ -560,8 +567,7 @@ private slots:
         QVERIFY(gesperrt);
         // What the editor showed when the text was kept.
         const QString getippt = feld(teil(zustand(), "haupt"), "EText");
-        QVERIFY2(getippt.split(u'\n').contains(zeile),
-                 qPrintable(getippt + QString::fromUtf8(QJsonDocument(zustand()).toJson())));
+        QVERIFY2(getippt.endsWith(u'\n' + zeile + u'\n'), qPrintable(getippt));
 
         QVERIFY(::kill(pid_t(programm->processId()), SIGKILL) == 0);
         QVERIFY(programm->waitForFinished(5000));
@@ -571,6 +577,8 @@ private slots:
 
         programmStarten(QStringLiteral(QUORVEL_WERKSTATT), {pfad}, QStringLiteral("Werkstattfenster"),
                         QStringLiteral("QMessageBox"));
+        if (QTest::currentTestFailed())
+            return;
         const QJsonObject box = teil(zustand(), "modal");
         QCOMPARE(text(box, "titel"), QStringLiteral("Aufgaben-Werkstatt"));
         QStringList erwartet;
@@ -591,11 +599,9 @@ private slots:
         QCOMPARE(knoepfe, (QStringList{"&Später", "&Verwerfen", "&Wiederherstellen"}));
 
         QVERIFY(schritte({"taste:Return", "warte:-"}));
-        QVERIFY2(warten([&](const QJsonObject &s) { return feld(teil(s, "haupt"), "EText") != u""; }, &z),
+        QVERIFY2(warten([&](const QJsonObject &s) { return feld(teil(s, "haupt"), "EText") == getippt; }, &z),
                  qPrintable(feld(teil(z, "haupt"), "EText") + QStringLiteral("\n----\n") + getippt));
-        QVERIFY(schritte({"taste:ctrl+s"}));
-        QTest::qWait(1500);
-        qWarning() << feld(teil(zustand(), "haupt"), "EText").right(40) << kurz(zustand()) << inhalt().right(30);
+        QVERIFY(teil(z, "haupt").value(QLatin1String("geaendert")).toBool());
         QCOMPARE(text(z, "fokus"), QStringLiteral("EText"));
         QCOMPARE(inhalt(), vorher);
         // Taken over: the text the crash left is not offered a second time.

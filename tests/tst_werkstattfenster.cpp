@@ -817,6 +817,53 @@ private slots:
             QVERIFY(QFile::remove(ablage + QStringLiteral("/verwaist.txt")));
     }
 
+    // A save cut off half-way (written into a hard-linked file): the next
+    // start offers the old content back.
+    void unterbrochenesSpeichern_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("zurueck");
+        QTest::addColumn<bool>("kopieBleibt");
+        QTest::newRow("write back") << "Zurückschreiben" << true << false;
+        QTest::newRow("leave") << "Datei so lassen" << false << false;
+        QTest::newRow("later") << "Später" << false << true;
+    }
+    void unterbrochenesSpeichern()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, zurueck);
+        QFETCH(bool, kopieBleibt);
+        const QByteArray alt = K + "2z  13\r\n";
+        const QString pfad = datei(QStringLiteral("halb.kwt"), alt);
+        const QString zweiter = ordner.filePath(QStringLiteral("halb-link.kwt"));
+        QFile::remove(zweiter);
+        QCOMPARE(::link(QFile::encodeName(pfad).constData(), QFile::encodeName(zweiter).constData()), 0);
+        const QString sicherungen = ordner.filePath(QStringLiteral("zustand/quorvel-werkstatt/sicherungen"));
+        {
+            // The copy a save leaves when it is cut off: kept under another
+            // name while the save still holds it, then the save dropped.
+            Speichervorgang vorgang(pfad);
+            QVERIFY(vorgang.Vorbereiten(K + "2z  13\r\n5z  9\r\n").Ok());
+            const QStringList kopien = QDir(sicherungen).entryList(QDir::Files);
+            QCOMPARE(kopien.size(), 1);
+            QVERIFY(QFile::copy(sicherungen + u'/' + kopien.first(), sicherungen + QStringLiteral("/abgebrochen")));
+        }
+        Schreiben(pfad, K.left(7));
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{antwort});
+        QVERIFY(!fenster->WiederherstellungAnbieten());
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Das Speichern von „%1“ wurde unterbrochen (Absturz, Stromausfall oder Abmelden); "
+                                "die Datei ist jetzt wohl unvollständig.\nIhr Inhalt von vorher ist gesichert. Soll er "
+                                "zurückgeschrieben werden?")
+                     .arg(pfad));
+        QCOMPARE(Lesen(pfad), zurueck ? alt : K.left(7));
+        QCOMPARE(Lesen(zweiter), Lesen(pfad));
+        QCOMPARE(QDir(sicherungen).entryList(QDir::Files).size(), kopieBleibt ? 1 : 0);
+        if (kopieBleibt)
+            QVERIFY(QFile::remove(sicherungen + QStringLiteral("/abgebrochen")));
+    }
+
     // The window in the states a teacher meets, photographed and checked.
     void galerie()
     {

@@ -17,3 +17,15 @@ bool JaNeinFrage(QWidget *eltern, const QString &titel, const QString &text)
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
+
+int Wahlfrage(QWidget *eltern, QMessageBox::Icon art, const QString &text, const QList<Knopf> &knoepfe, int standard)
+{
+    QMessageBox box(art, Programmname, text, QMessageBox::NoButton, eltern);
+    QList<QPushButton *> knopfListe;
+    for (const Knopf &knopf : knoepfe)
+        knopfListe.append(box.addButton(knopf.text, knopf.rolle));
+    box.setDefaultButton(knopfListe.value(standard, knopfListe.first()));
+    box.setEscapeButton(knopfListe.last());
+    box.exec();
+    return int(knopfListe.indexOf(box.clickedButton()));
+}

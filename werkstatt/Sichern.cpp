@@ -164,17 +164,16 @@ int AttributeUebertragen(int von, int nach)
     return 0;
 }
 
+// The user's XDG state folder.
+QString Zustandsbasis()
+{
+    const QString basis = qEnvironmentVariable("XDG_STATE_HOME");
+    return basis.isEmpty() || !QDir::isAbsolutePath(basis) ? QDir::homePath() + QStringLiteral("/.local/state") : basis;
+}
+
 QString Sicherungsordner(bool anlegen)
 {
-    const QString zustand = Zustandsordner(anlegen);
-    if (zustand.isEmpty())
-        return {};
-    const QString ordner = zustand + QStringLiteral("/sicherungen");
-    if (!anlegen)
-        return QFileInfo(ordner).isDir() ? ordner : QString();
-    if (::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)
-        return {};
-    return ordner;
+    return Zustandsordner(anlegen, QStringLiteral("sicherungen"));
 }
 
 void OrdnerSyncen(const QString &ordner)
@@ -451,12 +450,10 @@ Schreibergebnis Speichervorgang::HineinschreibenVorbereiten(const std::optional<
     // file is touched.
     const QString ordner = Sicherungsordner(true);
     if (ordner.isEmpty())
-        return Fehlschlag(
-            Schreibergebnis::Fehler,
-            QStringLiteral("Für die Sicherungskopie des alten Inhalts lässt sich der Ordner %1 nicht "
-                           "anlegen")
-                .arg(Zitat(Zustandsordner(false).isEmpty() ? QStringLiteral("~/.local/state/quorvel-werkstatt")
-                                                           : Zustandsordner(false) + QStringLiteral("/sicherungen"))));
+        return Fehlschlag(Schreibergebnis::Fehler,
+                          QStringLiteral("Für die Sicherungskopie des alten Inhalts lässt sich der Ordner %1 nicht "
+                                         "anlegen")
+                              .arg(Zitat(Zustandsbasis() + QStringLiteral("/quorvel-werkstatt/sicherungen"))));
     // A failure here is the copy's, in the user's own folder, not the file's.
     auto kopieFehlschlag = [&](int fehler, int kopie) {
         if (kopie >= 0)
@@ -651,15 +648,19 @@ bool DieselbeDatei(const QString &a, const QString &b)
            && (ordnerA.isEmpty() ? za.absolutePath() == zb.absolutePath() : ordnerA == ordnerB);
 }
 
-QString Zustandsordner(bool anlegen)
+QString Zustandsordner(bool anlegen, const QString &unterordner)
 {
-    QString basis = qEnvironmentVariable("XDG_STATE_HOME");
-    if (basis.isEmpty() || !QDir::isAbsolutePath(basis))
-        basis = QDir::homePath() + QStringLiteral("/.local/state");
-    const QString ordner = basis + QStringLiteral("/quorvel-werkstatt");
-    if (anlegen
-        && (!QDir().mkpath(basis) || (::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)))
+    const QString basis = Zustandsbasis();
+    if (anlegen && !QDir().mkpath(basis))
         return {};
+    QString ordner = basis;
+    for (const QString &teil : {QStringLiteral("quorvel-werkstatt"), unterordner}) {
+        if (teil.isEmpty())
+            continue;
+        ordner += u'/' + teil;
+        if (anlegen && ::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)
+            return {};
+    }
     struct stat info = {};
     if (::stat(QFile::encodeName(ordner).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
         || ::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) != 0)

@@ -127,9 +127,10 @@ Schreibergebnis AlleSchreiben(const QList<std::pair<QString, QByteArray>> &datei
 bool DieselbeDatei(const QString &a, const QString &b);
 
 // The workshop's private folder under the user's XDG state folder
-// (~/.local/state/quorvel-werkstatt), made with mode 0700 when missing and
-// `anlegen`; an empty text when it is not there and cannot be made.
-QString Zustandsordner(bool anlegen = true);
+// (~/.local/state/quorvel-werkstatt), or a folder in it, made with mode
+// 0700 when missing and `anlegen`; an empty text when it is not there and
+// cannot be made.
+QString Zustandsordner(bool anlegen = true, const QString &unterordner = {});
 
 // Safety copies left by saves that were cut off (a crash, a power cut)
 // where the file now holds neither the old nor the new content; copies of

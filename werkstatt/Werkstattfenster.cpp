@@ -207,17 +207,13 @@ bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
     case Schreibergebnis::Geaendert:
         return GeaendertEntscheiden(pfad);
     case Schreibergebnis::Schreibgeschuetzt: {
-        QMessageBox box(QMessageBox::Warning, Programmname,
-                        QStringLiteral("Die Datei „%1“ ist schreibgeschützt: Sie dürfen sie nicht ändern.\n"
-                                       "Ihre Änderungen lassen sich unter einem anderen Namen speichern.")
-                            .arg(pfad),
-                        QMessageBox::NoButton, this);
-        QPushButton *unter = box.addButton(QStringLiteral("Speichern &unter…"), QMessageBox::AcceptRole);
-        QPushButton *abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-        box.setDefaultButton(unter);
-        box.setEscapeButton(abbrechen);
-        box.exec();
-        return box.clickedButton() == unter && MenSpeichernUnterClick();
+        const int wahl = Wahlfrage(this, QMessageBox::Warning,
+                                   QStringLiteral("Die Datei „%1“ ist schreibgeschützt: Sie dürfen sie nicht ändern.\n"
+                                                  "Ihre Änderungen lassen sich unter einem anderen Namen speichern.")
+                                       .arg(pfad),
+                                   {{QStringLiteral("Speichern &unter…"), QMessageBox::AcceptRole},
+                                    {QStringLiteral("Abbrechen"), QMessageBox::RejectRole}});
+        return wahl == 0 && MenSpeichernUnterClick();
     }
     case Schreibergebnis::Fehler:
         Hinweisbox(this, QMessageBox::Warning, Programmname,
@@ -250,23 +246,21 @@ bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
 
 bool Werkstattfenster::GeaendertEntscheiden(const QString &pfad)
 {
-    QMessageBox box(QMessageBox::Warning, Programmname,
-                    QStringLiteral("Die Datei wurde inzwischen geändert: „%1“ ist auf dem Datenträger nicht mehr so, "
-                                   "wie Sie sie geöffnet haben – vielleicht hat jemand anderes sie bearbeitet.\n\n"
-                                   "„Neu laden“ zeigt die Datei, wie sie jetzt ist; Ihre Änderungen gehen dabei "
-                                   "verloren.\n„Trotzdem speichern“ ersetzt die Änderungen auf dem Datenträger durch "
-                                   "Ihre.")
-                        .arg(Dateiname(pfad)),
-                    QMessageBox::NoButton, this);
-    QPushButton *neu = box.addButton(QStringLiteral("&Neu laden"), QMessageBox::DestructiveRole);
-    QPushButton *trotzdem = box.addButton(QStringLiteral("&Trotzdem speichern"), QMessageBox::AcceptRole);
-    QPushButton *abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(abbrechen);
-    box.setEscapeButton(abbrechen);
-    box.exec();
-    if (box.clickedButton() == trotzdem)
+    const int wahl =
+        Wahlfrage(this, QMessageBox::Warning,
+                  QStringLiteral("Die Datei wurde inzwischen geändert: „%1“ ist auf dem Datenträger nicht mehr so, "
+                                 "wie Sie sie geöffnet haben – vielleicht hat jemand anderes sie bearbeitet.\n\n"
+                                 "„Neu laden“ zeigt die Datei, wie sie jetzt ist; Ihre Änderungen gehen dabei "
+                                 "verloren.\n„Trotzdem speichern“ ersetzt die Änderungen auf dem Datenträger durch "
+                                 "Ihre.")
+                      .arg(Dateiname(pfad)),
+                  {{QStringLiteral("&Neu laden"), QMessageBox::DestructiveRole},
+                   {QStringLiteral("&Trotzdem speichern"), QMessageBox::AcceptRole},
+                   {QStringLiteral("Abbrechen"), QMessageBox::RejectRole}},
+                  2);
+    if (wahl == 1)
         return Speichern(pfad, true);
-    if (box.clickedButton() == neu)
+    if (wahl == 0)
         NeuLaden();
     return false;
 }
@@ -350,17 +344,18 @@ void Werkstattfenster::TextSichern()
 bool Werkstattfenster::WiederherstellungAnbieten()
 {
     for (const Unterbrochen &u : UnterbrocheneSpeicherungen()) {
-        QMessageBox box(QMessageBox::Warning, Programmname,
-                        QStringLiteral("Das Speichern von „%1“ wurde unterbrochen (Absturz, Stromausfall oder "
-                                       "Abmelden); die Datei ist jetzt wohl unvollständig.\nIhr Inhalt von vorher ist "
-                                       "gesichert. Soll er zurückgeschrieben werden?")
-                            .arg(u.datei),
-                        QMessageBox::NoButton, this);
-        QPushButton *zurueck = box.addButton(QStringLiteral("&Zurückschreiben"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Datei &so lassen"), QMessageBox::RejectRole);
-        box.setDefaultButton(zurueck);
-        box.exec();
-        if (box.clickedButton() != zurueck) {
+        const int wahl =
+            Wahlfrage(this, QMessageBox::Warning,
+                      QStringLiteral("Das Speichern von „%1“ wurde unterbrochen (Absturz, Stromausfall oder "
+                                     "Abmelden); die Datei ist jetzt wohl unvollständig.\nIhr Inhalt von vorher ist "
+                                     "gesichert. Soll er zurückgeschrieben werden?")
+                          .arg(u.datei),
+                      {{QStringLiteral("&Zurückschreiben"), QMessageBox::AcceptRole},
+                       {QStringLiteral("Datei &so lassen"), QMessageBox::DestructiveRole},
+                       {QStringLiteral("&Später"), QMessageBox::RejectRole}});
+        if (wahl == 2)
+            continue; // asked again at the next start
+        if (wahl != 0) {
             SicherungVerwerfen(u);
             continue;
         }
@@ -374,22 +369,19 @@ bool Werkstattfenster::WiederherstellungAnbieten()
     const QLocale deutsch(QLocale::German, QLocale::Germany);
     for (const Wiederherstellung::Eintrag &eintrag : Wiederherstellung::Verwaiste()) {
         const QDateTime zeit = eintrag.zeit.toLocalTime();
-        QMessageBox box(QMessageBox::Question, Programmname,
-                        QStringLiteral("Die Aufgaben-Werkstatt wurde nicht richtig beendet.\nUngespeicherte "
-                                       "Änderungen an „%1“ vom %2 um %3 Uhr lassen sich wiederherstellen.")
-                            .arg(eintrag.datei.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : eintrag.datei,
-                                 deutsch.toString(zeit.date(), QStringLiteral("dd.MM.yyyy")),
-                                 deutsch.toString(zeit.time(), QStringLiteral("HH:mm"))),
-                        QMessageBox::NoButton, this);
-        QPushButton *ja = box.addButton(QStringLiteral("&Wiederherstellen"), QMessageBox::AcceptRole);
-        QPushButton *weg = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
-        QPushButton *spaeter = box.addButton(QStringLiteral("&Später"), QMessageBox::RejectRole);
-        box.setDefaultButton(ja);
-        box.setEscapeButton(spaeter);
-        box.exec();
-        if (box.clickedButton() == weg)
+        const int wahl =
+            Wahlfrage(this, QMessageBox::Question,
+                      QStringLiteral("Die Aufgaben-Werkstatt wurde nicht richtig beendet.\nUngespeicherte "
+                                     "Änderungen an „%1“ vom %2 um %3 Uhr lassen sich wiederherstellen.")
+                          .arg(eintrag.datei.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : eintrag.datei,
+                               deutsch.toString(zeit.date(), QStringLiteral("dd.MM.yyyy")),
+                               deutsch.toString(zeit.time(), QStringLiteral("HH:mm"))),
+                      {{QStringLiteral("&Wiederherstellen"), QMessageBox::AcceptRole},
+                       {QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole},
+                       {QStringLiteral("&Später"), QMessageBox::RejectRole}});
+        if (wahl == 1)
             Wiederherstellung::Verwerfen(eintrag);
-        if (box.clickedButton() != ja)
+        if (wahl != 0)
             continue;
 
         // The text over the file as it is on disk now, compared with the
@@ -403,7 +395,7 @@ bool Werkstattfenster::WiederherstellungAnbieten()
         m_stand.reset();
         if (!eintrag.stand.isEmpty())
             m_stand = eintrag.stand;
-        ui->EText->ZeilenSetzen(eintrag.text.split(u'\n'));
+        ui->EText->ZeilenSetzen(eintrag.text.isEmpty() ? QStringList() : eintrag.text.split(u'\n'));
         ui->EText->document()->setModified(true);
         m_format->setText(QStringLiteral("Wiederhergestellt, noch nicht gespeichert"));
         TitelSetzen();

@@ -57,15 +57,7 @@ std::optional<Wiederherstellung::Eintrag> EintragLesen(const QString &ordner, co
 
 QString Wiederherstellung::Ordner(bool anlegen)
 {
-    const QString zustand = Zustandsordner(anlegen);
-    if (zustand.isEmpty())
-        return {};
-    const QString ordner = zustand + QStringLiteral("/wiederherstellung");
-    if (!anlegen)
-        return QFileInfo(ordner).isDir() ? ordner : QString();
-    if (::mkdir(QFile::encodeName(ordner).constData(), 0700) != 0 && errno != EEXIST)
-        return {};
-    return ordner;
+    return Zustandsordner(anlegen, QStringLiteral("wiederherstellung"));
 }
 
 Wiederherstellung::Wiederherstellung()
@@ -86,10 +78,20 @@ QString Wiederherstellung::Ablegen(const QString &datei, const QString &text, co
         return QStringLiteral("Der Ordner für die Wiederherstellung lässt sich nicht anlegen");
     if (m_sperre < 0) {
         // Held as long as this workshop runs: the next start tells by it
-        // whether the text's workshop is still there.
-        m_sperre = ::open(Name(ordner, m_name, ".sperre").constData(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (m_sperre < 0 || ::flock(m_sperre, LOCK_EX | LOCK_NB) != 0)
+        // whether the text's workshop is still there. Locked under a
+        // temporary name first, so that no other workshop ever sees it
+        // unlocked and takes it for one left behind.
+        const QByteArray vorlaeufig = Name(ordner, m_name, ".neu");
+        const QByteArray sperre = Name(ordner, m_name, ".sperre");
+        m_sperre = ::open(vorlaeufig.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_sperre < 0 || ::flock(m_sperre, LOCK_EX | LOCK_NB) != 0
+            || ::rename(vorlaeufig.constData(), sperre.constData()) != 0) {
+            ::unlink(vorlaeufig.constData());
+            if (m_sperre >= 0)
+                ::close(m_sperre);
+            m_sperre = -1;
             return QStringLiteral("Die Sperrdatei der Wiederherstellung lässt sich nicht anlegen");
+        }
     }
     // Made private once; every later save keeps the mode.
     const QByteArray pfad = Name(ordner, m_name, ".txt");
