@@ -247,38 +247,57 @@ private slots:
         // A display nobody uses: Xvfb writes its number to its standard
         // output (-displayfd 1) once it listens, and ends at once when
         // another server has that number, also one starting at the same time.
+        // On a machine busy with other tests, openbox has once failed to
+        // open a display just started; then both start again on the next.
         xserver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        for (int n = 90 + int(QCoreApplication::applicationPid() % 50); anzeige.isEmpty() && n < 400; ++n) {
-            xserver.start(werkzeug("Xvfb"), {QStringLiteral(":%1").arg(n), "-displayfd", "1", "-screen", "0",
-                                             "1024x768x24", "-nolisten", "tcp"});
-            QVERIFY(xserver.waitForStarted());
-            QElapsedTimer uhr;
-            uhr.start();
-            while (!xserver.canReadLine() && xserver.state() == QProcess::Running && uhr.elapsed() < 10000)
-                xserver.waitForReadyRead(100);
-            if (xserver.canReadLine() && xserver.readLine().trimmed() == QByteArray::number(n))
-                anzeige = QStringLiteral(":%1").arg(n);
-            else if (!xserver.waitForFinished(5000)) {
-                xserver.kill();
-                xserver.waitForFinished(5000);
-            }
-        }
-        QVERIFY2(!anzeige.isEmpty(), "Xvfb did not start");
-
-        fensterverwalter.setProcessEnvironment(umgebung());
         // What openbox says goes to the test's log, should it not start.
         fensterverwalter.setProcessChannelMode(QProcess::ForwardedChannels);
-        fensterverwalter.start(werkzeug("openbox"), {"--sm-disable"});
-        QVERIFY(fensterverwalter.waitForStarted());
-        // openbox announces itself on the root window once it manages
-        // windows; on a machine busy with a build that may take a while.
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or(QString()).contains(u"window id"),
-            qPrintable(QStringLiteral("openbox: %1")
-                           .arg(fensterverwalter.state() == QProcess::Running
-                                    ? QStringLiteral("läuft, meldet sich aber nicht")
-                                    : QStringLiteral("beendet"))),
-            30000);
+        int naechste = 90 + int(QCoreApplication::applicationPid() % 50);
+        bool verwaltet = false;
+        for (int versuch = 0; versuch < 3 && !verwaltet; ++versuch) {
+            if (!anzeige.isEmpty()) {
+                fensterverwalter.kill();
+                fensterverwalter.waitForFinished(5000);
+                xserver.kill();
+                xserver.waitForFinished(5000);
+                anzeige.clear();
+            }
+            for (int n = naechste; anzeige.isEmpty() && n < 400; ++n) {
+                naechste = n + 1;
+                xserver.start(werkzeug("Xvfb"), {QStringLiteral(":%1").arg(n), "-displayfd", "1", "-screen", "0",
+                                                 "1024x768x24", "-nolisten", "tcp"});
+                QVERIFY(xserver.waitForStarted());
+                QElapsedTimer uhr;
+                uhr.start();
+                while (!xserver.canReadLine() && xserver.state() == QProcess::Running && uhr.elapsed() < 10000)
+                    xserver.waitForReadyRead(100);
+                if (xserver.canReadLine() && xserver.readLine().trimmed() == QByteArray::number(n))
+                    anzeige = QStringLiteral(":%1").arg(n);
+                else if (!xserver.waitForFinished(5000)) {
+                    xserver.kill();
+                    xserver.waitForFinished(5000);
+                }
+            }
+            QVERIFY2(!anzeige.isEmpty(), "Xvfb did not start");
+
+            fensterverwalter.setProcessEnvironment(umgebung());
+            fensterverwalter.start(werkzeug("openbox"), {"--sm-disable"});
+            QVERIFY(fensterverwalter.waitForStarted());
+            // openbox announces itself on the root window once it manages
+            // windows; on a machine busy with a build that may take a while.
+            QElapsedTimer uhr;
+            uhr.start();
+            while (!verwaltet && fensterverwalter.state() == QProcess::Running && uhr.elapsed() < 30000) {
+                verwaltet =
+                    x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).value_or(QString()).contains(u"window id");
+                if (!verwaltet)
+                    QTest::qWait(100);
+            }
+        }
+        QVERIFY2(verwaltet, qPrintable(QStringLiteral("openbox: %1")
+                                           .arg(fensterverwalter.state() == QProcess::Running
+                                                    ? QStringLiteral("läuft, meldet sich aber nicht")
+                                                    : QStringLiteral("beendet"))));
 
         // The program's folder: its sounds and the example task files.
         for (const char *klang : {"Falsch.WAV", "Richtig.WAV"})
