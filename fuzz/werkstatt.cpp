@@ -1,8 +1,9 @@
 // The teachers' workshop fed whole files of any bytes. Its view of what the
 // pupils' program does with a file must be what the program's reader does;
-// and whatever text it can read, once written in the program's format, must
-// be played by that reader as far as the workshop's check says: every task
-// before the first problem, and to the end when there is none.
+// whatever text it can read, once written in the program's format, must
+// reopen as the same text and be played by that reader as the workshop's
+// check says: every task before the first problem, and exactly the tasks
+// written when there is none.
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgabendatei.h"
 #include "werkstatt/Pruefung.h"
@@ -100,6 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
     QStringList zeilen = inhalt->zeilen;
     if (gespeichert->kopfErgaenzt)
         zeilen.prepend(KopfzeileText());
+    // Every text the workshop saves reopens as the same text.
+    const auto wieder = TextErkennen(gespeichert->bytes);
+    const auto *wiederInhalt = std::get_if<Textinhalt>(&wieder);
+    if (!wiederInhalt || wiederInhalt->zeilen != zeilen)
+        std::abort();
     // A Ctrl-Z ends the file for the reader in the middle of a line the check
     // marks; that line is left out of the comparison.
     for (const QString &zeile : zeilen)
@@ -116,7 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
         Datei(reinterpret_cast<const uint8_t *>(gespeichert->bytes.constData()), size_t(gespeichert->bytes.size()));
     const Gespielt danach = Spielen(Pfad(neu));
     close(neu);
-    if (!Gleich(danach.aufgaben, erwartet) || danach.fehler == befund.Brauchbar())
+    // Without a problem the reader plays exactly the tasks written. A
+    // problem either stops it there or names a line where it would play
+    // another number: up to the first problem it plays what was written.
+    if (befund.Brauchbar() && (danach.fehler || !Gleich(danach.aufgaben, erwartet)))
+        std::abort();
+    if (!befund.Brauchbar()
+        && (danach.aufgaben.size() < erwartet.size() || !Gleich(danach.aufgaben.first(erwartet.size()), erwartet)))
         std::abort();
     return 0;
 }

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,7 +145,8 @@ class TestAufgabendatei : public QObject
 
     // The teachers' workshop judges the file as the program has just played
     // it: the same tasks, a stop exactly when the program stopped, with the
-    // program's message, and the same verdict on the command line. Where the
+    // program's message, and the same verdict on the command line, or a
+    // problem where the program plays the file other than written. Where the
     // workshop reads the lines as the program does (code page 1252, every line
     // ended by a carriage return, no Ctrl-Z), its first problem is at the line
     // where the program stopped, and the tasks before it are those played.
@@ -160,11 +162,19 @@ class TestAufgabendatei : public QObject
         if (sicht.halt)
             QVERIFY2(meldung == sicht.halt->text || meldung == sicht.halt->text + u'.', qPrintable(sicht.halt->text));
 
+        // In these the reader plays to the end, but not as written (another
+        // number, or lines after a Ctrl-Z left out): the workshop calls that
+        // a problem.
+        static const QSet<QString> nichtWieGeschrieben{
+            QStringLiteral("zeros"), QStringLiteral("value from position 5 to 24"),
+            QStringLiteral("separator not read"), QStringLiteral("Ctrl-Z between lines"),
+            QStringLiteral("Ctrl-Z in a line")};
+        const bool andere = nichtWieGeschrieben.contains(QLatin1String(QTest::currentDataTag()));
         QString aus, fehler;
         QTextStream ausStrom(&aus), fehlerStrom(&fehler);
         QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--pruefen"), pfad}), ausStrom, fehlerStrom),
-                 meldung.isEmpty() ? 0 : 1);
-        QCOMPARE(aus.isEmpty(), meldung.isEmpty());
+                 meldung.isEmpty() && !andere ? 0 : 1);
+        QCOMPARE(aus.isEmpty(), meldung.isEmpty() && !andere);
 
         const auto text = TextErkennen(inhalt);
         const auto *zeilen = std::get_if<Textinhalt>(&text);
@@ -175,7 +185,9 @@ class TestAufgabendatei : public QObject
         if (!wieQuorvel)
             return;
         const Befund befund = TextPruefen(zeilen->zeilen);
-        QCOMPARE(befund.Brauchbar(), meldung.isEmpty());
+        QCOMPARE(befund.Brauchbar(), meldung.isEmpty() && !andere);
+        if (andere)
+            return;
         const int bis = befund.Brauchbar() ? int(befund.zeilen.size()) : befund.probleme.first().zeile - 1;
         if (!befund.Brauchbar())
             QCOMPARE(befund.probleme.first().zeile, sicht.haltZeile);

@@ -88,6 +88,29 @@ private slots:
     }
 
     // clang-format off
+    // Typography right after an umlaut looks like UTF-8 in a Windows-1252
+    // file; its header says what it is. Saved, every such text reopens as
+    // it was.
+    void typographie_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"* Einheit „Fuß“", "* Maß–Zahl", "* »Ü«", "* Ä…", "* Grüß’", "* Fuß€", "* „Ö“",
+                                 "* Spaß»", "* Weiß\u00a0Nr.", "* Ü—", "* Straß•", "* Ä™", "* ß±"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+    void typographie()
+    {
+        QFETCH(QString, text);
+        const QStringList zeilen{KopfText, text, QStringLiteral("2z  13")};
+        const auto format = InQuorvelformat(zeilen);
+        QVERIFY(std::holds_alternative<Quorvelformat>(format));
+        const auto wieder = TextErkennen(std::get<Quorvelformat>(format).bytes);
+        QVERIFY2(std::holds_alternative<Textinhalt>(wieder),
+                 qPrintable(std::get_if<QString>(&wieder) ? *std::get_if<QString>(&wieder) : QString()));
+        QCOMPARE(std::get<Textinhalt>(wieder).zeilen, zeilen);
+        QCOMPARE(int(std::get<Textinhalt>(wieder).kodierung), int(Kodierung::Windows1252));
+    }
+
     void keinText_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -192,11 +215,43 @@ private slots:
                                  << L{};
         QTest::newRow("beyond 32 bits") << "2z  99999999999" << 2 << fehler << kein
             << L{"„99999999999“ ist keine Zahl im Zehnersystem"} << L{};
-        QTest::newRow("one blank only") << "2z 25" << 2 << aufgabe << "5 ins Zweiersystem → 101" << L{}
-            << L{"Das 3. und 4. Zeichen liest Quorvel nicht: die Zahl beginnt beim 5. Zeichen"};
-        QTest::newRow("beyond position 24") << "2z  00000000000000000013777" << 2 << aufgabe
-            << "13 ins Zweiersystem → 1101" << L{}
-            << L{"Nach dem 24. Zeichen liest Quorvel nichts mehr: „777“ wird übergangen"};
+        // The pupils would get another number than the one written.
+        QTest::newRow("one blank only") << "2z 19" << 2 << fehler << "9 ins Zweiersystem → 1001"
+            << L{"Das 3. und 4. Zeichen müssen Leerzeichen sein: Quorvel liest die Zahl erst ab dem 5. Zeichen, die "
+                 "Schüler bekämen „9“"} << L{};
+        QTest::newRow("one blank, base five") << "5x 432" << 2 << fehler << "32 aus dem Fünfersystem ins Zehnersystem → 17"
+            << L{"Das 3. und 4. Zeichen müssen Leerzeichen sein: Quorvel liest die Zahl erst ab dem 5. Zeichen, die "
+                 "Schüler bekämen „32“"} << L{};
+        QTest::newRow("beyond position 24") << "2z  00000000000000000013777" << 2 << fehler
+            << "13 ins Zweiersystem → 1101"
+            << L{"Quorvel liest nur bis zum 24. Zeichen: „777“ danach fällt weg, die Schüler bekämen „13“"} << L{};
+        QTest::newRow("21 binary digits") << "2x  111111111111111111111" << 2 << fehler
+            << "11111111111111111111 aus dem Zweiersystem ins Zehnersystem → 1048575"
+            << L{"Quorvel liest nur bis zum 24. Zeichen: „1“ danach fällt weg, die Schüler bekämen "
+                 "„11111111111111111111“"} << L{};
+        QTest::newRow("blanks push digits beyond 24") << "2x  1 0 1 1 0 1 1 0 1 1 1" << 2 << fehler
+            << "1011011011 aus dem Zweiersystem ins Zehnersystem → 731"
+            << L{"Quorvel liest nur bis zum 24. Zeichen: „1“ danach fällt weg, die Schüler bekämen „1011011011“"}
+            << L{};
+        QTest::newRow("blanks beyond 24") << "2x  1011                         " << 2 << aufgabe
+            << "1011 aus dem Zweiersystem ins Zehnersystem → 11" << L{} << L{};
+        QTest::newRow("2x without digits") << "2x  " << 2 << fehler << "0 aus dem Zweiersystem ins Zehnersystem → 0"
+            << L{"Die Zahl fehlt: sie steht ab dem 5. Zeichen, nach 2x und zwei Leerzeichen (so bekämen die Schüler "
+                 "die Aufgabe 0)"} << L{};
+        QTest::newRow("5x without anything") << "5x" << 2 << fehler << "0 aus dem Fünfersystem ins Zehnersystem → 0"
+            << L{"Die Zahl fehlt: sie steht ab dem 5. Zeichen, nach 5x und zwei Leerzeichen (so bekämen die Schüler "
+                 "die Aufgabe 0)"} << L{};
+        // Characters a saved file could not be read back with.
+        QTest::newRow("form feed") << "* ab" << 2 << fehler << kein
+            << L{"Zeichen 4 ist unsichtbar (Seitenvorschub); Quorvel kann es nicht lesen, bitte löschen"} << L{};
+        QTest::newRow("DEL") << "*" << 2 << fehler << kein
+            << L{"Zeichen 2 ist unsichtbar (Löschzeichen (DEL)); Quorvel kann es nicht lesen, bitte löschen"} << L{};
+        QTest::newRow("control U+0001") << "* " << 2 << fehler << kein
+            << L{"Zeichen 3 ist unsichtbar (Steuerzeichen U+0001); Quorvel kann es nicht lesen, bitte löschen"} << L{};
+        QTest::newRow("unused place U+008D") << "* " << 2 << fehler << kein
+            << L{"Zeichen 3 ist unsichtbar (U+008D, in Windows-1252 nicht belegt); Quorvel kann es nicht lesen, bitte "
+                 "löschen"} << L{};
+        QTest::newRow("tab") << "2z	 13" << 2 << aufgabe << "13 ins Zweiersystem → 1101" << L{} << L{};
         QTest::newRow("Ctrl-Z") << "2z  5\x1a" "2z  6" << 2 << fehler << "5 ins Zweiersystem → 101"
             << L{"Strg-Z (Zeichen 6) beendet die Datei für Quorvel: nichts danach wird gelesen"} << L{};
         QTest::newRow("no header") << "2z  1" << 1 << fehler << "1 ins Zweiersystem → 1" << L{KopfProblem} << L{};
@@ -306,6 +361,13 @@ private slots:
         QTest::newRow("emoji") << QStringLiteral("* 😀 gut")
                                << QStringLiteral("Das Zeichen „😀“ (Zeichen 3) gibt es in Windows-1252 nicht; "
                                                  "bitte ersetzen oder löschen");
+        QTest::newRow("null") << QString(QStringLiteral("* a")).append(QChar(0))
+                              << QStringLiteral("Zeichen 4 ist unsichtbar (Nullzeichen); Quorvel kann es nicht lesen, "
+                                                "bitte löschen");
+        QTest::newRow("unused place U+0090")
+            << QStringLiteral("*\u0090")
+            << QStringLiteral("Zeichen 2 ist unsichtbar (U+0090, in Windows-1252 nicht "
+                              "belegt); Quorvel kann es nicht lesen, bitte löschen");
         QTest::newRow("control U+0085") << QStringLiteral("*\u0085")
                                         << QStringLiteral("Das Zeichen „\u0085“ (Zeichen 2) gibt es in Windows-1252 "
                                                           "nicht; bitte ersetzen oder löschen");
@@ -329,7 +391,19 @@ private slots:
         QTest::addColumn<QStringList>("zeilen");
         QTest::newRow("works") << (K + "* gut\r\n2z  13\r\n5x  432\r\n") << 0 << QStringList{};
         QTest::newRow("works, CR only") << (Kopf + "\r2z  13\r") << 0 << QStringList{};
-        QTest::newRow("ends at Ctrl-Z") << (K + "2z  5\r\n\x1a" "3z") << 0 << QStringList{};
+        QTest::newRow("DOS end mark") << (K + "2z  5\r\n\x1a") << 0 << QStringList{};
+        QTest::newRow("end mark after the last task") << (K + "2z  5\x1a") << 0 << QStringList{};
+        QTest::newRow("text after Ctrl-Z") << (K + "2z  5\r\n\x1a" "3z") << 1
+            << QStringList{"F:3: Strg-Z (Zeichen 1) beendet die Datei für Quorvel: nichts danach wird gelesen"};
+        QTest::newRow("lines after Ctrl-Z") << (K + "2z  5\r\n\x1a\r\n2z  6\r\n") << 1
+            << QStringList{"F:3: Strg-Z beendet die Datei für Quorvel: die Zeilen danach werden nicht gelesen"};
+        QTest::newRow("one blank: another number") << (K + "2z 19\r\n") << 1
+            << QStringList{"F:2: Das 3. und 4. Zeichen müssen Leerzeichen sein: Quorvel liest die Zahl erst ab dem 5. "
+                           "Zeichen, die Schüler bekämen „9“"};
+        QTest::newRow("hint in line order") << (Kopf + " \r\n2x  3\r\n") << 1
+            << QStringList{"F:1: " + KopfProblem,
+                           "F:1: Hinweis: Fast die Kopfzeile: Leerzeichen oder Groß- und Kleinschreibung weichen ab",
+                           "F:2: „3“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 und 1"};
         QTest::newRow("faulty lines")
             << (K + "2z  13\r\n* Kommentar\r\n2x  1021\r\n5z  312\r\n\r\n5x  432\r\n") << 1
             << QStringList{"F:4: „1021“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 und 1",

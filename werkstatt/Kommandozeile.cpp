@@ -18,8 +18,6 @@ int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
         fehler << datei << ": kann nicht gelesen werden: " << *grund << Qt::endl;
         return 2;
     }
-    if (!sicht.halt)
-        return 0;
     const auto gelesen = TextErkennen(std::get<QByteArray>(bytes));
     if (const auto *keinText = std::get_if<QString>(&gelesen)) {
         aus << datei << ":1: " << *keinText << Qt::endl;
@@ -28,26 +26,37 @@ int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
     const Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
     const Befund befund = TextPruefen(inhalt.zeilen);
     QList<Problem> probleme = befund.probleme;
-    // Why a file whose lines are right still fails: how it is stored.
-    const bool kopfImText = !inhalt.zeilen.isEmpty() && ZeilePruefen(inhalt.zeilen.first(), 1).probleme.isEmpty();
-    if (befund.Brauchbar() || (sicht.haltZeile == 1 && kopfImText)) {
-        QStringList wie;
-        if (inhalt.kodierung == Kodierung::Utf8 || inhalt.kodierung == Kodierung::Utf8MitBom)
-            wie << QStringLiteral("Die Datei ist als %1 gespeichert; Quorvel liest nur Windows-1252")
-                       .arg(KodierungName(inhalt.kodierung));
-        if (inhalt.zeilenende == Zeilenende::Lf || inhalt.zeilenende == Zeilenende::Gemischt)
-            wie << QStringLiteral("Die Zeilen enden mit %1; Quorvel braucht CR LF und liest sonst alles als eine Zeile")
-                       .arg(ZeilenendeName(inhalt.zeilenende));
-        for (qsizetype i = wie.size() - 1; i >= 0; --i)
-            probleme.prepend({1, wie.at(i) + QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)")});
-        if (wie.isEmpty() && befund.Brauchbar())
-            probleme.append(
-                {sicht.haltZeile,
-                 QStringLiteral("Quorvel bricht hier ab: %1").arg(FehlerInWorten(*sicht.halt, sicht.haltText))});
+    if (sicht.halt) {
+        // Why a file whose lines are right still fails: how it is stored.
+        const bool kopfImText = !inhalt.zeilen.isEmpty() && ZeilePruefen(inhalt.zeilen.first(), 1).probleme.isEmpty();
+        if (befund.Brauchbar() || (sicht.haltZeile == 1 && kopfImText)) {
+            QStringList wie;
+            if (inhalt.kodierung == Kodierung::Utf8 || inhalt.kodierung == Kodierung::Utf8MitBom)
+                wie << QStringLiteral("Die Datei ist als %1 gespeichert; Quorvel liest nur Windows-1252")
+                           .arg(KodierungName(inhalt.kodierung));
+            if (inhalt.zeilenende == Zeilenende::Lf || inhalt.zeilenende == Zeilenende::Gemischt)
+                wie << QStringLiteral("Die Zeilen enden mit %1; Quorvel braucht CR LF und liest sonst alles als eine "
+                                      "Zeile")
+                           .arg(ZeilenendeName(inhalt.zeilenende));
+            for (qsizetype i = wie.size() - 1; i >= 0; --i)
+                probleme.prepend(
+                    {1, wie.at(i) + QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)")});
+            if (wie.isEmpty() && befund.Brauchbar())
+                probleme.append(
+                    {sicht.haltZeile,
+                     QStringLiteral("Quorvel bricht hier ab: %1").arg(FehlerInWorten(*sicht.halt, sicht.haltText))});
+        }
     }
-    for (const Problem &p : probleme)
+    // Problems and hints in the order of the lines; only problems count.
+    QList<Problem> zeilen = probleme;
+    for (qsizetype i = 0; i < befund.zeilen.size(); ++i)
+        for (const QString &hinweis : befund.zeilen.at(i).hinweise)
+            zeilen.append({int(i + 1), QStringLiteral("Hinweis: ") + hinweis});
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const Problem &a, const Problem &b) { return a.zeile < b.zeile; });
+    for (const Problem &p : zeilen)
         aus << datei << ':' << p.zeile << ": " << p.meldung << Qt::endl;
-    return 1;
+    return probleme.isEmpty() ? 0 : 1;
 }
 
 bool Geschrieben(const Schreibergebnis &ergebnis, const QString &datei, QTextStream &fehler)

@@ -75,6 +75,49 @@ qsizetype Utf8Fehler(const QByteArray &bytes)
     return bytes.size();
 }
 
+QString Hex4(char16_t z)
+{
+    return QString::number(z, 16).toUpper().rightJustified(4, u'0');
+}
+
+// A character a file of the program's format cannot hold so that it reads
+// back: a control other than tab (Ctrl-Z has a message of its own), DEL,
+// and the five places Windows-1252 leaves unused. Its name for the
+// teacher, who cannot see it.
+std::optional<QString> UnsichtbaresZeichen(QChar zeichen)
+{
+    const char16_t z = zeichen.unicode();
+    if (z == 0x81 || z == 0x8D || z == 0x8F || z == 0x90 || z == 0x9D)
+        return QStringLiteral("U+%1, in Windows-1252 nicht belegt").arg(Hex4(z));
+    if ((z >= 0x20 || z == u'\t' || z == 26) && z != 0x7F)
+        return std::nullopt;
+    switch (z) {
+    case 0x00:
+        return QStringLiteral("Nullzeichen");
+    case 0x08:
+        return QStringLiteral("Rückschritt");
+    case 0x0B:
+        return QStringLiteral("vertikaler Tabulator");
+    case 0x0C:
+        return QStringLiteral("Seitenvorschub");
+    case 0x0D:
+        return QStringLiteral("Wagenrücklauf");
+    case 0x1B:
+        return QStringLiteral("Escape");
+    case 0x7F:
+        return QStringLiteral("Löschzeichen (DEL)");
+    default:
+        return QStringLiteral("Steuerzeichen U+%1").arg(Hex4(z));
+    }
+}
+
+QString UnsichtbarMeldung(const QString &name, qsizetype stelle)
+{
+    return QStringLiteral("Zeichen %1 ist unsichtbar (%2); Quorvel kann es nicht lesen, bitte löschen")
+        .arg(stelle + 1)
+        .arg(name);
+}
+
 QString Mehrzahl(int anzahl, const QString &eins, const QString &mehrere)
 {
     return QStringLiteral("%1 %2").arg(anzahl).arg(anzahl == 1 ? eins : mehrere);
@@ -142,10 +185,15 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
                 .arg(QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper());
     }
 
+    // The header decides where there is one: its "ü" is the single byte
+    // 252 in a Windows-1252 file, and typography after an umlaut („Fuß“,
+    // »Ä«) may look like UTF-8 there without being it.
+    const bool kopf1252 = !bom && rumpf.startsWith(QByteArrayView(Kopfzeile.data(), qsizetype(Kopfzeile.size())));
     QString text;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text = utf8.decode(rumpf);
-    if (!utf8.hasError()) {
+    if (!kopf1252)
+        text = utf8.decode(rumpf);
+    if (!kopf1252 && !utf8.hasError()) {
         const bool nurAscii = std::all_of(rumpf.begin(), rumpf.end(), [](char c) { return uchar(c) < 0x80; });
         inhalt.kodierung = bom ? Kodierung::Utf8MitBom : nurAscii ? Kodierung::Ascii : Kodierung::Utf8;
     } else if (bom) {
@@ -154,7 +202,7 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
     } else {
         // Text in UTF-8 with a byte that is not: read as Windows-1252, its
         // umlauts would turn into pairs of wrong characters.
-        if (const qsizetype utf8 = Utf8Zeichen(rumpf); utf8 >= 0) {
+        if (const qsizetype utf8 = kopf1252 ? -1 : Utf8Zeichen(rumpf); utf8 >= 0) {
             return QStringLiteral("Die Datei ist weder UTF-8 noch Windows-1252: Zeile %1 enthält Zeichen in UTF-8, "
                                   "Zeile %2 aber ein Byte, das in UTF-8 nicht vorkommt.")
                 .arg(ZeileAn(rumpf, utf8))
@@ -342,15 +390,23 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
     // to a Ctrl-Z, which ends the file there.
     QByteArray bytes;
     bytes.reserve(zeile.size());
+    // A Ctrl-Z ends the file there, as old editors end every file; only
+    // what follows it is lost to the pupils.
     qsizetype ende = zeile.indexOf(QChar(26));
-    if (ende >= 0)
+    befund.endetDatei = ende >= 0;
+    if (ende >= 0 && ende + 1 < zeile.size())
         befund.probleme.append(
             QStringLiteral("Strg-Z (Zeichen %1) beendet die Datei für Quorvel: nichts danach wird gelesen")
                 .arg(ende + 1));
-    else
+    if (ende < 0)
         ende = zeile.size();
     for (qsizetype i = 0; i < ende; ++i) {
         const QChar z = zeile.at(i);
+        if (const auto name = UnsichtbaresZeichen(z)) {
+            befund.probleme.append(UnsichtbarMeldung(*name, i));
+            bytes.append('?');
+            continue;
+        }
         // A surrogate pair is one character to the teacher.
         const bool paar = z.isHighSurrogate() && i + 1 < ende && zeile.at(i + 1).isLowSurrogate();
         const auto byte = Zeichen1252Schreiben(z);
@@ -367,6 +423,11 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
             ++i;
     }
 
+    if (bytes.isEmpty() && befund.endetDatei) {
+        // The end mark on a line of its own.
+        befund.art = befund.probleme.isEmpty() ? Zeilenbefund::Kommentar : Zeilenbefund::Fehler;
+        return befund;
+    }
     if (bytes.startsWith('*')) {
         befund.art = befund.probleme.isEmpty() ? Zeilenbefund::Kommentar : Zeilenbefund::Fehler;
         return befund;
@@ -379,14 +440,28 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
     }
     befund.aufgabe = std::get<DateiAufgabe>(ergebnis);
     befund.beschreibung = Beschreibung(befund.aufgabe);
-    befund.art = befund.probleme.isEmpty() ? Zeilenbefund::Aufgabe : Zeilenbefund::Fehler;
-    if (bytes.size() > 2 && QByteArray(bytes.mid(2, 2)).trimmed().size() > 0)
-        befund.hinweise.append(QStringLiteral("Das 3. und 4. Zeichen liest Quorvel nicht: die Zahl beginnt beim 5. "
-                                              "Zeichen"));
+    // The pupils get the number the reader takes from the 5th to the 24th
+    // character. Whatever else the line holds that is not blank would make
+    // them another number than the one written: a problem, never a hint.
+    const DateiAufgabe &a = befund.aufgabe;
+    const QString gespielt = Zitat(a.Richtung == ZweierInsZehner    ? ZiffernInBasis(a.Zahl, 2)
+                                   : a.Richtung == FuenferInsZehner ? ZiffernInBasis(a.Zahl, 5)
+                                                                    : QString::number(a.Zahl));
+    if (bytes.size() > 2 && !bytes.mid(2, 2).trimmed().isEmpty())
+        befund.probleme.append(QStringLiteral("Das 3. und 4. Zeichen müssen Leerzeichen sein: Quorvel liest die Zahl "
+                                              "erst ab dem 5. Zeichen, die Schüler bekämen %1")
+                                   .arg(gespielt));
     if (bytes.size() > GelesenerTeil && !bytes.mid(GelesenerTeil).trimmed().isEmpty())
-        befund.hinweise.append(QStringLiteral("Nach dem %1. Zeichen liest Quorvel nichts mehr: %2 wird übergangen")
+        befund.probleme.append(QStringLiteral("Quorvel liest nur bis zum %1. Zeichen: %2 danach fällt weg, die Schüler "
+                                              "bekämen %3")
                                    .arg(GelesenerTeil)
-                                   .arg(Zitat(Codeseite1252Lesen(bytes.mid(GelesenerTeil)).trimmed())));
+                                   .arg(Zitat(Codeseite1252Lesen(bytes.mid(GelesenerTeil)).trimmed()), gespielt));
+    if ((a.Richtung == ZweierInsZehner || a.Richtung == FuenferInsZehner)
+        && bytes.mid(WertAnfang, GelesenerTeil - WertAnfang).trimmed().isEmpty())
+        befund.probleme.append(QStringLiteral("Die Zahl fehlt: sie steht ab dem 5. Zeichen, nach %1 und zwei "
+                                              "Leerzeichen (so bekämen die Schüler die Aufgabe 0)")
+                                   .arg(QString::fromLatin1(bytes.left(2))));
+    befund.art = befund.probleme.isEmpty() ? Zeilenbefund::Aufgabe : Zeilenbefund::Fehler;
     return befund;
 }
 
@@ -400,6 +475,9 @@ Befund BefundAus(const QList<Zeilenbefund> &zeilen)
         const Zeilenbefund &zeile = zeilen.at(i);
         for (const QString &problem : zeile.probleme)
             befund.probleme.append({int(i + 1), problem});
+        if (zeile.endetDatei && i + 1 < zeilen.size())
+            befund.probleme.append({int(i + 1), QStringLiteral("Strg-Z beendet die Datei für Quorvel: die Zeilen "
+                                                               "danach werden nicht gelesen")});
         // A task that is read despite a problem of its line (a missing header
         // above it, a Ctrl-Z after it) is played once the problem is mended.
         if (!zeile.beschreibung.isEmpty() && zeile.aufgabe.Richtung >= 1 && zeile.aufgabe.Richtung <= 4)
@@ -454,6 +532,10 @@ std::variant<Quorvelformat, Problem> InQuorvelformat(const QStringList &zeilen)
     if (format.kopfErgaenzt)
         format.bytes = QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())) + "\r\n";
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        // What could not be read back is not written.
+        for (qsizetype stelle = 0; stelle < zeilen.at(i).size(); ++stelle)
+            if (const auto name = UnsichtbaresZeichen(zeilen.at(i).at(stelle)))
+                return Problem{int(i + 1), UnsichtbarMeldung(*name, stelle)};
         qsizetype stelle = 0;
         const auto bytes = Codeseite1252Schreiben(zeilen.at(i), &stelle);
         if (!bytes) {

@@ -72,10 +72,11 @@ struct Zeilenbefund {
         Fehler
     };
     Art art = Fehler;
-    DateiAufgabe aufgabe; // when the line gives a task (also with problems)
-    QString beschreibung; // then: "13 ins Zweiersystem → 1101"
-    QStringList probleme; // each keeps the file from working as it is
-    QStringList hinweise; // worth knowing, but the file works
+    DateiAufgabe aufgabe;    // when the line gives a task (also with problems)
+    QString beschreibung;    // then: "13 ins Zweiersystem → 1101"
+    QStringList probleme;    // each keeps the file from working as it is
+    QStringList hinweise;    // worth knowing, but the file works
+    bool endetDatei = false; // holds a Ctrl-Z: the pupils' program reads no further
 };
 Zeilenbefund ZeilePruefen(const QString &zeile, int nummer);
 
