@@ -163,12 +163,15 @@ class TestAufgabendatei : public QObject
             QVERIFY2(meldung == sicht.halt->text || meldung == sicht.halt->text + u'.', qPrintable(sicht.halt->text));
 
         // In these the reader plays to the end, but not as written (another
-        // number, or lines after a Ctrl-Z left out): the workshop calls that
-        // a problem.
-        static const QSet<QString> nichtWieGeschrieben{
-            QStringLiteral("zeros"), QStringLiteral("value from position 5 to 24"),
-            QStringLiteral("separator not read"), QStringLiteral("Ctrl-Z between lines"),
-            QStringLiteral("Ctrl-Z in a line")};
+        // number, lines after a Ctrl-Z left out) or nothing at all: the
+        // workshop calls that a problem.
+        static const QSet<QString> nichtWieGeschrieben{QStringLiteral("zeros"),
+                                                       QStringLiteral("value from position 5 to 24"),
+                                                       QStringLiteral("separator not read"),
+                                                       QStringLiteral("Ctrl-Z between lines"),
+                                                       QStringLiteral("Ctrl-Z in a line"),
+                                                       QStringLiteral("header alone"),
+                                                       QStringLiteral("header without line end")};
         const bool andere = nichtWieGeschrieben.contains(QLatin1String(QTest::currentDataTag()));
         QString aus, fehler;
         QTextStream ausStrom(&aus), fehlerStrom(&fehler);

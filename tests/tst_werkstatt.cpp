@@ -282,7 +282,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("problemZeilen");
         QTest::newRow("header alone") << QStringList{KopfText}
-            << "Keine Aufgaben. Quorvel kann die Datei so verwenden." << QList<int>{};
+            << "Keine Aufgaben. Die Datei enthält keine Aufgabe: die Schüler bekämen nichts zu tun." << QList<int>{1};
+        QTest::newRow("comments only") << QStringList{KopfText, "* a", "* b"}
+            << "Keine Aufgaben. Die Datei enthält keine Aufgabe: die Schüler bekämen nichts zu tun." << QList<int>{3};
         QTest::newRow("empty") << QStringList{}
             << "Keine Aufgaben. 1 Problem: Quorvel lehnt die Datei so ab." << QList<int>{1};
         QTest::newRow("every direction") << QStringList{KopfText, "2z  1", "2x  1", "2z  2", "5z  3", "*", "5x  4"}
@@ -422,6 +424,8 @@ private slots:
                            "eine Zeile" + Umwandeln,
                            "F:3: „x“ ist keine Zahl im Zehnersystem"};
         QTest::newRow("no header") << QByteArray("2z  13\r\n") << 1 << QStringList{"F:1: " + KopfProblem};
+        QTest::newRow("no task") << (K + "* nur ein Kommentar\r\n") << 1
+            << QStringList{"F:2: Die Datei enthält keine Aufgabe: die Schüler bekämen nichts zu tun"};
         QTest::newRow("empty") << QByteArray() << 1
             << QStringList{"F:1: Die Datei ist leer; sie braucht mindestens die Kopfzeile „* Aufgabendatei für "
                            "Quorvel von Ilvaro *“"};

@@ -130,6 +130,12 @@ QString SystemName(bool zweier)
 
 } // namespace
 
+const QString &KeineAufgabe()
+{
+    static const QString text = QStringLiteral("Die Datei enthält keine Aufgabe: die Schüler bekämen nichts zu tun");
+    return text;
+}
+
 const QString &KopfzeileText()
 {
     static const QString kopf = Codeseite1252Lesen(QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size())));
@@ -483,6 +489,10 @@ Befund BefundAus(const QList<Zeilenbefund> &zeilen)
         if (!zeile.beschreibung.isEmpty() && zeile.aufgabe.Richtung >= 1 && zeile.aufgabe.Richtung <= 4)
             ++befund.jeRichtung[zeile.aufgabe.Richtung];
     }
+    // The pupils' program opens such a file and shows nothing at all. (A
+    // file whose tasks all have problems has enough to mend already.)
+    if (!zeilen.isEmpty() && befund.Aufgaben() == 0 && befund.probleme.isEmpty())
+        befund.probleme.append({int(zeilen.size()), KeineAufgabe()});
     return befund;
 }
 
@@ -517,6 +527,8 @@ QString Zusammenfassung(const Befund &befund)
     }
     if (befund.Brauchbar())
         return text + QStringLiteral(" Quorvel kann die Datei so verwenden.");
+    if (befund.probleme.size() == 1 && befund.probleme.first().meldung == KeineAufgabe())
+        return text + u' ' + KeineAufgabe() + u'.';
     const int erste = befund.probleme.first().zeile;
     return text
            + QStringLiteral(" %1: %2").arg(

@@ -20,6 +20,8 @@ inline constexpr qsizetype GroessteDateigroesse = 1024 * 1024;
 
 // The header line as text ("* Aufgabendatei für Quorvel von Ilvaro *").
 const QString &KopfzeileText();
+// The problem of a file without a single task.
+const QString &KeineAufgabe();
 
 enum class Kodierung
 {

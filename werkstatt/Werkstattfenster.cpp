@@ -572,6 +572,12 @@ void Werkstattfenster::MenLernzielClick()
 void Werkstattfenster::MenArbeitsblattClick()
 {
     const Befund befund = BefundZeigen();
+    if (befund.Aufgaben() == 0) {
+        Hinweisbox(this, QMessageBox::Information, Programmname,
+                   QStringLiteral("Die Datei enthält noch keine Aufgaben.\n"
+                                  "„Aufgaben → Zufallsaufgaben erzeugen“ fügt welche ein."));
+        return;
+    }
     if (!befund.Brauchbar()) {
         QStringList zeilen;
         for (const Problem &p : befund.probleme.first(std::min<qsizetype>(befund.probleme.size(), 8)))
@@ -588,12 +594,6 @@ void Werkstattfenster::MenArbeitsblattClick()
     for (const Zeilenbefund &z : befund.zeilen)
         if (z.art == Zeilenbefund::Aufgabe)
             aufgaben.append(z.aufgabe);
-    if (aufgaben.isEmpty()) {
-        Hinweisbox(this, QMessageBox::Information, Programmname,
-                   QStringLiteral("Die Datei enthält noch keine Aufgaben.\n"
-                                  "„Aufgaben → Zufallsaufgaben erzeugen“ fügt welche ein."));
-        return;
-    }
     if (!m_blatt) {
         m_blatt = new Blattdialog(this);
         m_blatt->setObjectName(QStringLiteral("DialogArbeitsblatt"));
