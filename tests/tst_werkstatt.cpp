@@ -282,9 +282,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("problemZeilen");
         QTest::newRow("header alone") << QStringList{KopfText}
-            << "Keine Aufgaben. Die Datei enthält keine Aufgabe: die Schüler bekämen nichts zu tun." << QList<int>{1};
+            << "Keine Aufgaben: die Schüler bekämen nichts zu tun." << QList<int>{1};
         QTest::newRow("comments only") << QStringList{KopfText, "* a", "* b"}
-            << "Keine Aufgaben. Die Datei enthält keine Aufgabe: die Schüler bekämen nichts zu tun." << QList<int>{3};
+            << "Keine Aufgaben: die Schüler bekämen nichts zu tun." << QList<int>{3};
         QTest::newRow("empty") << QStringList{}
             << "Keine Aufgaben. 1 Problem: Quorvel lehnt die Datei so ab." << QList<int>{1};
         QTest::newRow("every direction") << QStringList{KopfText, "2z  1", "2x  1", "2z  2", "5z  3", "*", "5x  4"}

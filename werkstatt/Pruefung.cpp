@@ -528,7 +528,7 @@ QString Zusammenfassung(const Befund &befund)
     if (befund.Brauchbar())
         return text + QStringLiteral(" Quorvel kann die Datei so verwenden.");
     if (befund.probleme.size() == 1 && befund.probleme.first().meldung == KeineAufgabe())
-        return text + u' ' + KeineAufgabe() + u'.';
+        return QStringLiteral("Keine Aufgaben: die Schüler bekämen nichts zu tun.");
     const int erste = befund.probleme.first().zeile;
     return text
            + QStringLiteral(" %1: %2").arg(
