@@ -480,7 +480,7 @@ private slots:
         // Remaining problems are named in the lines of the file written.
         const QString mitFehler = datei(QByteArray("2z  13\n2x  2\n"), QStringLiteral("fehler.txt"));
         text.clear();
-        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--umwandeln"), mitFehler, aus}), textStrom, fehlerStrom), 0);
+        QCOMPARE(Ausfuehren(AufrufLesen({QStringLiteral("--umwandeln"), mitFehler, aus}), textStrom, fehlerStrom), 1);
         QCOMPARE(text, aus
                            + QStringLiteral(":3: „2“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 "
                                             "und 1\n"));
@@ -567,6 +567,18 @@ private slots:
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
                  QStringLiteral("quorvel-werkstatt: --pruefen braucht mindestens eine Datei\n"
                                 "Mehr mit: quorvel-werkstatt --help\n"));
+        // A mistyped option is a wrong call, read before anything needs a
+        // display; Qt's own options for the window are left to Qt.
+        QCOMPARE(lauf({QStringLiteral("--pruefen"), QStringLiteral("-v"), gut}), 2);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("quorvel-werkstatt: unbekannte oder doppelte Option -v\n"
+                                "Mehr mit: quorvel-werkstatt --help\n"));
+        QCOMPARE(lauf({QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--pruefen"), gut}), 0);
+        // A file written with problems left: 1.
+        QCOMPARE(lauf({QStringLiteral("--umwandeln"), schlecht, ordner.filePath(QStringLiteral("umgewandelt.kwt"))}),
+                 1);
+        QCOMPARE(lauf({QStringLiteral("--erzeugen"), schlecht, QStringLiteral("--startwert"), QStringLiteral("1")}), 1);
+        QCOMPARE(lauf({QStringLiteral("--erzeugen"), gut, QStringLiteral("--startwert"), QStringLiteral("1")}), 0);
     }
 };
 

@@ -97,9 +97,10 @@ int Umwandeln(const QString &ein, const QString &ausDatei, QTextStream &aus, QTe
     QStringList zeilen = inhalt.zeilen;
     if (bytes.kopfErgaenzt)
         zeilen.prepend(KopfzeileText());
-    for (const Problem &p : TextPruefen(zeilen).probleme)
+    const QList<Problem> probleme = TextPruefen(zeilen).probleme;
+    for (const Problem &p : probleme)
         aus << ausDatei << ':' << p.zeile << ": " << p.meldung << Qt::endl;
-    return 0;
+    return probleme.isEmpty() ? 0 : 1;
 }
 
 int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
@@ -144,9 +145,10 @@ int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
     aus << datei << ": " << neu.size() << " Zufallsaufgaben angehängt" << Qt::endl;
     if (std::get<Quorvelformat>(format).kopfErgaenzt)
         alle.prepend(KopfzeileText());
-    for (const Problem &p : TextPruefen(alle).probleme)
+    const QList<Problem> probleme = TextPruefen(alle).probleme;
+    for (const Problem &p : probleme)
         aus << datei << ':' << p.zeile << ": " << p.meldung << Qt::endl;
-    return 0;
+    return probleme.isEmpty() ? 0 : 1;
 }
 
 // The value of an option: one of the words, or none.
@@ -198,6 +200,33 @@ QString Hilfetext()
         "\n"
         "Rückgabewert: 0 alles in Ordnung, 1 eine Datei hat Probleme,\n"
         "2 eine Datei kann nicht gelesen oder geschrieben werden, oder der Aufruf ist falsch.\n");
+}
+
+QStringList OhneQtOptionen(const QStringList &argumente)
+{
+    // QGuiApplication's and QApplication's options, with and without a value.
+    static const QStringList mitWert{
+        "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
+        "-qwindowicon", "-qwindowtitle",       "-session",       "-display", "-geometry",
+        "-style",       "-stylesheet",         "-title",         "-name"};
+    static const QStringList ohneWert{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+    QStringList rest;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString &a = argumente.at(i);
+        if (a == QLatin1String("--")) {
+            rest << argumente.mid(i);
+            break;
+        }
+        if (mitWert.contains(a) && i + 1 < argumente.size()) {
+            ++i;
+            continue;
+        }
+        const QString name = a.section(u'=', 0, 0);
+        if (ohneWert.contains(a) || (a.contains(u'=') && (mitWert.contains(name) || name == u"-qmljsdebugger")))
+            continue;
+        rest << a;
+    }
+    return rest;
 }
 
 Aufruf AufrufLesen(const QStringList &argumente)

@@ -37,6 +37,10 @@ struct Aufruf {
 
 // The arguments after the program's name.
 Aufruf AufrufLesen(const QStringList &argumente);
+// The arguments without the options Qt takes for the window ("-style
+// Fusion", "-platform xcb"), so that the call is read before any part of
+// Qt that needs a display exists.
+QStringList OhneQtOptionen(const QStringList &argumente);
 
 // Carries out a call other than Fenster and Blatt (which draws, see
 // Blattausgabe.h); returns the exit status: 0 all is well, 1 a file has

@@ -12,20 +12,14 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     QStringList argumente;
     for (int i = 1; i < argc; ++i)
         argumente.append(QString::fromLocal8Bit(argv[i]));
-    Aufruf aufruf = AufrufLesen(argumente);
-    // Qt's own options (-platform, -style ...) only mean something to the
-    // window; they are taken out by QApplication.
-    const bool qtOptionen = std::any_of(argumente.begin(), argumente.end(), [](const QString &a) {
-        return a.startsWith(u'-') && !a.startsWith(QLatin1String("--")) && a.size() > 1 && a != QLatin1String("-h");
-    });
+    // The call is read before anything of Qt exists that needs a display:
+    // a wrong option ends here with a message, also without one.
+    const Aufruf aufruf = AufrufLesen(OhneQtOptionen(argumente));
     if (aufruf.art == Aufruf::Blatt) {
         // A PDF file needs fonts, not a display. Qt is given no arguments:
         // they are the workshop's own.
@@ -37,7 +31,7 @@ int main(int argc, char *argv[])
         QTextStream fehler(stderr);
         return BlattAusfuehren(aufruf, aus, fehler);
     }
-    if (aufruf.art != Aufruf::Fenster && !(aufruf.art == Aufruf::Falsch && qtOptionen)) {
+    if (aufruf.art != Aufruf::Fenster) {
         QCoreApplication app(argc, argv);
         QTextStream aus(stdout);
         QTextStream fehler(stderr);
@@ -45,12 +39,6 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    aufruf = AufrufLesen(QApplication::arguments().mid(1));
-    if (aufruf.art != Aufruf::Fenster) {
-        QTextStream aus(stdout);
-        QTextStream fehler(stderr);
-        return Ausfuehren(aufruf, aus, fehler);
-    }
     WerkstattEinrichten(app);
     Werkstattfenster fenster;
     fenster.show();
