@@ -43,10 +43,12 @@ void DialogBeantworter::pruefe()
     // The answer may itself open modal windows (a message box while typing),
     // so it runs outside this timer's slot, where the timer can fire again.
     m_inArbeit = true;
-    QTimer::singleShot(0, this, [this, fenster = QPointer<QWidget>(modal)] {
-        auto antwort = m_fenster.takeFirst();
-        if (!fenster || !antwort(fenster))
-            m_fenster.prepend(antwort);
+    QTimer::singleShot(0, this, [this, fenster = QPointer<QWidget>(modal), runde = m_runde] {
         m_inArbeit = false;
+        if (runde != m_runde || m_fenster.isEmpty())
+            return;
+        auto antwort = m_fenster.takeFirst();
+        if ((!fenster || !antwort(fenster)) && runde == m_runde)
+            m_fenster.prepend(antwort);
     });
 }

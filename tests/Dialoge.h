@@ -27,8 +27,13 @@ public:
     // For other modal windows: called with the window; returns true when it
     // has dealt with it (for instance clicked one of its buttons).
     void FensterAntwort(std::function<bool(QWidget *)> antwort);
-    // Forgets the answers not used, which may refer to a test that has ended.
-    void FensterAntwortenVerwerfen() { m_fenster.clear(); }
+    // Forgets the answers not used, which may refer to a test that has ended,
+    // also one already on its way to a window.
+    void FensterAntwortenVerwerfen()
+    {
+        m_fenster.clear();
+        ++m_runde;
+    }
 
     QList<GezeigteBox> boxen;
     QStringList unbeantwortet; // boxes without a button of the wanted caption
@@ -40,4 +45,5 @@ private:
     QList<std::function<bool(QWidget *)>> m_fenster;
     QTimer m_takt;
     bool m_inArbeit = false;
+    int m_runde = 0; // counts FensterAntwortenVerwerfen
 };

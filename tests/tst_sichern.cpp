@@ -322,6 +322,11 @@ private slots:
         const QString protokoll = ordner + QStringLiteral("/strace.txt");
         QProcess p;
         p.setWorkingDirectory(ordner);
+        // LeakSanitizer cannot run under strace; the sanitizer build's
+        // program is watched without it.
+        const QByteArray asan = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", asan + ":detect_leaks=0");
+        const auto zurueck = qScopeGuard([asan] { qputenv("ASAN_OPTIONS", asan); });
         QCOMPARE(OhneBildschirm(p, QStringLiteral("strace"),
                                 {QStringLiteral("-f"), QStringLiteral("-o"), protokoll, QStringLiteral("-e"),
                                  QStringLiteral("trace=openat,linkat,renameat,renameat2,rename,fsync,pwrite64"),
