@@ -189,6 +189,10 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QStringList>("probleme");
         QTest::addColumn<QString>("zusammenfassung");
+        QTest::newRow("UTF-8 and LF, lines right")
+            << QByteArray("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *\n2z  13\n")
+            << "Gelesen als UTF-8, Zeilenenden LF (Linux) – Speichern schreibt Windows-1252 mit CR LF" << QStringList{}
+            << "1 Aufgabe (1 ins Zweiersystem). Quorvel kann die Datei erst verwenden, wenn sie gespeichert ist.";
         QTest::newRow("program's format")
             << (K + "* \xdc" "bung\r\n2z  13\r\n5x  432\r\n")
             << "Gelesen als Windows-1252, Zeilenenden CR LF (Windows)" << QStringList{}
@@ -219,7 +223,9 @@ private slots:
         QCOMPARE(this->probleme(), probleme);
         QCOMPARE(kind<QLabel>("LZusammenfassung")->text(), zusammenfassung);
         QCOMPARE(fenster->windowTitle(), QStringLiteral("offen.txt[*] – Aufgaben-Werkstatt"));
-        QVERIFY(!fenster->isWindowModified());
+        // Not yet as the pupils' program reads it: changed until saved.
+        QCOMPARE(fenster->isWindowModified(), !format.startsWith(QStringLiteral("Gelesen als Windows-1252, Zeilenenden "
+                                                                                "CR LF")));
         QVERIFY(beantworter->boxen.isEmpty());
     }
 
@@ -892,6 +898,8 @@ private slots:
 
         // The two dialogs of the worksheets.
         fenster->Zufall().Startwerte = [] { return 5u; };
+        // The UTF-8 file counts as changed until saved; not saved here.
+        editor()->document()->setModified(false);
         kind<QAction>("MenNeu")->trigger();
         kind<QAction>("MenLernziel")->trigger();
         int dialoge = 0;

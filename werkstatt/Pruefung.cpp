@@ -505,7 +505,7 @@ Befund TextPruefen(const QStringList &zeilen)
     return BefundAus(befunde);
 }
 
-QString Zusammenfassung(const Befund &befund)
+QString Zusammenfassung(const Befund &befund, bool nochSpeichern)
 {
     QString text;
     if (befund.Aufgaben() == 0) {
@@ -525,6 +525,8 @@ QString Zusammenfassung(const Befund &befund)
                    .arg(Mehrzahl(befund.Aufgaben(), QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")),
                         teile.join(QStringLiteral(", ")));
     }
+    if (befund.Brauchbar() && nochSpeichern)
+        return text + QStringLiteral(" Quorvel kann die Datei erst verwenden, wenn sie gespeichert ist.");
     if (befund.Brauchbar())
         return text + QStringLiteral(" Quorvel kann die Datei so verwenden.");
     if (befund.probleme.size() == 1 && befund.probleme.first().meldung == KeineAufgabe())

@@ -100,8 +100,9 @@ Befund TextPruefen(const QStringList &zeilen);
 Befund BefundAus(const QList<Zeilenbefund> &zeilen);
 
 // One line of words: the tasks of each direction and whether the file can
-// be used as it is.
-QString Zusammenfassung(const Befund &befund);
+// be used as it is. `nochSpeichern`: the text is right, but the file on disk
+// is not yet in the program's format.
+QString Zusammenfassung(const Befund &befund, bool nochSpeichern = false);
 
 // The text in the pupils' program's format: the header first (added when
 // the first line is not the header), Windows-1252, every line ended by CR LF.

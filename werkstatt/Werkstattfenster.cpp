@@ -128,9 +128,10 @@ Befund Werkstattfenster::BefundZeigen()
             ui->LBProbleme->addItem(eintrag);
         }
     }
-    ui->LZusammenfassung->setText(Zusammenfassung(befund));
-    ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() ? QStringLiteral("color: rgb(0, 110, 0);")
-                                                           : QStringLiteral("color: rgb(176, 0, 0);"));
+    ui->LZusammenfassung->setText(Zusammenfassung(befund, m_umspeichern));
+    ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() && !m_umspeichern
+                                            ? QStringLiteral("color: rgb(0, 110, 0);")
+                                            : QStringLiteral("color: rgb(176, 0, 0);"));
     return befund;
 }
 
@@ -140,6 +141,7 @@ void Werkstattfenster::MenNeuClick()
         return;
     m_pfad.clear();
     m_stand.reset();
+    m_umspeichern = false;
     Beobachten();
     ui->EText->ZeilenSetzen({KopfzeileText()});
     ui->EText->document()->setModified(false);
@@ -165,9 +167,11 @@ bool Werkstattfenster::DateiOeffnen(const QString &pfad)
     Beobachten();
     statusBar()->clearMessage();
     ui->EText->ZeilenSetzen(inhalt.zeilen);
-    ui->EText->document()->setModified(false);
     const bool wieQuorvel = (inhalt.kodierung == Kodierung::Windows1252 || inhalt.kodierung == Kodierung::Ascii)
                             && (inhalt.zeilenende == Zeilenende::CrLf || inhalt.zeilenende == Zeilenende::Keines);
+    // What the pupils' program refuses on disk is not saved yet.
+    m_umspeichern = !wieQuorvel;
+    ui->EText->document()->setModified(m_umspeichern);
     QString format = QStringLiteral("Gelesen als %1, Zeilenenden %2")
                          .arg(KodierungName(inhalt.kodierung), ZeilenendeName(inhalt.zeilenende));
     if (!wieQuorvel)
@@ -228,6 +232,7 @@ bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
     }
     m_pfad = QFileInfo(pfad).absoluteFilePath();
     m_stand = Fingerabdruck(bytes.bytes);
+    m_umspeichern = false;
     ui->EText->document()->setModified(false);
     m_wiederherstellung->Entfernen();
     Beobachten();

@@ -90,6 +90,9 @@ private:
     // The fingerprint of that file's content as read or saved last; none
     // for a text not from a file.
     std::optional<QByteArray> m_stand;
+    // The file on disk is not in the pupils' program's format (UTF-8, LF):
+    // the text counts as changed until it is saved.
+    bool m_umspeichern = false;
     QByteArray m_uebergangen; // the change on disk the teacher closed the bar of
     QFileSystemWatcher *m_waechter;
     QTimer *m_plattenUhr;
