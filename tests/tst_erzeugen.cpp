@@ -265,6 +265,43 @@ private slots:
         // A file that cannot be read is left alone.
         QCOMPARE(ausfuehren({"--erzeugen", ordner.path()}, &ausgabe), 2);
         QVERIFY(ausgabe.startsWith(ordner.path() + QStringLiteral(": kann nicht gelesen werden: ")));
+
+        // The new tasks go where the pupils reach them: before an empty line
+        // or the old end-of-file mark that ends the series.
+        for (const QByteArray &ende : {QByteArray("\r\n"), QByteArray("\x1a")}) {
+            const QString datei = ordner.filePath(QStringLiteral("ende.kwt"));
+            Schreiben(datei, K + "2z  1\r\n" + ende);
+            // The empty line is still a problem of the file written: 1.
+            QCOMPARE(ausfuehren({"--erzeugen", datei, "--startwert", "5"}), ende == "\r\n" ? 1 : 0);
+            QCOMPARE(VomLeser(datei).size(), 21);
+            // The line that ends the series is still the last.
+            QVERIFY(Lesen(datei).endsWith(ende == "\r\n" ? QByteArray("\r\n\r\n") : "\r\n" + ende + "\r\n"));
+        }
+    }
+
+    // Where generated tasks go, as line indexes counted from 0.
+    void einfuegestelle_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("stelle");
+        const QString kopf = KopfzeileText();
+        QTest::newRow("empty") << QStringList{} << 0;
+        QTest::newRow("header only") << QStringList{kopf} << 1;
+        QTest::newRow("comments at the top") << QStringList{kopf, "* Klasse 5a", "* Zweiersystem"} << 3;
+        QTest::newRow("after the last task, before trailing comments")
+            << QStringList{kopf, "2z  1", "* Mitte", "2z  2", "* Schluss", "* Ende"} << 4;
+        QTest::newRow("before a trailing empty line") << QStringList{kopf, "2z  1", ""} << 2;
+        QTest::newRow("never behind an empty line") << QStringList{kopf, "2z  1", "", "2z  2"} << 2;
+        QTest::newRow("before the end-of-file mark") << QStringList{kopf, "2z  1", "\x1a"} << 2;
+        QTest::newRow("before a task ended by Ctrl-Z") << QStringList{kopf, "2z  1", "2z  2\x1a"} << 2;
+        QTest::newRow("before a faulty line") << QStringList{kopf, "2z  1", "7z  3", "2z  4"} << 2;
+        QTest::newRow("a task with a problem is reached") << QStringList{kopf, "2z 19", "* Ende"} << 2;
+    }
+    void einfuegestelle()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, stelle);
+        QCOMPARE(Einfuegestelle(TextPruefen(zeilen).zeilen), qsizetype(stelle));
     }
 
     // clang-format off

@@ -427,7 +427,7 @@ private slots:
                  QStringLiteral("* 20 Zufallsaufgaben, Stufe Normal, Zweier- und Fünfersystem, beide Richtungen"));
         QVERIFY(probleme().isEmpty());
         QCOMPARE(fenster->statusBar()->currentMessage(),
-                 QStringLiteral("20 Zufallsaufgaben angehängt (Zeile 3 bis 22)."));
+                 QStringLiteral("20 Zufallsaufgaben eingefügt (Zeile 3 bis 22)."));
         QSet<QString> verschieden;
         bool zweier = false, fuenfer = false;
         for (const QString &zeile : zeilen.mid(2, 20)) {
@@ -461,6 +461,22 @@ private slots:
         QCOMPARE(QSet<QString>(mehr.begin() + 2, mehr.end()).size(), 41); // 40 tasks and the comment
         editor()->undo();
         QCOMPARE(editor()->Zeilen(), zeilen);
+
+        // In a file whose series ends at an empty line, the new tasks go
+        // before it, where the pupils reach them, in one step to undo.
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("leerzeile.kwt"), K + "2z  13\r\n\r\n")));
+        kind<QAction>("MenLernziel")->trigger();
+        const QStringList davor = editor()->Zeilen();
+        QCOMPARE(davor.size(), 24);
+        QCOMPARE(davor.at(1), QStringLiteral("2z  13"));
+        QCOMPARE(davor.last(), QString());
+        QCOMPARE(fenster->statusBar()->currentMessage(),
+                 QStringLiteral("20 Zufallsaufgaben eingefügt (Zeile 4 bis 23)."));
+        beantworter = std::make_unique<DialogBeantworter>();
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(VomLeser(ordner.filePath(QStringLiteral("leerzeile.kwt"))).size(), 21);
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  13", ""}));
     }
 
     // The dialog's choices reach the generator and stay for the next time.

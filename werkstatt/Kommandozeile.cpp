@@ -131,9 +131,13 @@ int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
     QStringList alle = zeilen;
     if (alle.isEmpty())
         alle << KopfzeileText();
-    alle << Erzeugungskommentar(aufruf.wunsch, neu.size());
+    // Where the pupils reach them, not behind an empty line or a Ctrl-Z.
+    QStringList dazu{Erzeugungskommentar(aufruf.wunsch, neu.size())};
     for (const DateiAufgabe &a : neu)
-        alle << Aufgabenzeile(a);
+        dazu << Aufgabenzeile(a);
+    qsizetype stelle = Einfuegestelle(TextPruefen(alle).zeilen);
+    for (const QString &zeile : dazu)
+        alle.insert(stelle++, zeile);
     const auto format = InQuorvelformat(alle);
     if (const auto *problem = std::get_if<Problem>(&format)) {
         aus << datei << ':' << problem->zeile << ": " << problem->meldung << Qt::endl;

@@ -505,6 +505,23 @@ Befund TextPruefen(const QStringList &zeilen)
     return BefundAus(befunde);
 }
 
+qsizetype Einfuegestelle(const QList<Zeilenbefund> &zeilen)
+{
+    const bool kopf = !zeilen.isEmpty() && zeilen.first().art == Zeilenbefund::Kopf;
+    qsizetype stelle = kopf ? 1 : 0;
+    bool aufgabeGesehen = false;
+    for (qsizetype i = stelle; i < zeilen.size(); ++i) {
+        const Zeilenbefund &z = zeilen.at(i);
+        const bool aufgabe = !z.beschreibung.isEmpty();
+        if (z.endetDatei || (z.art == Zeilenbefund::Fehler && !aufgabe))
+            break;
+        if (aufgabe || (!aufgabeGesehen && z.art == Zeilenbefund::Kommentar))
+            stelle = i + 1;
+        aufgabeGesehen = aufgabeGesehen || aufgabe;
+    }
+    return stelle;
+}
+
 QString Zusammenfassung(const Befund &befund, bool nochSpeichern)
 {
     QString text;

@@ -99,6 +99,12 @@ Befund TextPruefen(const QStringList &zeilen);
 // Adds up line results checked one by one (ZeilePruefen), as an editor does.
 Befund BefundAus(const QList<Zeilenbefund> &zeilen);
 
+// Where new tasks go (the index of the line they go before): after the
+// last task the pupils' program reaches, before trailing comments, and
+// never behind a line that ends the series (an empty or faulty line, a
+// Ctrl-Z); in a file without tasks after the comments at its top.
+qsizetype Einfuegestelle(const QList<Zeilenbefund> &zeilen);
+
 // One line of words: the tasks of each direction and whether the file can
 // be used as it is. `nochSpeichern`: the text is right, but the file on disk
 // is not yet in the program's format.

@@ -543,17 +543,29 @@ void Werkstattfenster::AufgabenAnhaengen(const Erzeugungswunsch &wunsch)
             vorhanden.append(z.aufgabe);
     m_zufall.Randomize();
     const QList<DateiAufgabe> neu = AufgabenErzeugen(wunsch, m_zufall, vorhanden);
-    const QString anhang = Anhang(zeilen, Erzeugungskommentar(wunsch, neu.size()), neu);
+    const QString kommentar = Erzeugungskommentar(wunsch, neu.size());
 
-    // One step to undo; the cursor after the new tasks.
+    // Where the pupils reach them: after the last task, before an empty
+    // line or a Ctrl-Z that ends the series. One step to undo; the cursor
+    // after the new tasks.
     QTextCursor cursor(ui->EText->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(anhang);
+    const QTextBlock davor =
+        ui->EText->document()->findBlockByNumber(int(Einfuegestelle(TextPruefen(ui->EText->Zeilen()).zeilen)));
+    if (davor.isValid() && davor.next().isValid()) {
+        QString text = kommentar + u'\n';
+        for (const DateiAufgabe &a : neu)
+            text += Aufgabenzeile(a) + u'\n';
+        cursor.setPosition(davor.position());
+        cursor.insertText(text);
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(Anhang(zeilen, kommentar, neu));
+    }
     ui->EText->setTextCursor(cursor);
     ui->EText->ensureCursorVisible();
-    const int letzte = ui->EText->document()->blockCount() - 1;
+    const int letzte = cursor.blockNumber();
     BefundZeigen();
-    statusBar()->showMessage(QStringLiteral("%1 Zufallsaufgaben angehängt (Zeile %2 bis %3).")
+    statusBar()->showMessage(QStringLiteral("%1 Zufallsaufgaben eingefügt (Zeile %2 bis %3).")
                                  .arg(neu.size())
                                  .arg(letzte - neu.size() + 1)
                                  .arg(letzte));
