@@ -279,6 +279,22 @@ private slots:
         }
     }
 
+    // The comment above drawn tasks, in the singular for one.
+    void kommentar()
+    {
+        Erzeugungswunsch eine;
+        eine.anzahl = 1;
+        eine.zahlsystem = 5;
+        eine.modus = ModusSchwer;
+        eine.richtung = Richtungswahl::InsZehner;
+        QCOMPARE(Erzeugungskommentar(eine, 1),
+                 QStringLiteral("* 1 Zufallsaufgabe, Stufe schwer, Fünfersystem, ins Zehnersystem"));
+        QString ausgabe;
+        const QString datei = ordner.filePath(QStringLiteral("eine.kwt"));
+        QCOMPARE(ausfuehren({"--erzeugen", datei, "--anzahl", "1", "--startwert", "2"}, &ausgabe), 0);
+        QCOMPARE(ausgabe, datei + QStringLiteral(": 1 Zufallsaufgabe angehängt\n"));
+    }
+
     // Where generated tasks go, as line indexes counted from 0.
     void einfuegestelle_data()
     {

@@ -116,16 +116,17 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("zero byte") << QByteArray("2z  1\r\n\0", 8)
-            << "Die Datei enthält in Zeile 2 das Steuerzeichen 0x00 und ist wohl keine Textdatei.";
+            << "Die Datei enthält in Zeile 2 an Stelle 1 ein unsichtbares Zeichen (Nullzeichen) und ist wohl keine "
+               "Textdatei";
         QTest::newRow("escape") << QByteArray("a\nb\nc\x1b")
-            << "Die Datei enthält in Zeile 3 das Steuerzeichen 0x1B und ist wohl keine Textdatei.";
+            << "Die Datei enthält in Zeile 3 an Stelle 2 ein unsichtbares Zeichen (Escape) und ist wohl keine Textdatei";
         QTest::newRow("byte unused by both") << QByteArray("ab\r\n\xfc\x81")
-            << "Die Datei ist weder UTF-8 noch Windows-1252: Zeile 2 enthält das Byte 0x81, das es in beiden nicht gibt.";
+            << "Die Datei ist weder UTF-8 noch Windows-1252: Zeile 2 enthält das Byte 0x81, das es in beiden nicht gibt";
         QTest::newRow("UTF-8 with one byte that is not") << QByteArray("* F\xc3\xbcnf\r\n*\r\n* f\xfcr\r\n")
             << "Die Datei ist weder UTF-8 noch Windows-1252: Zeile 1 enthält Zeichen in UTF-8, Zeile 3 aber ein Byte, "
-               "das in UTF-8 nicht vorkommt.";
+               "das in UTF-8 nicht vorkommt";
         QTest::newRow("BOM, then no UTF-8") << QByteArray("\xef\xbb\xbf\xfc")
-            << "Die Datei beginnt wie eine UTF-8-Datei, enthält aber Bytes, die in UTF-8 nicht vorkommen.";
+            << "Die Datei beginnt wie eine UTF-8-Datei, enthält aber Bytes, die in UTF-8 nicht vorkommen";
     }
     // clang-format on
     void keinText()
@@ -214,7 +215,12 @@ private slots:
         QTest::newRow("letters") << "5z  abc" << 2 << fehler << kein << L{"„abc“ ist keine Zahl im Zehnersystem"}
                                  << L{};
         QTest::newRow("beyond 32 bits") << "2z  99999999999" << 2 << fehler << kein
-            << L{"„99999999999“ ist keine Zahl im Zehnersystem"} << L{};
+            << L{"99999999999 ist zu groß für eine Aufgabe im Zweiersystem (höchstens 2097151)"} << L{};
+        QTest::newRow("blank at the end") << "5z  13 " << 2 << fehler << kein
+            << L{"Nach der Zahl „13“ steht ein Leerzeichen am Ende der Zeile; so liest Quorvel sie nicht, bitte "
+                 "löschen"} << L{};
+        QTest::newRow("blank between digits") << "5z  1 3" << 2 << fehler << kein
+            << L{"„1 3“ ist keine Zahl im Zehnersystem"} << L{};
         // The pupils would get another number than the one written.
         QTest::newRow("one blank only") << "2z 19" << 2 << fehler << "9 ins Zweiersystem → 1001"
             << L{"Das 3. und 4. Zeichen müssen Leerzeichen sein: Quorvel liest die Zahl erst ab dem 5. Zeichen, die "
@@ -430,7 +436,8 @@ private slots:
             << QStringList{"F:1: Die Datei ist leer; sie braucht mindestens die Kopfzeile „* Aufgabendatei für "
                            "Quorvel von Ilvaro *“"};
         QTest::newRow("no text") << (K + QByteArray("2z  1\r\n\0", 8)) << 1
-            << QStringList{"F:1: Die Datei enthält in Zeile 3 das Steuerzeichen 0x00 und ist wohl keine Textdatei."};
+            << QStringList{"F:1: Die Datei enthält in Zeile 3 an Stelle 1 ein unsichtbares Zeichen (Nullzeichen) und ist "
+                           "wohl keine Textdatei"};
     }
     // clang-format on
     void pruefen()

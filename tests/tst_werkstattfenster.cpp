@@ -189,6 +189,14 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QStringList>("probleme");
         QTest::addColumn<QString>("zusammenfassung");
+        QTest::newRow("hint between problems, in line order")
+            << (K.left(K.size() - 2) + " \r\n2x  3\r\n")
+            << "Gelesen als Windows-1252, Zeilenenden CR LF (Windows)"
+            << QStringList{"Zeile 1: Die erste Zeile muss genau „* Aufgabendatei für Quorvel von Ilvaro *“ lauten; "
+                           "beim Speichern wird sie eingefügt",
+                           "Zeile 1 (Hinweis): Fast die Kopfzeile: Leerzeichen oder Groß- und Kleinschreibung weichen ab",
+                           "Zeile 2: „3“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 und 1"}
+            << "Keine Aufgaben. 2 Probleme: Quorvel lehnt die Datei so ab.";
         QTest::newRow("UTF-8 and LF, lines right")
             << QByteArray("* Aufgabendatei f\xc3\xbcr Quorvel von Ilvaro *\n2z  13\n")
             << "Gelesen als UTF-8, Zeilenenden LF (Linux) – Speichern schreibt Windows-1252 mit CR LF" << QStringList{}
@@ -461,6 +469,7 @@ private slots:
         QCOMPARE(QSet<QString>(mehr.begin() + 2, mehr.end()).size(), 41); // 40 tasks and the comment
         editor()->undo();
         QCOMPARE(editor()->Zeilen(), zeilen);
+        QCOMPARE(fenster->statusBar()->currentMessage(), QString());
 
         // In a file whose series ends at an empty line, the new tasks go
         // before it, where the pupils reach them, in one step to undo.

@@ -54,8 +54,9 @@ Blatteile Blattdialog::Teile() const
 void Blattdialog::UmfangZeigen()
 {
     const int seiten = BlattPlanen(m_aufgaben, Wahl()).seiten;
-    QString umfang = QStringLiteral("%1 Aufgaben auf %2 %3")
+    QString umfang = QStringLiteral("%1 %2 auf %3 %4")
                          .arg(m_aufgaben.size())
+                         .arg(m_aufgaben.size() == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"))
                          .arg(seiten)
                          .arg(seiten == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
     if (ui->CBLoesungen->isChecked())

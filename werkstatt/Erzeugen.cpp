@@ -118,8 +118,9 @@ QString Erzeugungskommentar(const Erzeugungswunsch &wunsch, qsizetype anzahl)
                              : wunsch.richtung == Richtungswahl::InsZehner ? QStringLiteral("ins Zehnersystem")
                                                                            : QStringLiteral("beide Richtungen");
     const int m = wunsch.modus >= ModusLeicht && wunsch.modus <= ModusSchwer ? wunsch.modus : ModusNormal;
-    return QStringLiteral("* %1 Zufallsaufgaben, Stufe %2, %3, %4")
+    return QStringLiteral("* %1 %2, Stufe %3, %4, %5")
         .arg(anzahl)
+        .arg(anzahl == 1 ? QStringLiteral("Zufallsaufgabe") : QStringLiteral("Zufallsaufgaben"))
         .arg(QLatin1String(stufe[m]), system, richtung);
 }
 

@@ -146,7 +146,8 @@ int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
     }
     if (!Geschrieben(SicherSchreiben(datei, std::get<Quorvelformat>(format).bytes, gelesenerStand), datei, fehler))
         return 2;
-    aus << datei << ": " << neu.size() << " Zufallsaufgaben angehängt" << Qt::endl;
+    aus << datei << ": " << neu.size() << (neu.size() == 1 ? " Zufallsaufgabe" : " Zufallsaufgaben") << " angehängt"
+        << Qt::endl;
     if (std::get<Quorvelformat>(format).kopfErgaenzt)
         alle.prepend(KopfzeileText());
     const QList<Problem> probleme = TextPruefen(alle).probleme;

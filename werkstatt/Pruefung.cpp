@@ -29,6 +29,15 @@ int ZeileAn(const QByteArray &bytes, qsizetype stelle)
     return zeile;
 }
 
+// The place (from 1) of byte `stelle` in its line.
+qsizetype SpalteAn(const QByteArray &bytes, qsizetype stelle)
+{
+    qsizetype anfang = stelle;
+    while (anfang > 0 && bytes.at(anfang - 1) != '\n' && bytes.at(anfang - 1) != '\r')
+        --anfang;
+    return stelle - anfang + 1;
+}
+
 // Control characters a text file may hold: tab, line ends, form feed, and
 // Ctrl-Z, which ends the file for the pupils' program.
 bool TextSteuerzeichen(unsigned char b)
@@ -185,10 +194,11 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
     for (qsizetype i = 0; i < rumpf.size(); ++i) {
         const auto b = static_cast<unsigned char>(rumpf.at(i));
         if ((b < 0x20 && !TextSteuerzeichen(b)) || b == 0x7F)
-            return QStringLiteral("Die Datei enthält in Zeile %1 das Steuerzeichen 0x%2 und ist wohl keine "
-                                  "Textdatei.")
+            return QStringLiteral("Die Datei enthält in Zeile %1 an Stelle %2 ein unsichtbares Zeichen (%3) und ist "
+                                  "wohl keine Textdatei")
                 .arg(ZeileAn(rumpf, i))
-                .arg(QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper());
+                .arg(SpalteAn(rumpf, i))
+                .arg(UnsichtbaresZeichen(QChar(char16_t(b))).value_or(QString()));
     }
 
     // The header decides where there is one: its "ü" is the single byte
@@ -204,13 +214,13 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
         inhalt.kodierung = bom ? Kodierung::Utf8MitBom : nurAscii ? Kodierung::Ascii : Kodierung::Utf8;
     } else if (bom) {
         return QStringLiteral("Die Datei beginnt wie eine UTF-8-Datei, enthält aber Bytes, die in UTF-8 nicht "
-                              "vorkommen.");
+                              "vorkommen");
     } else {
         // Text in UTF-8 with a byte that is not: read as Windows-1252, its
         // umlauts would turn into pairs of wrong characters.
         if (const qsizetype utf8 = kopf1252 ? -1 : Utf8Zeichen(rumpf); utf8 >= 0) {
             return QStringLiteral("Die Datei ist weder UTF-8 noch Windows-1252: Zeile %1 enthält Zeichen in UTF-8, "
-                                  "Zeile %2 aber ein Byte, das in UTF-8 nicht vorkommt.")
+                                  "Zeile %2 aber ein Byte, das in UTF-8 nicht vorkommt")
                 .arg(ZeileAn(rumpf, utf8))
                 .arg(ZeileAn(rumpf, Utf8Fehler(rumpf)));
         }
@@ -218,7 +228,7 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
             const auto b = static_cast<unsigned char>(rumpf.at(i));
             if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
                 return QStringLiteral("Die Datei ist weder UTF-8 noch Windows-1252: Zeile %1 enthält das Byte "
-                                      "0x%2, das es in beiden nicht gibt.")
+                                      "0x%2, das es in beiden nicht gibt")
                     .arg(ZeileAn(rumpf, i))
                     .arg(QString::number(b, 16).toUpper());
         }
@@ -343,13 +353,26 @@ QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
             .arg(zweier ? GroessteZweierZahl : GroessteFuenferZahl);
     case Fehlerart::Negativ:
         return QStringLiteral("%1 ist negativ; Aufgaben gibt es nur mit Zahlen ab 0").arg(wert);
-    case Fehlerart::Unlesbar:
+    case Fehlerart::Unlesbar: {
         if (wert.isEmpty())
             return QStringLiteral("Die Zahl fehlt: sie steht ab dem 5. Zeichen, nach %1 und zwei Leerzeichen")
                 .arg(QString::fromLatin1(zeile.left(2)));
+        // Digits the pupils' program cannot take as they stand: with a blank
+        // after them, or too many of them for any number it reads.
+        const bool zehner = zeile.size() > 1 && zeile.at(1) == 'z';
+        const QString roh = Codeseite1252Lesen(zeile.mid(WertAnfang, GelesenerTeil - WertAnfang));
+        const bool ziffern = std::all_of(wert.begin(), wert.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (zehner && ziffern && roh.endsWith(u' '))
+            return QStringLiteral("Nach der Zahl %1 steht ein Leerzeichen am Ende der Zeile; so liest Quorvel sie "
+                                  "nicht, bitte löschen")
+                .arg(Zitat(wert));
+        if (zehner && ziffern)
+            return QStringLiteral("%1 ist zu groß für eine Aufgabe im %2 (höchstens %3)")
+                .arg(wert, SystemName(zweier))
+                .arg(zweier ? GroessteZweierZahl : GroessteFuenferZahl);
         return QStringLiteral("%1 ist keine Zahl im %2")
-            .arg(Zitat(wert),
-                 zeile.size() > 1 && zeile.at(1) == 'z' ? QStringLiteral("Zehnersystem") : SystemName(zweier));
+            .arg(Zitat(wert), zehner ? QStringLiteral("Zehnersystem") : SystemName(zweier));
+    }
     }
     return fehler.text;
 }

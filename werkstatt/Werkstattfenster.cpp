@@ -90,6 +90,8 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     m_sicherungsUhr->setSingleShot(true);
     connect(m_sicherungsUhr, &QTimer::timeout, this, &Werkstattfenster::TextSichern);
     connect(ui->EText->document(), &QTextDocument::contentsChanged, this, &Werkstattfenster::TextGeaendert);
+    // "gespeichert" and "eingefügt" are true only until the next change.
+    connect(ui->EText->document(), &QTextDocument::contentsChanged, statusBar(), &QStatusBar::clearMessage);
     connect(ui->EText->document(), &QTextDocument::modificationChanged, this, [this](bool geaendert) {
         if (!geaendert) {
             m_sicherungsUhr->stop();
@@ -113,20 +115,26 @@ Befund Werkstattfenster::BefundZeigen()
     m_befundUhr->stop();
     const Befund befund = ui->EText->Gesamtbefund();
     ui->LBProbleme->clear();
-    for (const Problem &problem : befund.probleme) {
-        auto *eintrag = new QListWidgetItem(QStringLiteral("Zeile %1: %2").arg(problem.zeile).arg(problem.meldung));
-        eintrag->setData(Qt::UserRole, problem.zeile);
-        eintrag->setForeground(QColor(176, 0, 0));
+    // Problems and hints in the order of the lines, the hints in grey.
+    struct Eintrag {
+        int zeile;
+        QString text;
+        bool hinweis;
+    };
+    QList<Eintrag> eintraege;
+    for (const Problem &problem : befund.probleme)
+        eintraege.append(
+            {problem.zeile, QStringLiteral("Zeile %1: %2").arg(problem.zeile).arg(problem.meldung), false});
+    for (qsizetype i = 0; i < befund.zeilen.size(); ++i)
+        for (const QString &hinweis : befund.zeilen.at(i).hinweise)
+            eintraege.append({int(i + 1), QStringLiteral("Zeile %1 (Hinweis): %2").arg(i + 1).arg(hinweis), true});
+    std::stable_sort(eintraege.begin(), eintraege.end(),
+                     [](const Eintrag &a, const Eintrag &b) { return a.zeile < b.zeile; });
+    for (const Eintrag &e : eintraege) {
+        auto *eintrag = new QListWidgetItem(e.text);
+        eintrag->setData(Qt::UserRole, e.zeile);
+        eintrag->setForeground(e.hinweis ? palette().color(QPalette::PlaceholderText) : QColor(176, 0, 0));
         ui->LBProbleme->addItem(eintrag);
-    }
-    const QList<Zeilenbefund> &zeilen = befund.zeilen;
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        for (const QString &hinweis : zeilen.at(i).hinweise) {
-            auto *eintrag = new QListWidgetItem(QStringLiteral("Zeile %1 (Hinweis): %2").arg(i + 1).arg(hinweis));
-            eintrag->setData(Qt::UserRole, int(i + 1));
-            eintrag->setForeground(palette().color(QPalette::PlaceholderText));
-            ui->LBProbleme->addItem(eintrag);
-        }
     }
     ui->LZusammenfassung->setText(Zusammenfassung(befund, m_umspeichern));
     ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() && !m_umspeichern
@@ -565,10 +573,12 @@ void Werkstattfenster::AufgabenAnhaengen(const Erzeugungswunsch &wunsch)
     ui->EText->ensureCursorVisible();
     const int letzte = cursor.blockNumber();
     BefundZeigen();
-    statusBar()->showMessage(QStringLiteral("%1 Zufallsaufgaben eingefügt (Zeile %2 bis %3).")
-                                 .arg(neu.size())
-                                 .arg(letzte - neu.size() + 1)
-                                 .arg(letzte));
+    statusBar()->showMessage(
+        QStringLiteral("%1 %2 eingefügt (Zeile %3 bis %4).")
+            .arg(neu.size())
+            .arg(neu.size() == 1 ? QStringLiteral("Zufallsaufgabe") : QStringLiteral("Zufallsaufgaben"))
+            .arg(letzte - neu.size() + 1)
+            .arg(letzte));
 }
 
 void Werkstattfenster::MenErzeugenClick()
