@@ -10,7 +10,8 @@
 int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
 {
     const auto bytes = BytesLesen(datei);
-    const Quorvelsicht sicht = WieQuorvelLiest(datei);
+    // A file too large to be a task file is not read any further.
+    const Quorvelsicht sicht = std::holds_alternative<QString>(bytes) ? Quorvelsicht{} : WieQuorvelLiest(datei);
     const QString *grund = std::get_if<QString>(&bytes);
     if (!grund && sicht.halt && sicht.halt->art == Fehlerart::Lesen)
         grund = &sicht.halt->text;

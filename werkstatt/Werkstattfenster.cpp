@@ -130,11 +130,22 @@ Befund Werkstattfenster::BefundZeigen()
             eintraege.append({int(i + 1), QStringLiteral("Zeile %1 (Hinweis): %2").arg(i + 1).arg(hinweis), true});
     std::stable_sort(eintraege.begin(), eintraege.end(),
                      [](const Eintrag &a, const Eintrag &b) { return a.zeile < b.zeile; });
-    for (const Eintrag &e : eintraege) {
+    // A list of a hundred thousand empty lines helps no one and would take
+    // seconds to build after every pause in typing.
+    constexpr qsizetype Gezeigt = 1000;
+    for (const Eintrag &e : eintraege.first(std::min(eintraege.size(), Gezeigt))) {
         auto *eintrag = new QListWidgetItem(e.text);
         eintrag->setData(Qt::UserRole, e.zeile);
         eintrag->setForeground(e.hinweis ? palette().color(QPalette::PlaceholderText) : QColor(176, 0, 0));
         ui->LBProbleme->addItem(eintrag);
+    }
+    if (eintraege.size() > Gezeigt) {
+        auto *rest = new QListWidgetItem(QStringLiteral("… und %1 weitere (die ersten %2 stehen oben)")
+                                             .arg(eintraege.size() - Gezeigt)
+                                             .arg(Gezeigt));
+        rest->setData(Qt::UserRole, eintraege.at(Gezeigt).zeile);
+        rest->setForeground(QColor(176, 0, 0));
+        ui->LBProbleme->addItem(rest);
     }
     ui->LZusammenfassung->setText(Zusammenfassung(befund, m_umspeichern));
     ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() && !m_umspeichern
