@@ -145,6 +145,20 @@ private slots:
         QVERIFY(SicherSchreiben(lang, Neu).Ok());
         QCOMPARE(Lesen(lang), Neu);
 
+        // A folder with the setgid bit gives new files its group; the
+        // replacement keeps the old file's.
+        if (::geteuid() == 0) {
+            const QString gruppe = hier.filePath(QStringLiteral("gruppe"));
+            QVERIFY(QDir().mkdir(gruppe));
+            Besitz(gruppe, 0, Kollegium, 02775);
+            const QString eigen = gruppe + QStringLiteral("/eigen.kwt");
+            Schreiben(eigen, Alt);
+            Besitz(eigen, 0, 0, 0644);
+            QVERIFY(SicherSchreiben(eigen, Neu).Ok());
+            QCOMPARE(Info(eigen).st_gid, gid_t(0));
+            QVERIFY(QDir(gruppe).removeRecursively());
+        }
+
         QCOMPARE(Eintraege(hier.path()), (QStringList{"a.kwt", "b.kwt", "link.kwt", "lose.kwt",
                                                       QString(251, u'x') + QStringLiteral(".kwt"), "ziel.kwt"}));
         QCOMPARE(Eintraege(sicherungen()), QStringList());
