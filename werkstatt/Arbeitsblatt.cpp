@@ -485,18 +485,17 @@ QByteArray BlattAlsPdf(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wah
 
 QString BlattzieleKonflikt(const QString &aufgabendatei, const QString &blatt, const QString &loesungen)
 {
-    const auto zitat = [](const QString &pfad) { return QStringLiteral("„%1“").arg(pfad); };
     if (!aufgabendatei.isEmpty() && DieselbeDatei(blatt, aufgabendatei))
         return QStringLiteral("Das Arbeitsblatt %1 wäre die Aufgaben-Datei %2 selbst und würde sie ersetzen")
-            .arg(zitat(blatt), zitat(aufgabendatei));
+            .arg(Zitat(blatt), Zitat(aufgabendatei));
     if (loesungen.isEmpty())
         return {};
     if (!aufgabendatei.isEmpty() && DieselbeDatei(loesungen, aufgabendatei))
         return QStringLiteral("Das Lösungsblatt %1 wäre die Aufgaben-Datei %2 selbst und würde sie ersetzen")
-            .arg(zitat(loesungen), zitat(aufgabendatei));
+            .arg(Zitat(loesungen), Zitat(aufgabendatei));
     if (DieselbeDatei(loesungen, blatt))
         return QStringLiteral("Das Lösungsblatt %1 wäre dieselbe Datei wie das Arbeitsblatt %2 und würde es ersetzen")
-            .arg(zitat(loesungen), zitat(blatt));
+            .arg(Zitat(loesungen), Zitat(blatt));
     return {};
 }
 

@@ -119,8 +119,12 @@ int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
         zeilen = std::get<Textinhalt>(gelesen).zeilen;
         gelesenerStand = Fingerabdruck(bytes);
     }
+    QStringList alle = zeilen;
+    if (alle.isEmpty())
+        alle << KopfzeileText();
+    const Befund vorher = TextPruefen(alle);
     QList<DateiAufgabe> vorhanden;
-    for (const Zeilenbefund &z : TextPruefen(zeilen).zeilen)
+    for (const Zeilenbefund &z : vorher.zeilen)
         if (z.art == Zeilenbefund::Aufgabe)
             vorhanden.append(z.aufgabe);
     Zufallsgenerator zufall;
@@ -129,14 +133,11 @@ int Erzeugen(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
     else
         zufall.Randomize();
     const QList<DateiAufgabe> neu = AufgabenErzeugen(aufruf.wunsch, zufall, vorhanden);
-    QStringList alle = zeilen;
-    if (alle.isEmpty())
-        alle << KopfzeileText();
     // Where the pupils reach them, not behind an empty line or a Ctrl-Z.
     QStringList dazu{Erzeugungskommentar(aufruf.wunsch, neu.size())};
     for (const DateiAufgabe &a : neu)
         dazu << Aufgabenzeile(a);
-    qsizetype stelle = Einfuegestelle(TextPruefen(alle).zeilen);
+    qsizetype stelle = Einfuegestelle(vorher.zeilen);
     for (const QString &zeile : dazu)
         alle.insert(stelle++, zeile);
     const auto format = InQuorvelformat(alle);

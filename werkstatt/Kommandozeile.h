@@ -11,6 +11,8 @@
 
 #include <optional>
 
+struct Schreibergebnis;
+
 struct Aufruf {
     enum Art
     {
@@ -55,6 +57,6 @@ int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler);
 
 // Says on `fehler` why a file was not written ("DATEI: nicht geschrieben:
 // Grund"); true when it was.
-bool Geschrieben(const struct Schreibergebnis &ergebnis, const QString &datei, QTextStream &fehler);
+bool Geschrieben(const Schreibergebnis &ergebnis, const QString &datei, QTextStream &fehler);
 
 QString Hilfetext();

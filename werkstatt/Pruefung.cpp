@@ -11,12 +11,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
 QString Zitat(const QString &text)
 {
     return QStringLiteral("„%1“").arg(text);
 }
+
+namespace {
 
 // The line (from 1) that holds byte `stelle`, counting CR LF, LF and CR.
 int ZeileAn(const QByteArray &bytes, qsizetype stelle)
@@ -472,19 +472,23 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
     // The pupils get the number the reader takes from the 5th to the 24th
     // character. Whatever else the line holds that is not blank would make
     // them another number than the one written: a problem, never a hint.
+    // (Every keystroke checks its line: the number is written out only for
+    // a message.)
     const DateiAufgabe &a = befund.aufgabe;
-    const QString gespielt = Zitat(a.Richtung == ZweierInsZehner    ? ZiffernInBasis(a.Zahl, 2)
-                                   : a.Richtung == FuenferInsZehner ? ZiffernInBasis(a.Zahl, 5)
-                                                                    : QString::number(a.Zahl));
+    const auto gespielt = [&a] {
+        return Zitat(a.Richtung == ZweierInsZehner    ? ZiffernInBasis(a.Zahl, 2)
+                     : a.Richtung == FuenferInsZehner ? ZiffernInBasis(a.Zahl, 5)
+                                                      : QString::number(a.Zahl));
+    };
     if (bytes.size() > 2 && !bytes.mid(2, 2).trimmed().isEmpty())
         befund.probleme.append(QStringLiteral("Das 3. und 4. Zeichen müssen Leerzeichen sein: Quorvel liest die Zahl "
                                               "erst ab dem 5. Zeichen, die Schüler bekämen %1")
-                                   .arg(gespielt));
+                                   .arg(gespielt()));
     if (bytes.size() > GelesenerTeil && !bytes.mid(GelesenerTeil).trimmed().isEmpty())
         befund.probleme.append(QStringLiteral("Quorvel liest nur bis zum %1. Zeichen: %2 danach fällt weg, die Schüler "
                                               "bekämen %3")
                                    .arg(GelesenerTeil)
-                                   .arg(Zitat(Codeseite1252Lesen(bytes.mid(GelesenerTeil)).trimmed()), gespielt));
+                                   .arg(Zitat(Codeseite1252Lesen(bytes.mid(GelesenerTeil)).trimmed()), gespielt()));
     if ((a.Richtung == ZweierInsZehner || a.Richtung == FuenferInsZehner)
         && bytes.mid(WertAnfang, GelesenerTeil - WertAnfang).trimmed().isEmpty())
         befund.probleme.append(QStringLiteral("Die Zahl fehlt: sie steht ab dem 5. Zeichen, nach %1 und zwei "

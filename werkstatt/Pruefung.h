@@ -20,6 +20,8 @@ inline constexpr qsizetype GroessteDateigroesse = 1024 * 1024;
 
 // The header line as text ("* Aufgabendatei für Quorvel von Ilvaro *").
 const QString &KopfzeileText();
+// A text in German quotation marks: „text“.
+QString Zitat(const QString &text);
 // The problem of a file without a single task.
 const QString &KeineAufgabe();
 

@@ -25,18 +25,11 @@ namespace {
 constexpr int GroessterName = 255; // bytes of one name in a folder
 constexpr QByteArrayView SicherungKennung = "QUORVEL-WERKSTATT-SICHERUNG\n";
 
-QString Zitat(const QString &text)
+void Schliessen(int &fd)
 {
-    return QStringLiteral("„%1“").arg(text);
-}
-
-int Schliessen(int &fd)
-{
-    int fehler = 0;
-    if (fd >= 0 && ::close(fd) != 0)
-        fehler = errno;
+    if (fd >= 0)
+        ::close(fd);
     fd = -1;
-    return fehler;
 }
 
 // Writes all bytes at `stelle`; false with errno set when it cannot.
@@ -76,6 +69,19 @@ bool GanzLesen(int fd, off_t stelle, Nimm nimm)
             return false;
         stelle += n;
     }
+}
+
+// The fingerprint of what the file holds from `stelle` on; none with errno
+// set on a read error.
+std::optional<QByteArray> InhaltFingerabdruck(int fd, off_t stelle)
+{
+    QCryptographicHash summe(QCryptographicHash::Sha256);
+    if (!GanzLesen(fd, stelle, [&](const char *d, ssize_t n) {
+            summe.addData(QByteArrayView(d, n));
+            return true;
+        }))
+        return std::nullopt;
+    return summe.result();
 }
 
 // The path with symbolic links followed to the last one, also when that
@@ -348,17 +354,13 @@ Schreibergebnis Speichervorgang::Vorbereiten(const QByteArray &bytes, const std:
                               QStringLiteral("Die Datei %1 wurde gerade ausgetauscht").arg(Zitat(m_ziel)));
         }
         if (erwartet) {
-            QCryptographicHash summe(QCryptographicHash::Sha256);
-            const bool gelesen = GanzLesen(altFd, 0, [&](const char *d, ssize_t n) {
-                summe.addData(QByteArrayView(d, n));
-                return true;
-            });
-            if (!gelesen) {
+            const auto jetzt = InhaltFingerabdruck(altFd, 0);
+            if (!jetzt) {
                 const int f = errno;
                 Schliessen(altFd);
                 return Fehlschlag(f, false);
             }
-            if (summe.result() != *erwartet) {
+            if (*jetzt != *erwartet) {
                 Schliessen(altFd);
                 return Fehlschlag(Schreibergebnis::Geaendert,
                                   QStringLiteral("Die Datei %1 wurde inzwischen geändert").arg(Zitat(m_ziel)));
@@ -685,18 +687,14 @@ QList<Unterbrochen> UnterbrocheneSpeicherungen()
             continue;
         }
         const auto kopf = KopfLesen(fd);
-        QCryptographicHash summe(QCryptographicHash::Sha256);
-        const bool gelesen = kopf && GanzLesen(fd, off_t(kopf->anfang), [&](const char *d, ssize_t n) {
-                                 summe.addData(QByteArrayView(d, n));
-                                 return true;
-                             });
+        const auto alt = kopf ? InhaltFingerabdruck(fd, off_t(kopf->anfang)) : std::nullopt;
         ::close(fd);
-        if (!kopf || !gelesen)
+        if (!alt)
             continue;
         // The save either never began or finished: nothing to do.
         const Plattenstand stand = StandAufPlatte(kopf->datei);
         if (stand.gibt && stand.grund.isEmpty()
-            && (stand.fingerabdruck == kopf->neuerFingerabdruck || stand.fingerabdruck == summe.result())) {
+            && (stand.fingerabdruck == kopf->neuerFingerabdruck || stand.fingerabdruck == *alt)) {
             ::unlink(QFile::encodeName(pfad).constData());
             continue;
         }

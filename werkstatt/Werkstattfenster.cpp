@@ -497,18 +497,15 @@ bool Werkstattfenster::AenderungenSichern()
 {
     if (!ui->EText->document()->isModified())
         return true;
-    QMessageBox box(QMessageBox::Question, Programmname,
-                    QStringLiteral("Die Änderungen an „%1“ sind noch nicht gespeichert.\nJetzt speichern?")
-                        .arg(m_pfad.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : Dateiname(m_pfad)),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
+    switch (Wahlfrage(this, QMessageBox::Question,
+                      QStringLiteral("Die Änderungen an „%1“ sind noch nicht gespeichert.\nJetzt speichern?")
+                          .arg(m_pfad.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : Dateiname(m_pfad)),
+                      {{QStringLiteral("&Speichern"), QMessageBox::AcceptRole},
+                       {QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole},
+                       {QStringLiteral("Abbrechen"), QMessageBox::RejectRole}})) {
+    case 0:
         return MenSpeichernClick();
-    case QMessageBox::Discard:
+    case 1:
         m_wiederherstellung->Entfernen();
         return true;
     default:
@@ -568,8 +565,7 @@ void Werkstattfenster::AufgabenAnhaengen(const Erzeugungswunsch &wunsch)
     // line or a Ctrl-Z that ends the series. One step to undo; the cursor
     // after the new tasks.
     QTextCursor cursor(ui->EText->document());
-    const QTextBlock davor =
-        ui->EText->document()->findBlockByNumber(int(Einfuegestelle(TextPruefen(ui->EText->Zeilen()).zeilen)));
+    const QTextBlock davor = ui->EText->document()->findBlockByNumber(int(Einfuegestelle(ui->EText->Befunde())));
     if (davor.isValid() && davor.next().isValid()) {
         QString text = kommentar + u'\n';
         for (const DateiAufgabe &a : neu)
