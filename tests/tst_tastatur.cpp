@@ -4,6 +4,7 @@
 // random series, single numbers and both visual aids.
 #include "About.h"
 #include "Dialoge.h"
+#include "Meldungen.h"
 #include "Programm.h"
 #include "Schueler.h"
 #include "Unit1.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,6 +85,15 @@ QString fokus()
 {
     QWidget *w = QApplication::focusWidget();
     return w ? w->objectName() : QStringLiteral("(keiner)");
+}
+
+// Ctrl+V into the field, which has the focus; tells whether the focus is
+// back there after any message box the paste showed.
+bool einfuegen(QLineEdit *feld, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    taste(Qt::Key_V, Qt::ControlModifier);
+    return QTest::qWaitFor([feld] { return QApplication::focusWidget() == feld; });
 }
 
 // Presses Tab until the focus comes back where it started (at most 30 times)
@@ -363,6 +374,105 @@ private slots:
         QCOMPARE(fokus(), QStringLiteral("BAbbruch"));
         taste(Qt::Key_Return);
         QVERIFY(form()->KeineAufgabeAktiv);
+    }
+
+    // clang-format off
+    void steuerzeichenEinfuegen_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("zahl"); // the task, for the main window's fields
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text"); // pasted
+        QTest::addColumn<QString>("bleibt");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<int>("piepse");
+        QTest::addColumn<QString>("danach"); // what Return then gives: praise, number or verdict
+        const QString zweier = "Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!";
+        const QString fuenfer = "Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!";
+        const QString zehnerZweier = "Vom Zehner- ins Zweiersystem umwandeln";
+        const QString zweierZehner = "Vom Zweier- ins Zehnersystem umwandlen";
+        const QString zehnerFuenfer = "Vom Zehner- ins Fünfersystem umwandeln";
+        const QString fuenferZehner = "Vom Fünfer- ins Zehnersystem umwandlen";
+        const QString lob = "Button1 Bild";
+        const QString nein = "Nein, Du hast die Zahl 0 dargestellt!";
+        QTest::newRow("answer 10->2, line feed") << zehnerZweier << "13" << "EErgFuenfer"
+                                                 << "1101\n" << "1101" << QStringList{} << 0 << lob;
+        QTest::newRow("answer 2->10, tab") << zweierZehner << "1101" << "EErgzehner"
+                                           << "1\t3" << "13" << QStringList{} << 0 << lob;
+        QTest::newRow("answer 10->5, CR LF, blank stays") << zehnerFuenfer << "13" << "EErgFuenfer"
+                                                          << "2 \r\n3" << "2 3" << QStringList{} << 0 << lob;
+        QTest::newRow("answer 5->10, escape, DEL, form feed") << fuenferZehner << "23" << "EErgzehner"
+                                                              << "\x1b" "1\x7f" "3\f" << "13" << QStringList{} << 0 << lob;
+        QTest::newRow("entry binary, line feed") << zweierZehner << "" << "EZahlEingabe"
+                                                 << "1 101\n" << "1 101" << QStringList{zweier} << 1 << "13";
+        QTest::newRow("entry base five, tab") << fuenferZehner << "" << "EZahlEingabe"
+                                              << "\t23" << "23" << QStringList{fuenfer} << 1 << "13";
+        QTest::newRow("entry decimal, CR LF") << zehnerZweier << "" << "EZahlEingabe"
+                                              << "1\r\n3" << "13" << QStringList{} << 0 << "13";
+        QTest::newRow("euro field, line feed") << zehnerFuenfer << "13" << "E625"
+                                               << "\n" << "" << QStringList{fuenfer} << 0 << nein;
+        QTest::newRow("weights field, tab") << zehnerZweier << "13" << "E512"
+                                            << "\t" << "" << QStringList{} << 1 << nein;
+    }
+    // clang-format on
+    // A control character in pasted text is no editing key: each digit field
+    // judges it as any other character that is no digit of its system (the
+    // blank still passes where it did), and Return then judges the digits.
+    void steuerzeichenEinfuegen()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, zahl);
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, bleibt);
+        QFETCH(QStringList, meldungen);
+        QFETCH(int, piepse);
+        QFETCH(QString, danach);
+
+        auto nachher = std::make_shared<QString>(QStringLiteral("nicht eingefügt"));
+        auto gepiept = std::make_shared<int>(-1);
+        const auto einfuegenIn = [=](QLineEdit *ziel) {
+            const int vorher = Pieptoene();
+            *nachher = einfuegen(ziel, text) ? ziel->text() : QStringLiteral("Fokus nicht zurück");
+            *gepiept = Pieptoene() - vorher;
+        };
+        QString ergebnis;
+        if (feld == u"EZahlEingabe") {
+            beantworter->FensterAntwort([=](QWidget *w) {
+                if (!qobject_cast<TForm2 *>(w) || !w->isActiveWindow())
+                    return false;
+                einfuegenIn(Kind<QLineEdit>(w, feld));
+                taste(Qt::Key_Return);
+                return true;
+            });
+            SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("Einzelne Zahl (einzugben)..."), befehl}));
+            QVERIFY(!form()->KeineAufgabeAktiv);
+            ergebnis = QString::number(form()->Zahl);
+        } else {
+            SCHRITT(eigeneZahl(befehl, zahl));
+            const bool euro = feld == u"E625";
+            if (euro || feld == u"E512")
+                SCHRITT(menue({QStringLiteral("Anschauliche Darstellung"),
+                               euro ? QStringLiteral("Eurotabelle") : QStringLiteral("Gewichte-Tabelle")}));
+            QTRY_COMPARE(fokus(), feld);
+            einfuegenIn(kind<QLineEdit>(feld));
+            if (feld.startsWith(u"EErg")) {
+                auto lob = lobBeantworten();
+                taste(Qt::Key_Return);
+                ergebnis = *lob;
+            } else {
+                taste(Qt::Key_Return);
+                ergebnis = kind<QLabel>(euro ? QStringLiteral("PRichtig") : QStringLiteral("PRichtigZweier"))->text();
+            }
+        }
+        QStringList gezeigt;
+        for (const GezeigteBox &box : std::as_const(beantworter->boxen))
+            gezeigt << box.text;
+        beantworter->boxen.clear();
+        QCOMPARE(*nachher, bleibt);
+        QCOMPARE(*gepiept, piepse);
+        QCOMPARE(gezeigt, meldungen);
+        QCOMPARE(ergebnis, danach);
     }
 
     // Task 13 into binary. The weights table opens on its first field; the

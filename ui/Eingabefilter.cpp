@@ -48,14 +48,15 @@ bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)
     bool alleOk = true;
     Geschuetzt([&] {
         for (qsizetype i = 0; i < text.size(); ++i)
-            alleOk = nimmt(text.at(i), stelle + i) && alleOk;
+            alleOk = tasteNimmt(text.at(i), stelle + i) && alleOk;
     });
     return !alleOk; // a dropped character never reaches the field
 }
 
 // Finds what was inserted (the text between the common start and end of the
 // old and the new text), keeps what the field's check lets stay, and puts
-// the filtered text back.
+// the filtered text back. Every inserted character is asked about, control
+// characters too: only a key is an editing key.
 void Eingabefilter::textBearbeitet()
 {
     const QString alt = m_vorher;
@@ -73,7 +74,7 @@ void Eingabefilter::textBearbeitet()
     QString behalten;
     Geschuetzt([&] {
         for (QChar c : eingefuegt)
-            if (nimmt(c, vorn + behalten.size()))
+            if (m_zeichenOk(c, vorn + behalten.size()))
                 behalten.append(c);
     });
     if (behalten == eingefuegt)

@@ -4,8 +4,11 @@
 // of field brings one predicate that decides whether a character stays where
 // it would stand (and may beep or show a message when it does not); the
 // filter applies it to every typed key and to every character that a paste,
-// a drop or an input method inserts. Control characters (Backspace, Tab,
-// shortcuts) pass without asking; the blank is the predicate's to judge. The
+// a drop or an input method inserts. Keys that type a control character
+// (Backspace, Tab, shortcuts) are editing keys and pass without asking. A
+// control character inside inserted text (a line break or tab from the
+// clipboard) is no key: the predicate judges it as any other character, so
+// a predicate takes its digits and, where the field keeps it, the blank. The
 // Return key runs the field's Return action and never reaches the field.
 
 #include <QObject>
@@ -24,10 +27,6 @@ public:
     // Installs the filter on the field; it belongs to the field.
     Eingabefilter(QLineEdit *feld, Pruefung zeichenOk, Aktion beiReturn);
 
-    // Characters below "!" (control characters and the blank): the digit
-    // fields' predicates let them pass, all but the stricter TIntEdit's.
-    static bool IstSteuerzeichen(QChar c) { return c < u'!' || c == QChar(0x7f); }
-
     // The filter of a field, if it has one.
     static Eingabefilter *Von(const QLineEdit *feld);
     void BeiReturn(Aktion aktion) { m_beiReturn = std::move(aktion); }
@@ -37,8 +36,9 @@ protected:
 
 private:
     void textBearbeitet();
-    // Whether the character stays; the field's check may show a message.
-    bool nimmt(QChar c, qsizetype stelle) const { return c < u' ' || c == QChar(0x7f) || m_zeichenOk(c, stelle); }
+    // Whether a typed key's character stays; the field's check may show a
+    // message.
+    bool tasteNimmt(QChar c, qsizetype stelle) const { return c < u' ' || c == QChar(0x7f) || m_zeichenOk(c, stelle); }
 
     QLineEdit *m_feld;
     Pruefung m_zeichenOk;

@@ -142,7 +142,7 @@ void TForm1::EditZweierChange()
 
 bool TForm1::FuenferKeyPress(QChar zeichen)
 {
-    if (zeichen < u'!' || (zeichen >= u'0' && zeichen <= u'4'))
+    if (zeichen == u' ' || (zeichen >= u'0' && zeichen <= u'4'))
         return true;
     FehlerBox(QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!"));
     return false;
@@ -150,7 +150,7 @@ bool TForm1::FuenferKeyPress(QChar zeichen)
 
 bool TForm1::ZweierKeyPress(QChar zeichen)
 {
-    if (zeichen < u'!' || zeichen == u'0' || zeichen == u'1')
+    if (zeichen == u' ' || zeichen == u'0' || zeichen == u'1')
         return true;
     FehlerBox(QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!"));
     return false;

@@ -4,7 +4,6 @@
 #include "ui_Unit1.h"
 
 #include "Darstellung.h"
-#include "Eingabefilter.h"
 #include "Klang.h"
 #include "Meldungen.h"
 #include "Unit2.h"
@@ -247,7 +246,7 @@ void TForm1::BAbbruchClick()
 
 bool TForm1::EErgKeyPress(QChar zeichen)
 {
-    return Eingabefilter::IstSteuerzeichen(zeichen) || (zeichen >= u'0' && zeichen <= u'9');
+    return zeichen == u' ' || (zeichen >= u'0' && zeichen <= u'9');
 }
 
 void TForm1::SerieBeenden()

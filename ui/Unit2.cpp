@@ -73,7 +73,7 @@ void TForm2::reject()
 
 bool TForm2::EZahlEingabeKeyPress(QChar zeichen)
 {
-    if (Eingabefilter::IstSteuerzeichen(zeichen))
+    if (zeichen == u' ')
         return true;
     if (Eingabesystem == 2 && zeichen != u'0' && zeichen != u'1') {
         Piepton();
