@@ -1,7 +1,8 @@
 // The task-file reader fed whole files: any bytes, any line ends, any length,
 // read through a buffer of a size the input chooses, so that line ends fall
-// on the buffer's edges. The tasks the reader gives are compared with the
-// lines of a plain in-memory reading of the same bytes.
+// on the buffer's edges. The tasks the reader gives, the line it says it is
+// at and what it keeps of a line it stops at are compared with the lines of a
+// plain in-memory reading of the same bytes.
 #include "practice/Aufgabendatei.h"
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
 
     const std::vector<QByteArray> kopf = Zeilen(daten, laenge, 42);
     const bool kopfRichtig = !kopf.empty() && kopf[0] == QByteArray(Kopfzeile.data(), qsizetype(Kopfzeile.size()));
-    if (fehler.has_value() == kopfRichtig || (fehler && (fehler->text.isEmpty() || leser.IstOffen())))
+    if (fehler.has_value() == kopfRichtig || (fehler && (fehler->text.isEmpty() || leser.IstOffen()))
+        || leser.Zeile() != 1 || !leser.Haltzeile().isEmpty())
         std::abort();
 
     if (!fehler) {
@@ -83,15 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
                 ++naechste;
             const auto ergebnis = leser.Naechste();
             if (std::holds_alternative<Dateiende>(ergebnis)) {
-                if (naechste != zeilen.size() || leser.IstOffen())
+                if (naechste != zeilen.size() || leser.IstOffen() || leser.Zeile() != qint64(zeilen.size()))
                     std::abort();
                 break;
             }
             if (naechste == zeilen.size())
                 std::abort();
             const QByteArray &zeile = zeilen[naechste++];
+            // The reader is at that line, counted from 1.
+            if (leser.Zeile() != qint64(naechste))
+                std::abort();
             if (const auto *f = std::get_if<Lesefehler>(&ergebnis)) {
-                if (f->text.isEmpty() || leser.IstOffen())
+                if (f->text.isEmpty() || leser.IstOffen() || leser.Haltzeile() != zeile)
                     std::abort();
                 break;
             }

@@ -217,10 +217,13 @@ int GewoehnlicheDateiOeffnen(const QString &pfad, QString &grund, qint64 *groess
 QString Textdatei::Oeffnen(const QString &pfad)
 {
     Schliessen();
+    m_zeile = 0;
     QString grund;
     const int fd = GewoehnlicheDateiOeffnen(pfad, grund);
-    if (fd < 0)
+    if (fd < 0) {
+        m_fehler = grund;
         return grund;
+    }
 
     m_fd = fd;
     if (!m_puffer)
@@ -320,6 +323,7 @@ void Textdatei::ZeilenUeberspringen(char erstesZeichen)
         const char *const puffer = m_puffer.get();
         const char *const ende = puffer + m_ende;
         const char *zeile = puffer + m_anfang; // starts with erstesZeichen
+        qint64 uebergangen = 1;                // lines begun here, the one at `zeile` included
         // Whether the line after the carriage return at `cr` starts with
         // erstesZeichen too; sets `zeile` to it. Its bytes must lie inside.
         auto weiter = [&](const char *cr) {
@@ -340,7 +344,9 @@ void Textdatei::ZeilenUeberspringen(char erstesZeichen)
             }
             if (!weiter(cr))
                 break; // a line not to pass over begins at `zeile`
+            ++uebergangen;
         }
+        m_zeile += uebergangen;
         m_anfang = zeile - puffer;
         if (langsam)
             RestUeberspringen();
@@ -364,6 +370,9 @@ QByteArray Textdatei::ZeileLesen(qsizetype hoechstens, bool *ganz)
         RestUeberspringen();
     QByteArray zeile;
     bool beendet = true;
+    // A line begins with its first byte; at the end there is none.
+    if (!m_amEnde && Naechstes() >= 0)
+        ++m_zeile;
     for (;;) {
         const int b = m_amEnde ? -1 : Naechstes();
         if (b < 0)
@@ -406,8 +415,10 @@ QString SystemName(bool zweier)
 
 std::optional<Lesefehler> Aufgabenleser::Oeffnen(const QString &pfad)
 {
+    m_haltzeile.clear();
     const QString grund = m_datei.Oeffnen(pfad);
-    if (!grund.isEmpty())
+    m_geoeffnet = grund.isEmpty();
+    if (!m_geoeffnet)
         return Lesefehler{QStringLiteral("Die Aufgaben-Datei \"%1\" kann nicht geöffnet werden: %2").arg(pfad, grund),
                           true};
     auto fehler = [this](Lesefehler f) {
@@ -447,6 +458,7 @@ std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Naechste()
             if (auto *aufgabe = std::get_if<DateiAufgabe>(&ergebnis))
                 return *aufgabe;
             m_datei.Schliessen();
+            m_haltzeile = zeile;
             return std::get<Lesefehler>(ergebnis);
         }
     } else if (m_datei.Fehler().isEmpty()) {
@@ -457,6 +469,12 @@ std::variant<DateiAufgabe, Dateiende, Lesefehler> Aufgabenleser::Naechste()
                       true};
     m_datei.Schliessen();
     return fehler;
+}
+
+qint64 Aufgabenleser::Zeile() const
+{
+    // A file without a single line stops where its header belongs.
+    return m_geoeffnet ? std::max<qint64>(m_datei.Zeile(), 1) : 0;
 }
 
 bool IstKopfzeile(const QByteArray &zeile)

@@ -33,7 +33,8 @@ public:
     Textdatei &operator=(const Textdatei &) = delete;
 
     // Opens the file for reading. Returns an empty text on success, otherwise
-    // the reason in German (e.g. "Datei nicht gefunden"), without a full stop.
+    // the reason in German (e.g. "Datei nicht gefunden"), without a full stop,
+    // which Fehler() then holds too.
     QString Oeffnen(const QString &pfad);
     bool IstOffen() const { return m_fd >= 0; }
     void Schliessen();
@@ -53,7 +54,12 @@ public:
     // `erstesZeichen`, keeping nothing of them.
     void ZeilenUeberspringen(char erstesZeichen);
 
-    // The reason of the last read error in German, empty when there was none.
+    // How many lines were begun since opening, read by ZeileLesen or passed
+    // over: the number of the line read last, from 1. Kept after closing.
+    qint64 Zeile() const { return m_zeile; }
+
+    // Why the file could not be opened, or the reason of the last read error,
+    // in German; empty when there was none.
     const QString &Fehler() const { return m_fehler; }
 
 private:
@@ -70,6 +76,7 @@ private:
     bool m_amEnde = false;
     bool m_strgZ = false; // the buffer ends at a Ctrl-Z
     bool m_restOffen = false;
+    qint64 m_zeile = 0;
     QString m_fehler;
 };
 
@@ -148,8 +155,23 @@ public:
     bool IstOffen() const { return m_datei.IstOffen(); }
     void Schliessen() { m_datei.Schliessen(); }
 
+    // Where the reader is, counted in the file's own lines (a line ends at a
+    // carriage return): the number of the line read last, from 1 for the
+    // header; after a failure, the line it stopped at (line 1 for a file
+    // without a single line; the line before when reading failed between
+    // two lines). 0 when the file could not be opened.
+    qint64 Zeile() const;
+    // What was read of the task line the reader stopped at (its first
+    // GelesenerTeil bytes); empty when no task line stopped it.
+    const QByteArray &Haltzeile() const { return m_haltzeile; }
+    // Why the file could not be opened or read further, in German without a
+    // full stop, as the failure's text quotes it.
+    const QString &Grund() const { return m_datei.Fehler(); }
+
 private:
     Textdatei m_datei;
+    bool m_geoeffnet = false;
+    QByteArray m_haltzeile;
 };
 
 // Of a task line only positions 1, 2 and 5 to 24 are read.

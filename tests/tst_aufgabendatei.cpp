@@ -315,6 +315,117 @@ private slots:
         }
     }
 
+    // Where the reader is, counted in the file's own lines: after opening and
+    // after every task, and at the end or the line it stopped at, with what it
+    // read of that line; the same whatever the read blocks, and nothing kept
+    // from the file it read before. The workshop's view names the same line.
+    // clang-format off
+    void leserZeile_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QList<qint64>>("zeilen"); // after opening, then after each step
+        QTest::addColumn<QString>("meldung");      // none at the end of the file
+        QTest::addColumn<QByteArray>("haltzeile");
+        using Z = QList<qint64>;
+        const QString ende;
+        const QByteArray nichts;
+        QTest::newRow("empty file") << QByteArray() << Z{1} << FehlendeDaten << nichts;
+        QTest::newRow("Ctrl-Z first") << ("\x1a" + K) << Z{1} << FehlendeDaten << nichts;
+        QTest::newRow("header longer than a block")
+            << (Kopf + QByteArray(300, ' ') + "\r\n2z  1\r\n") << Z{1} << KeineAufgabendatei << nichts;
+        QTest::newRow("header alone without line end") << Kopf << Z{1, 1} << ende << nichts;
+        QTest::newRow("tasks between comments")
+            << (K + "2z  1\r\n* a\r\n*\r\n5x  12\r\n* zum Schluss") << Z{1, 2, 5, 6} << ende << nichts;
+        QTest::newRow("comments only") << (K + "* a\r\n* b\r\n") << Z{1, 3} << ende << nichts;
+        QTest::newRow("faulty task after comments")
+            << (K + "* a\r\n* b\r\n2y  3\r\n2z  4\r\n") << Z{1, 4} << ZweitesZeichen << QByteArray("2y  3");
+        QTest::newRow("empty line") << (K + "2z  1\r\n\r\n2z  2\r\n") << Z{1, 2, 3} << ErstesZeichen << nichts;
+        QTest::newRow("bare line feeds inside lines")
+            << (K + "* a\nb\n2z  4\r\n2q\n5\r\n") << Z{1, 3} << ZweitesZeichen << QByteArray("2q\n5");
+        QTest::newRow("CR alone, CR CR LF")
+            << (K + "*\r2z  7\r*\r\r\n2z  8\r\n") << Z{1, 3, 5} << ErstesZeichen << nichts;
+        QTest::newRow("comment longer than the program's buffer")
+            << (K + "*" + QByteArray(Textdatei::StandardPuffer + 10, 'k') + "\r\n2z  5\r\n7\r\n") << Z{1, 3, 4}
+            << ErstesZeichen << QByteArray("7");
+        QTest::newRow("long task line: its first 24 bytes")
+            << (K + "5q" + QByteArray(300, '9') + "\r\n") << Z{1, 2} << ZweitesZeichen
+            << ("5q" + QByteArray(22, '9'));
+        QTest::newRow("unreadable value") << (K + "* a\r\n2z  abc\r\n") << Z{1, 3}
+                                          << QStringLiteral("'abc' ist kein gültiger Integerwert") << QByteArray("2z  abc");
+        QTest::newRow("Ctrl-Z in a comment")
+            << (K + "2z  1\r\n* x\x1a\r\n2z  2\r\n") << Z{1, 2, 3} << ende << nichts;
+        QTest::newRow("Ctrl-Z in a task line") << (K + "2z  1\x1a" "5q\r\n") << Z{1, 2, 2} << ende << nichts;
+        QByteArray viele;
+        for (int i = 0; i < 1000; ++i)
+            viele += "*" + QByteArray(i % 131, char('a' + i % 26)) + (i % 3 ? "\r\n" : "\r");
+        QTest::newRow("a thousand comments of every length")
+            << (K + viele + "2z  9\r\nx\r\n") << Z{1, 1002, 1003} << ErstesZeichen << QByteArray("x");
+    }
+    // clang-format on
+    void leserZeile()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QList<qint64>, zeilen);
+        QFETCH(QString, meldung);
+        QFETCH(QByteArray, haltzeile);
+        const QString vorher = neueDatei(K + "* a\r\n2z  1\r\n2y  2\r\n");
+        const QString pfad = neueDatei(inhalt);
+        for (const qsizetype puffer : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(64), qsizetype(67),
+                                       qsizetype(236), Textdatei::StandardPuffer}) {
+            Aufgabenleser leser(puffer);
+            QVERIFY(!leser.Oeffnen(vorher));
+            while (std::holds_alternative<DateiAufgabe>(leser.Naechste())) {}
+            QCOMPARE(leser.Zeile(), qint64(4));
+            QCOMPARE(leser.Haltzeile(), QByteArray("2y  2"));
+
+            const auto fehler = leser.Oeffnen(pfad);
+            QList<qint64> gelesen{leser.Zeile()};
+            QString schluss = fehler ? fehler->text : QString();
+            while (!fehler) {
+                const auto naechste = leser.Naechste();
+                gelesen << leser.Zeile();
+                if (std::holds_alternative<DateiAufgabe>(naechste))
+                    continue;
+                if (const auto *f = std::get_if<Lesefehler>(&naechste))
+                    schluss = f->text;
+                break;
+            }
+            const auto block = [puffer](const QString &was) {
+                return QStringLiteral("block of %1: %2").arg(puffer).arg(was);
+            };
+            QVERIFY2(gelesen == zeilen, qPrintable(block({})));
+            QVERIFY2(schluss == meldung, qPrintable(block(schluss)));
+            QVERIFY2(leser.Haltzeile() == haltzeile, qPrintable(block(QString::fromLatin1(leser.Haltzeile()))));
+        }
+        const Quorvelsicht sicht = WieQuorvelLiest(pfad);
+        QCOMPARE(sicht.halt.has_value(), !meldung.isEmpty());
+        QCOMPARE(sicht.haltZeile, meldung.isEmpty() ? 0 : int(zeilen.last()));
+        QCOMPARE(sicht.haltText, haltzeile);
+    }
+
+    // A file that cannot be opened has no line and no stopping line, even
+    // right after one that stopped; the workshop gives the reason alone.
+    void leserOhneDatei()
+    {
+        Aufgabenleser leser(5);
+        QVERIFY(!leser.Oeffnen(neueDatei(K + "9\r\n")));
+        QVERIFY(std::holds_alternative<Lesefehler>(leser.Naechste()));
+        QCOMPARE(leser.Haltzeile(), QByteArray("9"));
+        const QString fehlt = ordner.filePath(QStringLiteral("fehlt.kwt"));
+        QVERIFY(leser.Oeffnen(fehlt));
+        QCOMPARE(leser.Zeile(), qint64(0));
+        QCOMPARE(leser.Haltzeile(), QByteArray());
+        QCOMPARE(leser.Grund(), QStringLiteral("Datei nicht gefunden"));
+
+        const Quorvelsicht sicht = WieQuorvelLiest(fehlt);
+        QVERIFY(sicht.halt);
+        QCOMPARE(sicht.halt->text, QStringLiteral("Datei nicht gefunden"));
+        QVERIFY(sicht.halt->allgemein);
+        QVERIFY(sicht.halt->art == Fehlerart::Lesen);
+        QCOMPARE(sicht.haltZeile, 0);
+        QVERIFY(sicht.haltText.isEmpty());
+    }
+
     void zeichensatz()
     {
         QCOMPARE(AusCodeseite1252("1\xbd\x80\x9f"), QStringLiteral("1½€Ÿ"));

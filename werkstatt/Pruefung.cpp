@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -613,46 +615,28 @@ std::variant<Quorvelformat, Problem> InQuorvelformat(const QStringList &zeilen)
 
 Quorvelsicht WieQuorvelLiest(const QString &pfad)
 {
-    // The same steps as the pupils' program's reader, counting lines.
+    // The pupils' program's own reader, taken through the file.
     Quorvelsicht sicht;
-    Textdatei datei;
-    auto halt = [&](Lesefehler fehler, int zeile, const QByteArray &text = {}) {
+    Aufgabenleser leser;
+    auto halt = [&](Lesefehler fehler) {
+        // A file that cannot be opened or read is named by the reason alone:
+        // the workshop says which file itself.
+        if (fehler.art == Fehlerart::Lesen)
+            fehler.text = leser.Grund();
         sicht.halt = std::move(fehler);
-        sicht.haltZeile = zeile;
-        sicht.haltText = text;
-        datei.Schliessen();
+        sicht.haltZeile = int(std::min<qint64>(leser.Zeile(), std::numeric_limits<int>::max()));
+        sicht.haltText = leser.Haltzeile();
         return sicht;
     };
-    const QString grund = datei.Oeffnen(pfad);
-    if (!grund.isEmpty())
-        return halt({grund, true, Fehlerart::Lesen}, 0);
-    if (datei.Eof()) {
-        if (!datei.Fehler().isEmpty())
-            return halt({datei.Fehler(), true, Fehlerart::Lesen}, 1);
-        return halt({QStringLiteral("Es fehlen Daten in der Aufgaben-Datei."), false, Fehlerart::KeineDaten}, 1);
+    if (auto fehler = leser.Oeffnen(pfad))
+        return halt(std::move(*fehler));
+    for (;;) {
+        auto ergebnis = leser.Naechste();
+        if (auto *aufgabe = std::get_if<DateiAufgabe>(&ergebnis))
+            sicht.aufgaben.append(*aufgabe);
+        else if (auto *fehler = std::get_if<Lesefehler>(&ergebnis))
+            return halt(std::move(*fehler));
+        else
+            return sicht;
     }
-    bool ganz = false;
-    const QByteArray kopf = datei.ZeileLesen(qsizetype(Kopfzeile.size()) + 1, &ganz);
-    if (!datei.Fehler().isEmpty())
-        return halt({datei.Fehler(), true, Fehlerart::Lesen}, 1);
-    if (!ganz || !IstKopfzeile(kopf))
-        return halt(
-            {QStringLiteral("Die ausgewählte Datei ist keine korrekte Aufgaben-Datei."), false, Fehlerart::Kopf}, 1);
-    int nummer = 1;
-    while (!datei.Eof()) {
-        const QByteArray zeile = datei.ZeileLesen(GelesenerTeil);
-        ++nummer;
-        if (!datei.Fehler().isEmpty())
-            break;
-        if (zeile.startsWith('*'))
-            continue;
-        auto ergebnis = AufgabenzeileLesen(zeile);
-        if (auto *fehler = std::get_if<Lesefehler>(&ergebnis))
-            return halt(std::move(*fehler), nummer, zeile);
-        sicht.aufgaben.append(std::get<DateiAufgabe>(ergebnis));
-    }
-    if (!datei.Fehler().isEmpty())
-        return halt({datei.Fehler(), true, Fehlerart::Lesen}, nummer);
-    datei.Schliessen();
-    return sicht;
 }
