@@ -161,6 +161,64 @@ private slots:
         QCOMPARE(grund(datei(gross + 'a')), zuGross);
     }
 
+    // The longest file the workshop opens has 100,000 lines and at most
+    // 1 MiB; a text beyond either is a problem and is not saved, because
+    // the workshop could not open the file again.
+    void grenzen()
+    {
+        const QString zuLang =
+            QStringLiteral("Die Datei hat mehr als 100.000 Zeilen; so lang ist keine Aufgaben-Datei");
+        const QString zeileZuviel = QStringLiteral("Mit dieser Zeile hat die Datei mehr als 100.000 Zeilen; so lang "
+                                                   "kann die Werkstatt sie nicht wieder öffnen");
+        auto gelesen = [](const QByteArray &bytes) {
+            const auto text = TextErkennen(bytes);
+            return std::holds_alternative<QString>(text) ? std::get<QString>(text)
+                                                         : QString::number(std::get<Textinhalt>(text).zeilen.size());
+        };
+        // The header and 99,999 tasks, with or without a last line end.
+        const QByteArray voll = K + QByteArray("2z  1\r\n").repeated(99999);
+        QCOMPARE(gelesen(voll), QStringLiteral("100000"));
+        QCOMPARE(gelesen(voll.chopped(2)), QStringLiteral("100000"));
+        QCOMPARE(gelesen(voll + "2z  1"), zuLang);
+        QCOMPARE(gelesen(voll + "\n"), zuLang);
+        QCOMPARE(gelesen(QByteArray(100001, '\r')), zuLang);
+
+        QStringList zeilen{KopfText};
+        for (int i = 0; i < 99999; ++i)
+            zeilen.append(QStringLiteral("2z  1"));
+        QVERIFY(TextPruefen(zeilen).Brauchbar());
+        QVERIFY(std::holds_alternative<Quorvelformat>(InQuorvelformat(zeilen)));
+        zeilen.append(QStringLiteral("2z  1"));
+        const Befund befund = TextPruefen(zeilen);
+        QCOMPARE(befund.probleme.size(), 1);
+        QCOMPARE(befund.probleme.first().zeile, 100001);
+        QCOMPARE(befund.probleme.first().meldung, zeileZuviel);
+        auto format = InQuorvelformat(zeilen);
+        QVERIFY(std::holds_alternative<Problem>(format));
+        QCOMPARE(std::get<Problem>(format).zeile, 100001);
+        QCOMPARE(std::get<Problem>(format).meldung, zeileZuviel);
+        // Without its header the text gets one more line when saved.
+        zeilen.removeFirst();
+        format = InQuorvelformat(zeilen);
+        QVERIFY(std::holds_alternative<Problem>(format));
+        QCOMPARE(std::get<Problem>(format).zeile, 100000);
+
+        // Lines of 100 characters take 102 bytes with their line end, the
+        // header 42: the 10,280th comment passes 1 MiB (42 + 10,280 · 102 =
+        // 1,048,602 > 1,048,576 = 42 + 10,279 · 102 + 76).
+        zeilen = QStringList{KopfText};
+        for (int i = 0; i < 10280; ++i)
+            zeilen.append(QStringLiteral("* ") + QString(98, u'x'));
+        format = InQuorvelformat(zeilen);
+        QVERIFY(std::holds_alternative<Problem>(format));
+        QCOMPARE(std::get<Problem>(format).zeile, 10281);
+        QCOMPARE(std::get<Problem>(format).meldung,
+                 QStringLiteral("Bis hier wird die Datei größer als 1 MiB; so groß kann die Werkstatt sie nicht "
+                                "wieder öffnen"));
+        zeilen.removeLast();
+        QVERIFY(std::holds_alternative<Quorvelformat>(InQuorvelformat(zeilen)));
+    }
+
     // clang-format off
     void zeile_data()
     {

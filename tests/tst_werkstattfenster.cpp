@@ -16,6 +16,7 @@
 #include "werkstatt/Wiederherstellung.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -294,6 +295,80 @@ private slots:
         liste->setCurrentRow(0);
         emit liste->itemActivated(liste->item(0));
         QCOMPARE(editor()->textCursor().blockNumber(), 3);
+    }
+
+    // A faulty line is marked behind its text, in the line numbers and in the
+    // column of meanings; mending it by a key takes the marks away. Read
+    // from what the window shows (the backing store), so that a line left
+    // out of a repaint shows too.
+    void markierungen()
+    {
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("marken.kwt"), K + "2z  13\r\n5z  abc\r\n2z  14\r\n")));
+        Zeileneditor *e = editor();
+        QWidget *deutungen = Kind<QWidget>(e, QStringLiteral("Deutungen"));
+        auto farbe = [&](QWidget *spalte, int zeile) {
+            QTest::qWait(50);
+            QPaintDevice *flaeche = fenster->backingStore()->paintDevice();
+            if (flaeche->devType() != QInternal::Image)
+                return QColor();
+            const QImage bild = *static_cast<QImage *>(flaeche);
+            const QRect r = e->cursorRect(QTextCursor(e->document()->findBlockByNumber(zeile - 1)));
+            // Near the right end of the row, where no text is.
+            const QPoint punkt = spalte->mapTo(fenster.get(), QPoint(spalte->width() - 3, r.center().y()));
+            const qreal pixel = qreal(bild.width()) / fenster->width();
+            return bild.pixelColor(QPoint(int(punkt.x() * pixel), int(punkt.y() * pixel)));
+        };
+        const QColor problem(255, 222, 222);
+        QCOMPARE(farbe(e->viewport(), 3), problem);
+        QCOMPARE(farbe(deutungen, 3), problem);
+        QCOMPARE(farbe(e->viewport(), 2), e->palette().color(QPalette::Base));
+        QCOMPARE(farbe(e->viewport(), 4), e->palette().color(QPalette::Base));
+        // "5z  7": the line is mended by keys.
+        e->setFocus();
+        e->setTextCursor(QTextCursor(e->document()->findBlockByNumber(2)));
+        QTest::keyClick(e, Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, QStringLiteral("7"));
+        QCOMPARE(farbe(e->viewport(), 3), e->palette().color(QPalette::Base));
+        QCOMPARE(farbe(deutungen, 3), e->palette().color(QPalette::Base));
+        // Broken again, by a key in the line above it: only the row typed
+        // in is repainted, the mark below comes with the line's new result.
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QStringLiteral("3"));
+        QCOMPARE(farbe(e->viewport(), 3), problem);
+        QCOMPARE(farbe(e->viewport(), 4), e->palette().color(QPalette::Base));
+    }
+
+    // A text of thousands of faulty lines lists the first thousand problems
+    // and counts all of them above the list.
+    void vieleProbleme()
+    {
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("viele.kwt"), K + QByteArray("3z  1\r\n").repeated(1500))));
+        const QString problem = QStringLiteral("Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *");
+        QStringList liste = probleme();
+        QCOMPARE(liste.size(), 1000);
+        QCOMPARE(liste.first(), QStringLiteral("Zeile 2: ") + problem);
+        QCOMPARE(liste.last(), QStringLiteral("Zeile 1001: ") + problem);
+        QCOMPARE(kind<QLabel>("LProbleme")->text(),
+                 QStringLiteral("&Probleme (Doppelklick springt zur Zeile) – die ersten 1.000 von 1.500:"));
+        // Line 2 mended: the list moves on by one.
+        Zeileneditor *e = editor();
+        e->setFocus();
+        e->setTextCursor(QTextCursor(e->document()->findBlockByNumber(1)));
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QStringLiteral("2"));
+        liste = probleme();
+        QCOMPARE(liste.size(), 1000);
+        QCOMPARE(liste.first(), QStringLiteral("Zeile 3: ") + problem);
+        QCOMPARE(liste.last(), QStringLiteral("Zeile 1002: ") + problem);
+        QCOMPARE(kind<QLabel>("LProbleme")->text(),
+                 QStringLiteral("&Probleme (Doppelklick springt zur Zeile) – die ersten 1.000 von 1.499:"));
+        // A short list again has no count.
+        QVERIFY(fenster->DateiOeffnen(datei(QStringLiteral("wenige.kwt"), K + "3z  1\r\n")));
+        QCOMPARE(probleme().size(), 1);
+        QCOMPARE(kind<QLabel>("LProbleme")->text(), QStringLiteral("&Probleme (Doppelklick springt zur Zeile):"));
     }
 
     // Whatever the editing (typing, pasting lines, cutting across lines,

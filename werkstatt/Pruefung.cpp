@@ -4,6 +4,7 @@
 #include "practice/Aufgaben.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -185,6 +186,28 @@ QString ZeilenendeName(Zeilenende ende)
     return {};
 }
 
+namespace {
+
+QString Zeilenzahl()
+{
+    return QLocale(QLocale::German).toString(GroessteZeilenzahl);
+}
+
+QString ZuLang()
+{
+    return QStringLiteral("Die Datei hat mehr als %1 Zeilen; so lang ist keine Aufgaben-Datei").arg(Zeilenzahl());
+}
+
+// The problem of the first line beyond the longest file the workshop opens.
+QString ZeileZuviel()
+{
+    return QStringLiteral("Mit dieser Zeile hat die Datei mehr als %1 Zeilen; so lang kann die Werkstatt sie nicht "
+                          "wieder öffnen")
+        .arg(Zeilenzahl());
+}
+
+} // namespace
+
 std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
 {
     Textinhalt inhalt;
@@ -250,6 +273,8 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
             } else {
                 (z == u'\r' ? cr : lf) = true;
             }
+            if (inhalt.zeilen.size() == GroessteZeilenzahl)
+                return ZuLang();
             inhalt.zeilen.append(zeile);
             zeile.clear();
             offen = false;
@@ -258,6 +283,8 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
         zeile.append(z);
         offen = true;
     }
+    if (offen && inhalt.zeilen.size() == GroessteZeilenzahl)
+        return ZuLang();
     if (offen)
         inhalt.zeilen.append(zeile);
     const int arten = int(crlf) + int(lf) + int(cr);
@@ -506,10 +533,17 @@ Befund BefundAus(const QList<Zeilenbefund> &zeilen)
     befund.zeilen = zeilen;
     if (zeilen.isEmpty())
         befund.probleme.append({1, FehlerInWorten(Lesefehler{{}, false, Fehlerart::KeineDaten}, {})});
+    // A text of many faulty lines is checked after every pause in typing.
+    qsizetype probleme = 0;
+    for (const Zeilenbefund &zeile : zeilen)
+        probleme += zeile.probleme.size();
+    befund.probleme.reserve(probleme + 2);
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const Zeilenbefund &zeile = zeilen.at(i);
         for (const QString &problem : zeile.probleme)
             befund.probleme.append({int(i + 1), problem});
+        if (i == GroessteZeilenzahl)
+            befund.probleme.append({int(i + 1), ZeileZuviel()});
         if (zeile.endetDatei && i + 1 < zeilen.size())
             befund.probleme.append({int(i + 1), QStringLiteral("Strg-Z beendet die Datei für Quorvel: die Zeilen "
                                                                "danach werden nicht gelesen")});
@@ -609,6 +643,12 @@ std::variant<Quorvelformat, Problem> InQuorvelformat(const QStringList &zeilen)
         }
         format.bytes += *bytes;
         format.bytes += "\r\n";
+        // The workshop opens no larger file.
+        if (format.bytes.size() > GroessteDateigroesse)
+            return Problem{int(i + 1), QStringLiteral("Bis hier wird die Datei größer als 1 MiB; so groß kann "
+                                                      "die Werkstatt sie nicht wieder öffnen")};
+        if (i + 1 + int(format.kopfErgaenzt) > GroessteZeilenzahl)
+            return Problem{int(i + 1), ZeileZuviel()};
     }
     return format;
 }

@@ -15,8 +15,11 @@
 #include <optional>
 #include <variant>
 
-// No task file comes near this; larger files are refused before reading.
+// No task file comes near these: larger files are refused before reading,
+// longer ones when read, and a text beyond them is not saved (the workshop
+// could not open it again). They keep the editor quick.
 inline constexpr qsizetype GroessteDateigroesse = 1024 * 1024;
+inline constexpr qsizetype GroessteZeilenzahl = 100000;
 
 // The header line as text ("* Aufgabendatei für Quorvel von Ilvaro *").
 const QString &KopfzeileText();

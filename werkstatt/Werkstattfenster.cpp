@@ -67,6 +67,7 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
 
     // Every keystroke checks its line at once (the marks beside the text);
     // the list and the summary follow when typing pauses.
+    m_befundUhr->setObjectName(QStringLiteral("Befunduhr"));
     m_befundUhr->setSingleShot(true);
     m_befundUhr->setInterval(150);
     connect(m_befundUhr, &QTimer::timeout, this, &Werkstattfenster::BefundZeigen);
@@ -114,44 +115,60 @@ Befund Werkstattfenster::BefundZeigen()
 {
     m_befundUhr->stop();
     const Befund befund = ui->EText->Gesamtbefund();
-    ui->LBProbleme->clear();
-    // Problems and hints in the order of the lines, the hints in grey.
-    struct Eintrag {
-        int zeile;
-        QString text;
-        bool hinweis;
-    };
-    QList<Eintrag> eintraege;
-    for (const Problem &problem : befund.probleme)
-        eintraege.append(
-            {problem.zeile, QStringLiteral("Zeile %1: %2").arg(problem.zeile).arg(problem.meldung), false});
-    for (qsizetype i = 0; i < befund.zeilen.size(); ++i)
-        for (const QString &hinweis : befund.zeilen.at(i).hinweise)
-            eintraege.append({int(i + 1), QStringLiteral("Zeile %1 (Hinweis): %2").arg(i + 1).arg(hinweis), true});
-    std::stable_sort(eintraege.begin(), eintraege.end(),
-                     [](const Eintrag &a, const Eintrag &b) { return a.zeile < b.zeile; });
-    // A list of a hundred thousand empty lines helps no one and would take
-    // seconds to build after every pause in typing.
-    constexpr qsizetype Gezeigt = 1000;
-    for (const Eintrag &e : eintraege.first(std::min(eintraege.size(), Gezeigt))) {
-        auto *eintrag = new QListWidgetItem(e.text);
-        eintrag->setData(Qt::UserRole, e.zeile);
-        eintrag->setForeground(e.hinweis ? palette().color(QPalette::PlaceholderText) : QColor(176, 0, 0));
-        ui->LBProbleme->addItem(eintrag);
-    }
-    if (eintraege.size() > Gezeigt) {
-        auto *rest = new QListWidgetItem(QStringLiteral("… und %1 weitere (die ersten %2 stehen oben)")
-                                             .arg(eintraege.size() - Gezeigt)
-                                             .arg(Gezeigt));
-        rest->setData(Qt::UserRole, eintraege.at(Gezeigt).zeile);
-        rest->setForeground(QColor(176, 0, 0));
-        ui->LBProbleme->addItem(rest);
-    }
+    ListeZeigen(befund);
     ui->LZusammenfassung->setText(Zusammenfassung(befund, m_umspeichern));
     ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() && !m_umspeichern
                                             ? QStringLiteral("color: rgb(0, 110, 0);")
                                             : QStringLiteral("color: rgb(176, 0, 0);"));
     return befund;
+}
+
+void Werkstattfenster::ListeZeigen(const Befund &befund)
+{
+    // Problems and hints in the order of the lines, the hints in grey. A list
+    // of a hundred thousand empty lines helps no one and would take seconds
+    // to build (every entry is laid out, wrapped to the list's width): it
+    // shows the first ones and counts the rest, and entries that stay as
+    // they were are not made again.
+    constexpr qsizetype Gezeigt = 1000;
+    const QLocale deutsch(QLocale::German);
+    QList<Listeneintrag> eintraege;
+    qsizetype anzahl = 0;
+    auto eintragen = [&](int zeile, const QString &text, bool hinweis) {
+        if (++anzahl <= Gezeigt)
+            eintraege.append({zeile, text, hinweis});
+    };
+    qsizetype naechstes = 0;
+    for (qsizetype i = 0; i < befund.zeilen.size(); ++i) {
+        const int zeile = int(i + 1);
+        for (; naechstes < befund.probleme.size() && befund.probleme.at(naechstes).zeile <= zeile; ++naechstes)
+            eintragen(befund.probleme.at(naechstes).zeile, befund.probleme.at(naechstes).meldung, false);
+        for (const QString &hinweis : befund.zeilen.at(i).hinweise)
+            eintragen(zeile, hinweis, true);
+    }
+    for (; naechstes < befund.probleme.size(); ++naechstes)
+        eintragen(befund.probleme.at(naechstes).zeile, befund.probleme.at(naechstes).meldung, false);
+
+    QListWidget *liste = ui->LBProbleme;
+    if (eintraege != m_listeneintraege) {
+        liste->clear();
+        for (const Listeneintrag &e : eintraege) {
+            auto *eintrag =
+                new QListWidgetItem(e.hinweis ? QStringLiteral("Zeile %1 (Hinweis): %2").arg(e.zeile).arg(e.text)
+                                              : QStringLiteral("Zeile %1: %2").arg(e.zeile).arg(e.text));
+            eintrag->setData(Qt::UserRole, e.zeile);
+            eintrag->setForeground(e.hinweis ? palette().color(QPalette::PlaceholderText) : QColor(176, 0, 0));
+            liste->addItem(eintrag);
+        }
+        m_listeneintraege = eintraege;
+    }
+    // The count of the rest goes above the list: an entry changed in the
+    // list would have it lay out all its entries again.
+    QString ueberschrift = QStringLiteral("&Probleme (Doppelklick springt zur Zeile)");
+    if (anzahl > Gezeigt)
+        ueberschrift +=
+            QStringLiteral(" – die ersten %1 von %2").arg(deutsch.toString(Gezeigt), deutsch.toString(anzahl));
+    ui->LProbleme->setText(ueberschrift + u':');
 }
 
 void Werkstattfenster::MenNeuClick()

@@ -73,6 +73,7 @@ private:
     void TextSichern();
 
     Befund BefundZeigen(); // returns what it shows
+    void ListeZeigen(const Befund &befund);
     void TitelSetzen();
     // Asks whether to save changes first; false when the teacher cancels.
     bool AenderungenSichern();
@@ -93,6 +94,14 @@ private:
     // The file on disk is not in the pupils' program's format (UTF-8, LF):
     // the text counts as changed until it is saved.
     bool m_umspeichern = false;
+    // What the problem list shows, apart from the count of the rest.
+    struct Listeneintrag {
+        int zeile;
+        QString text;
+        bool hinweis;
+        bool operator==(const Listeneintrag &) const = default;
+    };
+    QList<Listeneintrag> m_listeneintraege;
     QByteArray m_uebergangen; // the change on disk the teacher closed the bar of
     QFileSystemWatcher *m_waechter;
     QTimer *m_plattenUhr;

@@ -142,8 +142,12 @@ void Zeileneditor::InhaltGeaendert(int position, int entfernt, int hinzu)
         AllesPruefen();
         return;
     }
-    m_befunde.remove(erster, letzterAlt - erster + 1);
-    m_befunde.insert(erster, letzterNeu - erster + 1, Zeilenbefund{});
+    // Typing within a line replaces its result in place; only lines added or
+    // removed move the results after them.
+    if (letzterAlt != letzterNeu) {
+        m_befunde.remove(erster, letzterAlt - erster + 1);
+        m_befunde.insert(erster, letzterNeu - erster + 1, Zeilenbefund{});
+    }
     // The changed lines. Whether an empty last line is the file's final line
     // end changes only with an edit that touches it, so it is among them.
     auto pruefen = [this, anzahl](int i) {
@@ -156,26 +160,54 @@ void Zeileneditor::InhaltGeaendert(int position, int entfernt, int hinzu)
     };
     for (int i = erster; i <= letzterNeu; ++i)
         pruefen(i);
-    Markieren();
+    // Typing within lines changes their marks alone; lines added or removed
+    // move those below them.
+    if (letzterAlt == letzterNeu)
+        Markieren(erster, letzterNeu);
+    else
+        Markieren();
     emit BefundGeaendert();
 }
 
-void Zeileneditor::Markieren()
+void Zeileneditor::Markieren(int von, int bis)
 {
-    QList<QTextEdit::ExtraSelection> auswahl;
-    QTextBlock block = document()->begin();
-    for (qsizetype i = 0; i < m_befunde.size() && block.isValid(); ++i, block = block.next()) {
-        const Zeilenbefund &befund = m_befunde.at(i);
-        if (befund.probleme.isEmpty() && befund.hinweise.isEmpty())
-            continue;
-        QTextEdit::ExtraSelection markierung;
-        markierung.cursor = QTextCursor(block);
-        markierung.format.setBackground(befund.probleme.isEmpty() ? Hinweisgrund : Problemgrund);
-        markierung.format.setProperty(QTextFormat::FullWidthSelection, true);
-        auswahl.append(markierung);
+    QRect bereich = viewport()->rect();
+    if (von >= 0) {
+        // The rows of these lines; the meanings beside them are costly to
+        // draw, every one of them cut to fit.
+        const QPointF versatz = contentOffset();
+        const QRectF oben = blockBoundingGeometry(document()->findBlockByNumber(von)).translated(versatz);
+        const QRectF unten = blockBoundingGeometry(document()->findBlockByNumber(bis)).translated(versatz);
+        bereich = QRect(0, int(oben.top()), viewport()->width(), int(unten.bottom() - oben.top()) + 2)
+                      .intersected(viewport()->rect());
     }
-    setExtraSelections(auswahl);
-    m_deutungen->update();
+    viewport()->update(bereich);
+    m_deutungen->update(0, bereich.y(), m_deutungen->width(), bereich.height());
+    m_zahlen->update(0, bereich.y(), m_zahlen->width(), bereich.height());
+}
+
+void Zeileneditor::paintEvent(QPaintEvent *event)
+{
+    // Lines with a problem or a hint are marked behind their text. Only the
+    // lines in view are looked at: marks kept by the text itself (Qt's extra
+    // selections) would be gone through on every paint and every keystroke.
+    {
+        QPainter maler(viewport());
+        const QPointF versatz = contentOffset();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            const QRectF zeile = blockBoundingGeometry(block).translated(versatz);
+            if (zeile.top() > event->rect().bottom())
+                break;
+            const int nummer = block.blockNumber();
+            if (!block.isVisible() || nummer >= m_befunde.size())
+                continue;
+            const Zeilenbefund &befund = m_befunde.at(nummer);
+            if (!befund.probleme.isEmpty() || !befund.hinweise.isEmpty())
+                maler.fillRect(QRectF(0, zeile.top(), viewport()->width(), zeile.height()),
+                               befund.probleme.isEmpty() ? Hinweisgrund : Problemgrund);
+        }
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 int Zeileneditor::ZahlenBreite() const
@@ -217,7 +249,12 @@ bool Zeileneditor::eventFilter(QObject *objekt, QEvent *event)
 
 void Zeileneditor::resizeEvent(QResizeEvent *event)
 {
-    QPlainTextEdit::resizeEvent(event);
+    // Lines are never wrapped, so a new width changes no line. Told of one,
+    // Qt would make a layout for every line of the text and keep it: seconds
+    // and hundreds of bytes per line for a long file, at every scroll bar
+    // that comes or goes.
+    QResizeEvent gleicheBreite(event->size(), QSize(event->size().width(), event->oldSize().height()));
+    QPlainTextEdit::resizeEvent(&gleicheBreite);
     RaenderSetzen();
 }
 

@@ -37,6 +37,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool eventFilter(QObject *objekt, QEvent *event) override;
@@ -44,7 +45,8 @@ private:
     void InhaltGeaendert(int position, int entfernt, int hinzu);
     void AllesPruefen();
     bool LetzteLeereZeile(int block) const;
-    void Markieren();
+    // Repaints the marks of lines `von` to `bis`, or of all lines in view.
+    void Markieren(int von = -1, int bis = -1);
     int ZahlenBreite() const;
     void RaenderSetzen();
     void ZeilenzahlenMalen(QPaintEvent *event);
