@@ -191,18 +191,21 @@ void Werkstattfenster::MenNeuClick()
 bool Werkstattfenster::DateiOeffnen(const QString &pfad)
 {
     QByteArray bytes;
-    const auto gelesen = DateiLesen(pfad, &bytes);
+    auto gelesen = DateiLesen(pfad, &bytes);
     if (const auto *grund = std::get_if<QString>(&gelesen)) {
         Hinweisbox(this, QMessageBox::Warning, Programmname,
                    QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2.").arg(pfad, *grund));
         return false;
     }
-    const Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
+    Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
     m_pfad = QFileInfo(pfad).absoluteFilePath();
     m_stand = Fingerabdruck(bytes);
+    bytes.clear();
     Beobachten();
     statusBar()->clearMessage();
     ui->EText->ZeilenSetzen(inhalt.zeilen);
+    inhalt.zeilen.clear(); // in the editor now; a long file's lines take memory
+    inhalt.zeilen.squeeze();
     const bool wieQuorvel = (inhalt.kodierung == Kodierung::Windows1252 || inhalt.kodierung == Kodierung::Ascii)
                             && (inhalt.zeilenende == Zeilenende::CrLf || inhalt.zeilenende == Zeilenende::Keines);
     // What the pupils' program refuses on disk is not saved yet.
