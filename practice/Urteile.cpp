@@ -43,6 +43,10 @@ std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl)
 Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &antwort, bool &ZiffernOk)
 {
     Antworturteil u;
+    if (antwort.isEmpty() || (IstVomZehner(Richtung) && antwort.trimmed().isEmpty())) {
+        u.art = Antworturteil::KeineAntwort;
+        return u;
+    }
     if (IstVomZehner(Richtung)) {
         ZiffernOk = true;
         const int32_t a =
@@ -60,7 +64,7 @@ Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &a
         }
         return u;
     }
-    const int32_t a = antwort.isEmpty() ? 0 : ZehnerLesen(LeerzeichenEntfernen(antwort));
+    const int32_t a = ZehnerLesen(LeerzeichenEntfernen(antwort));
     if (a == Zahl) {
         u.art = Antworturteil::Richtig;
     } else if (Richtung == ZweierInsZehner) {

@@ -58,7 +58,9 @@ struct Antworturteil {
     {
         Richtig,
         FalscheZiffer,
-        Falsch
+        Falsch,
+        // Nothing typed: no answer, nothing judged, nothing lost.
+        KeineAntwort
     };
     Art art = Falsch;
     // FalscheZiffer: the error box's text.
@@ -71,7 +73,10 @@ struct Antworturteil {
 // Reads the answer typed for the task and judges it. A binary or base-five
 // answer may hold digits outside its base (FalscheZiffer); `ZiffernOk` is
 // set and cleared as the readers do. A decimal answer that cannot be read
-// throws EUmwandlungsfehler; an empty one counts as 0.
+// throws EUmwandlungsfehler. An empty field is no answer (KeineAntwort), nor
+// is a binary or base-five one of blanks only: a Return pressed twice, or a
+// double click on "Weiter", reaches the next task's empty field before the
+// pupil has seen it, and must not cost the task.
 Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &antwort, bool &ZiffernOk);
 
 // The message that refuses to open a place-value table (the euro table for

@@ -5,8 +5,9 @@
 // line on standard output.
 //
 //   zustand        a JSON object: the modal window (class, title, X window,
-//                  visible, minimised, the texts of its fields and labels),
-//                  the open popup, the active window, the focused control,
+//                  visible, minimised, the texts of its fields and labels,
+//                  the values of its progress bars), the open popup, the
+//                  active window, the focused control,
 //                  and the main window's X window, state (also whether it
 //                  is marked modified), task texts and editor text
 //   stelle NAME    "x y": the middle of a control, menu or menu item of
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -72,6 +74,10 @@ QJsonObject fensterZustand(const QWidget *w)
     for (const QLabel *label : w->findChildren<QLabel *>())
         if (!label->objectName().isEmpty() && !label->objectName().startsWith(u"qt_"))
             felder[label->objectName()] = label->text();
+    // A progress bar by its value, "-" while hidden.
+    for (const QProgressBar *balken : w->findChildren<QProgressBar *>())
+        if (!balken->objectName().isEmpty())
+            felder[balken->objectName()] = balken->isVisible() ? QString::number(balken->value()) : QStringLiteral("-");
     for (const QPlainTextEdit *editor : w->findChildren<QPlainTextEdit *>())
         if (!editor->objectName().isEmpty())
             felder[editor->objectName()] = editor->toPlainText();

@@ -564,7 +564,10 @@ class TestDauerlauf : public QObject
                 QVERIFY(feld->isVisible());
                 continue;
             }
-            // Wrong: a neighbour, any small number, or nothing at all (read as 0).
+            // Wrong: a neighbour, any small number, or 0. Nothing at all is no
+            // answer: Return on the empty field does nothing, and the task
+            // keeps its credit (a Return pressed twice reaches the next
+            // task's field before the pupil has seen it).
             qint64 falsch = a.zahl;
             while (falsch == a.zahl) {
                 const int art = zufall(einzeln, 10);
@@ -572,10 +575,17 @@ class TestDauerlauf : public QObject
                          : art < 9 ? zufall(einzeln, 0, vomZehner(a.richtung) ? 2000 : 999999)
                                    : 0;
             }
-            const bool leer = falsch == 0 && chance(einzeln, 50);
-            const QString text = leer                    ? QString()
-                                 : vomZehner(a.richtung) ? ziffernVon(falsch, basis)
-                                                         : QString::number(falsch);
+            if (chance(einzeln, 5)) {
+                leeren(feld);
+                const bool vorher = form()->AufAnhieb;
+                const qsizetype boxen = beantworter->boxen.size();
+                abschicken(feld);
+                QCOMPARE(beantworter->boxen.size(), boxen);
+                QVERIFY(feld->isVisible());
+                QCOMPARE(form()->focusWidget(), feld);
+                QCOMPARE(form()->AufAnhieb, vorher);
+            }
+            const QString text = vomZehner(a.richtung) ? ziffernVon(falsch, basis) : QString::number(falsch);
             eintippen(feld, text);
             rueckmeldungAbwarten(nochmal);
             abschicken(feld);

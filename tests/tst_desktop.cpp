@@ -353,6 +353,86 @@ private slots:
         QVERIFY(schritte({"taste:Escape", "warte:-"}));
     }
 
+    // Pupils press Return twice out of habit. After "Nein" the second Return
+    // (or the second click of a double click on "Weiter") reaches the next
+    // task's empty answer field: it is no answer, and the task keeps its
+    // first-attempt credit. Once the series has ended, no key checks an
+    // answer again, whether it ended after praise or after "Weiter".
+    void weiterDoppelt_data()
+    {
+        QTest::addColumn<bool>("doppelklick");
+        QTest::addColumn<bool>("letzteFalsch"); // the last task also wrong, then "Nein" and "Weiter"
+        QTest::addColumn<QString>("prozent");
+        QTest::newRow("Return twice") << false << false << "75";
+        QTest::newRow("double click, series ends after Weiter") << true << true << "50";
+    }
+    void weiterDoppelt()
+    {
+        QFETCH(bool, doppelklick);
+        QFETCH(bool, letzteFalsch);
+        QFETCH(QString, prozent);
+        // 1 to 4 into the binary system: 1, 10, 11, 100.
+        QFile datei(arbeitsordner.filePath(QStringLiteral("vier.kwt")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n2z  1\r\n2z  2\r\n2z  3\r\n2z  4\r\n");
+        datei.close();
+        QVERIFY(schritte({"taste:alt", "taste:Down", "taste:Return", "warte:QFileDialog"}));
+        QJsonObject z;
+        QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"fileNameEdit"; }, &z));
+        QVERIFY(tippen(QStringLiteral("vier.kwt")));
+        QVERIFY2(warten([](const QJsonObject &s) { return !text(s, "popup").isEmpty(); }, &z), kurz(z).constData());
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+        auto aufgabe = [&](int nummer) {
+            return warten(
+                [nummer](const QJsonObject &s) {
+                    return feld(teil(s, "haupt"), "LAufgabeNr").startsWith(QStringLiteral("Aufgabe %1 ").arg(nummer))
+                           && text(s, "fokus") == u"EErgFuenfer" && modal(s).isEmpty();
+                },
+                &z);
+        };
+        auto falschUndNein = [&] {
+            QVERIFY(schritte({"tippen:0", "taste:Return", "warte:TForm4", "klick:Button2", "warte:-"}));
+            QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"BOk"; }, &z));
+        };
+        QVERIFY(aufgabe(1));
+        falschUndNein();
+        if (QTest::currentTestFailed())
+            return;
+        if (doppelklick) {
+            const QList<QByteArray> stelle = fragen("stelle BOk").split(' ');
+            QCOMPARE(stelle.size(), 2);
+            QVERIFY(x("xdotool", {"mousemove", stelle[0], stelle[1], "click", "--repeat", "2", "--delay", "80", "1"}));
+        } else {
+            QVERIFY(x("xdotool", {"key", "--delay", "60", "Return", "Return"}));
+        }
+        QVERIFY2(aufgabe(2), kurz(z).constData());
+        // Nothing judged the fresh task: no window comes.
+        QTest::qWait(700);
+        z = zustand();
+        QVERIFY2(modal(z).isEmpty(), kurz(z).constData());
+        QCOMPARE(feld(teil(z, "haupt"), "EErgFuenfer"), QString());
+        for (const char *antwort : {"10", "11", "100"}) {
+            if (letzteFalsch && qstrcmp(antwort, "100") == 0) {
+                falschUndNein();
+                if (QTest::currentTestFailed())
+                    return;
+                QVERIFY(taste(QStringLiteral("Return")));
+                break;
+            }
+            QVERIFY(schritte({QStringLiteral("tippen:") + QLatin1String(antwort), "taste:Return", "warte:TForm5",
+                              "taste:Return", "warte:-"}));
+        }
+        QVERIFY2(warten([&](const QJsonObject &s) { return feld(teil(s, "haupt"), "GaugeAufg") == prozent; }, &z),
+                 kurz(z).constData());
+        QCOMPARE(feld(teil(z, "haupt"), "Laufg2"), QStringLiteral("Bearbeitet: 4"));
+        // The series is over: Return and Space check nothing.
+        QVERIFY(x("xdotool", {"key", "--delay", "60", "Return", "space", "Return"}));
+        QTest::qWait(700);
+        z = zustand();
+        QVERIFY2(modal(z).isEmpty(), kurz(z).constData());
+        QCOMPARE(feld(teil(z, "haupt"), "GaugeAufg"), prozent);
+    }
+
     // clang-format off
     void modalMinimieren_data()
     {

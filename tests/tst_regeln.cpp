@@ -311,7 +311,7 @@ private slots:
         QTest::addColumn<QString>("zeile1");
         QTest::addColumn<QString>("zeile2");
         const int richtig = Antworturteil::Richtig, ziffer = Antworturteil::FalscheZiffer,
-                  falsch = Antworturteil::Falsch;
+                  falsch = Antworturteil::Falsch, keine = Antworturteil::KeineAntwort;
         const QString zweierZiffern = QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!");
         const QString fuenferZiffern =
             QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!");
@@ -320,13 +320,22 @@ private slots:
         QTest::newRow("1 right, grouped") << 1 << 5 << "1 0 1" << richtig << "" << "" << "";
         QTest::newRow("1 digit 2") << 1 << 5 << "2" << ziffer << zweierZiffern << "" << "";
         QTest::newRow("1 wrong") << 1 << 5 << "11" << falsch << "" << "Du hast die Dezimalzahl 3" << "eingegeben.";
-        QTest::newRow("1 empty") << 1 << 5 << "" << falsch << "" << "Du hast die Dezimalzahl 0" << "eingegeben.";
+        // An empty field is no answer in any direction (a Return pressed
+        // twice reaches the next task's field), even where 0 is right; nor
+        // are blanks only in binary or base five.
+        QTest::newRow("1 empty") << 1 << 5 << "" << keine << "" << "" << "";
+        QTest::newRow("1 empty, 0 asked") << 1 << 0 << "" << keine << "" << "" << "";
+        QTest::newRow("1 blanks only") << 1 << 0 << "   " << keine << "" << "" << "";
+        QTest::newRow("3 empty") << 3 << 7 << "" << keine << "" << "" << "";
+        QTest::newRow("3 blank") << 3 << 7 << " " << keine << "" << "" << "";
+        QTest::newRow("2 empty") << 2 << 5 << "" << keine << "" << "" << "";
+        QTest::newRow("2 empty, 0 asked") << 2 << 0 << "" << keine << "" << "" << "";
+        QTest::newRow("4 empty") << 4 << 7 << "" << keine << "" << "" << "";
         QTest::newRow("3 right") << 3 << 117 << "432" << richtig << "" << "" << "";
         QTest::newRow("3 digit 7") << 3 << 24 << "57" << ziffer << fuenferZiffern << "" << "";
         QTest::newRow("3 wrong") << 3 << 24 << "42" << falsch << "" << "Du hast die Dezimalzahl 22" << "eingegeben.";
         QTest::newRow("2 right") << 2 << 5 << "5" << richtig << "" << "" << "";
         QTest::newRow("2 right, blanks") << 2 << 123 << " 1 2 3 " << richtig << "" << "" << "";
-        QTest::newRow("2 empty is 0") << 2 << 0 << "" << richtig << "" << "" << "";
         QTest::newRow("2 wrong") << 2 << 5 << "6" << falsch << "" << zweierZeile << "110";
         QTest::newRow("4 right") << 4 << 117 << "117" << richtig << "" << "" << "";
         QTest::newRow("4 wrong") << 4 << 24 << "20" << falsch << "" << fuenferZeile << "40";

@@ -327,9 +327,12 @@ private slots:
             const int versuche = std::max(einfuegen, 1);
             QCOMPARE(f->text(), bleibt ? zeichen : QString());
             QCOMPARE(beantworter->boxen.size(), meldung.isEmpty() ? 0 : versuche);
+            // A paste's box also names what it left out.
+            const QString text =
+                einfuegen == 0 ? meldung : meldung + QStringLiteral("\n(„%1“ wurde nicht eingefügt.)").arg(zeichen);
             for (const GezeigteBox &box : std::as_const(beantworter->boxen)) {
                 QCOMPARE(box.titel, QStringLiteral("Fehler"));
-                QCOMPARE(box.text, meldung);
+                QCOMPARE(box.text, text);
             }
             QCOMPARE(Pieptoene() - pieps, piept ? versuche : 0);
         }

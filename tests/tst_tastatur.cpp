@@ -395,8 +395,14 @@ private slots:
         const QString fuenferZehner = "Vom Fünfer- ins Zehnersystem umwandlen";
         const QString lob = "Button1 Bild";
         const QString nein = "Nein, Du hast die Zahl 0 dargestellt!";
+        // However many characters a paste brings that a field refuses: one
+        // box, naming the first, and one beep; nothing kept, the field is as
+        // it was (a table field's "0").
+        const QString zeilenumbruch = "\n(Der Zeilenumbruch wurde nicht eingefügt.)";
         QTest::newRow("answer 10->2, line feed") << zehnerZweier << "13" << "EErgFuenfer"
                                                  << "1101\n" << "1101" << QStringList{} << 0 << lob;
+        QTest::newRow("answer 10->2, letters") << zehnerZweier << "13" << "EErgFuenfer"
+                                               << "1a1b0c1" << "1101" << QStringList{} << 0 << lob;
         QTest::newRow("answer 2->10, tab") << zweierZehner << "1101" << "EErgzehner"
                                            << "1\t3" << "13" << QStringList{} << 0 << lob;
         QTest::newRow("answer 10->5, CR LF, blank stays") << zehnerFuenfer << "13" << "EErgFuenfer"
@@ -404,20 +410,33 @@ private slots:
         QTest::newRow("answer 5->10, escape, DEL, form feed") << fuenferZehner << "23" << "EErgzehner"
                                                               << "\x1b" "1\x7f" "3\f" << "13" << QStringList{} << 0 << lob;
         QTest::newRow("entry binary, line feed") << zweierZehner << "" << "EZahlEingabe"
-                                                 << "1 101\n" << "1 101" << QStringList{zweier} << 1 << "13";
+                                                 << "1 101\n" << "1 101" << QStringList{zweier + zeilenumbruch} << 1
+                                                 << "13";
+        QTest::newRow("entry binary, letters and digits") << zweierZehner << "" << "EZahlEingabe"
+            << "1a2b3c4d5e" << "1" << QStringList{zweier + "\n(„a“ und 8 weitere Zeichen wurden nicht eingefügt.)"}
+            << 1 << "1";
+        // The field takes 11 characters: the paste is cut to them first.
+        QTest::newRow("entry binary, 100,000 x") << zweierZehner << "" << "EZahlEingabe"
+            << QString(100000, u'x') << "" << QStringList{zweier + "\n(„x“ und 10 weitere Zeichen wurden nicht eingefügt.)"}
+            << 1 << "0";
         QTest::newRow("entry base five, tab") << fuenferZehner << "" << "EZahlEingabe"
-                                              << "\t23" << "23" << QStringList{fuenfer} << 1 << "13";
+                                              << "\t23" << "23" << QStringList{fuenfer + "\n(Der Tabulator wurde nicht eingefügt.)"}
+                                              << 1 << "13";
         QTest::newRow("entry decimal, CR LF") << zehnerZweier << "" << "EZahlEingabe"
                                               << "1\r\n3" << "13" << QStringList{} << 0 << "13";
         QTest::newRow("euro field, line feed") << zehnerFuenfer << "13" << "E625"
-                                               << "\n" << "" << QStringList{fuenfer} << 0 << nein;
+                                               << "\n" << "0" << QStringList{fuenfer + zeilenumbruch} << 0 << nein;
+        QTest::newRow("euro field, digit 7") << zehnerFuenfer << "13" << "E625"
+                                             << "7" << "0" << QStringList{fuenfer + "\n(„7“ wurde nicht eingefügt.)"}
+                                             << 0 << nein;
         QTest::newRow("weights field, tab") << zehnerZweier << "13" << "E512"
-                                            << "\t" << "" << QStringList{} << 1 << nein;
+                                            << "\t" << "0" << QStringList{} << 1 << nein;
     }
     // clang-format on
     // A control character in pasted text is no editing key: each digit field
     // judges it as any other character that is no digit of its system (the
     // blank still passes where it did), and Return then judges the digits.
+    // A paste gives at most one box and one beep.
     void steuerzeichenEinfuegen()
     {
         QFETCH(QString, befehl);

@@ -532,7 +532,8 @@ private slots:
     }
 
     // A base-five digit field also filters what is pasted into it, every
-    // time: the same text pasted twice gives its message twice.
+    // time: the same text pasted twice gives its message twice, and a paste
+    // of several refused characters gives it once, naming the first.
     void eigeneZahlEinfuegen()
     {
         QStringList gesehen;
@@ -555,7 +556,15 @@ private slots:
         });
         kind<QAction>("MenFuenferInsZehner")->trigger();
         QCOMPARE(gesehen, (QStringList{QStringLiteral("1 4"), QStringLiteral("1"), QStringLiteral("11")}));
-        QCOMPARE(beantworter->boxen.size(), 4);
+        const QString fuenfer = QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!");
+        QStringList texte;
+        for (const GezeigteBox &box : std::as_const(beantworter->boxen))
+            texte << box.text;
+        beantworter->boxen.clear();
+        QCOMPARE(texte,
+                 (QStringList{fuenfer + QStringLiteral("\n(„x“ und ein weiteres Zeichen wurden nicht eingefügt.)"),
+                              fuenfer + QStringLiteral("\n(„7“ wurde nicht eingefügt.)"),
+                              fuenfer + QStringLiteral("\n(„7“ wurde nicht eingefügt.)")}));
     }
 
     // Minimised and restored, the number entry keeps the digits typed so far;

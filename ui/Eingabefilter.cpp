@@ -34,7 +34,9 @@ bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)
         return false;
     auto *taste = static_cast<QKeyEvent *>(ereignis);
     if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-        if (m_beiReturn)
+        // A field the pupil cannot see (a key may reach it once its panel
+        // is hidden) never acts.
+        if (m_beiReturn && m_feld->isVisible())
             Geschuetzt(m_beiReturn);
         return true;
     }
@@ -52,6 +54,28 @@ bool Eingabefilter::eventFilter(QObject *objekt, QEvent *ereignis)
     });
     return !alleOk; // a dropped character never reaches the field
 }
+
+namespace {
+
+// The line a paste's one box ends with: which characters were left out.
+QString Weggelassen(const QString &abgelehnt)
+{
+    const QChar z = abgelehnt.front();
+    const QString name = z == u'\t'                 ? QStringLiteral("Der Tabulator")
+                         : z == u'\n' || z == u'\r' ? QStringLiteral("Der Zeilenumbruch")
+                         : z == u' '                ? QStringLiteral("Das Leerzeichen")
+                         : z < u' ' || z == QChar(0x7f) || (z >= QChar(0x80) && z < QChar(0xa0))
+                             ? QStringLiteral("Ein unsichtbares Steuerzeichen")
+                         : z.isSurrogate() ? QStringLiteral("Ein Zeichen")
+                                           : QStringLiteral("„%1“").arg(z);
+    if (abgelehnt.size() == 1)
+        return QStringLiteral("(%1 wurde nicht eingefügt.)").arg(name);
+    if (abgelehnt.size() == 2)
+        return QStringLiteral("(%1 und ein weiteres Zeichen wurden nicht eingefügt.)").arg(name);
+    return QStringLiteral("(%1 und %2 weitere Zeichen wurden nicht eingefügt.)").arg(name).arg(abgelehnt.size() - 1);
+}
+
+} // namespace
 
 // Finds what was inserted (the text between the common start and end of the
 // old and the new text), keeps what the field's check lets stay, and puts
@@ -71,14 +95,30 @@ void Eingabefilter::textBearbeitet()
     const QString eingefuegt = neu.mid(vorn, neu.size() - vorn - hinten);
     if (eingefuegt.isEmpty())
         return;
+    // However many characters a paste brings that the field refuses, the
+    // pupil gets one box (and one beep), naming the first of them; the field
+    // shows what it keeps before the box comes.
     QString behalten;
+    QString abgelehnt;
+    Meldungssammler sammler;
     Geschuetzt([&] {
-        for (QChar c : eingefuegt)
+        for (QChar c : eingefuegt) {
             if (m_zeichenOk(c, vorn + behalten.size()))
                 behalten.append(c);
+            else
+                abgelehnt.append(c);
+        }
     });
-    if (behalten == eingefuegt)
-        return;
-    m_feld->setText(neu.left(vorn) + behalten + neu.right(hinten));
-    m_feld->setCursorPosition(int(vorn + behalten.size()));
+    if (!abgelehnt.isEmpty()) {
+        // Nothing of it kept: the field is as it was, also what the paste
+        // replaced.
+        if (behalten.isEmpty()) {
+            m_feld->setText(alt);
+            m_feld->setCursorPosition(int(vorn));
+        } else {
+            m_feld->setText(neu.left(vorn) + behalten + neu.right(hinten));
+            m_feld->setCursorPosition(int(vorn + behalten.size()));
+        }
+    }
+    sammler.Zeigen(abgelehnt.isEmpty() ? QString() : Weggelassen(abgelehnt));
 }

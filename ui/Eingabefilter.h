@@ -9,7 +9,9 @@
 // control character inside inserted text (a line break or tab from the
 // clipboard) is no key: the predicate judges it as any other character, so
 // a predicate takes its digits and, where the field keeps it, the blank. The
-// Return key runs the field's Return action and never reaches the field.
+// Return key runs the field's Return action, while the field is shown, and
+// never reaches the field. A paste gives at most one box, however many
+// characters it brings that the field refuses.
 
 #include <QObject>
 #include <QString>

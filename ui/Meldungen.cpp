@@ -33,21 +33,84 @@ QMessageBox::StandardButton zeige(QMessageBox::Icon symbol, const QString &titel
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+Meldungssammler *sammler = nullptr;
+
+enum Art
+{
+    Fehlerart,
+    Warnungsart,
+    Meldungsart,
+    Piepart
+};
+
 } // namespace
+
+// True when a gatherer took the box (or beep) instead of it being shown.
+bool Gesammelt(int art, const QString &text)
+{
+    if (!sammler)
+        return false;
+    if (art == Piepart)
+        sammler->m_piep = true;
+    else if (sammler->m_art < 0) {
+        sammler->m_art = art;
+        sammler->m_text = text;
+    }
+    return true;
+}
+
+Meldungssammler::Meldungssammler()
+{
+    Q_ASSERT(!sammler);
+    sammler = this;
+}
+
+Meldungssammler::~Meldungssammler()
+{
+    if (sammler == this)
+        sammler = nullptr;
+}
+
+void Meldungssammler::Zeigen(const QString &zusatz)
+{
+    if (sammler == this)
+        sammler = nullptr;
+    if (m_piep)
+        Piepton();
+    const QString text = zusatz.isEmpty() ? m_text : m_text + u'\n' + zusatz;
+    switch (m_art) {
+    case Fehlerart:
+        FehlerBox(text);
+        break;
+    case Warnungsart:
+        WarnungBox(text);
+        break;
+    case Meldungsart:
+        MeldungBox(text);
+        break;
+    default:
+        break;
+    }
+    m_art = -1;
+    m_piep = false;
+}
 
 void FehlerBox(const QString &text)
 {
-    zeige(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, QMessageBox::Ok);
+    if (!Gesammelt(Fehlerart, text))
+        zeige(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void WarnungBox(const QString &text)
 {
-    zeige(QMessageBox::Warning, QStringLiteral("Warnung"), text, QMessageBox::Ok, QMessageBox::Ok);
+    if (!Gesammelt(Warnungsart, text))
+        zeige(QMessageBox::Warning, QStringLiteral("Warnung"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MeldungBox(const QString &text)
 {
-    zeige(QMessageBox::NoIcon, QString::fromUtf16(AnwendungsTitel), text, QMessageBox::Ok, QMessageBox::Ok);
+    if (!Gesammelt(Meldungsart, text))
+        zeige(QMessageBox::NoIcon, QString::fromUtf16(AnwendungsTitel), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool FrageBox(const QString &titel, const QString &text)
@@ -75,6 +138,8 @@ int pieptoene = 0;
 
 void Piepton()
 {
+    if (Gesammelt(Piepart, {}))
+        return;
     ++pieptoene;
     QApplication::beep();
 }

@@ -30,6 +30,29 @@ void Piepton();
 // How many beeps sounded so far; a beep cannot be heard in a test.
 int Pieptoene();
 
+// While one exists, the boxes of the three kinds above and the beeps are
+// gathered instead of shown: a paste of many refused characters, each of
+// which a field's check answers with a box or a beep, ends in one box (the
+// first, with a line added) and one beep. One at a time.
+class Meldungssammler
+{
+public:
+    Meldungssammler();
+    ~Meldungssammler(); // shows nothing that was gathered
+    Meldungssammler(const Meldungssammler &) = delete;
+    Meldungssammler &operator=(const Meldungssammler &) = delete;
+
+    // Shows the first box gathered, `zusatz` on a line of its own after its
+    // text, and sounds one beep if there was any.
+    void Zeigen(const QString &zusatz);
+
+private:
+    friend bool Gesammelt(int art, const QString &text);
+    int m_art = -1; // none gathered yet
+    QString m_text;
+    bool m_piep = false;
+};
+
 // Shows an escaped failure in the generic error box. Called only from Geschuetzt.
 void FehlerMelden(std::exception_ptr fehler);
 

@@ -187,6 +187,9 @@ void TForm1::TabelleOeffnen(bool euro)
 void TForm1::BRichtigClick()
 {
     const bool zweier = IstZweierRichtung(Richtung);
+    // A table the pupil cannot see gives no verdict.
+    if (KeineAufgabeAktiv || !(zweier ? ui->PGewichteTab : ui->PEurotab)->isVisible())
+        return;
     const QList<QLineEdit *> felder = zweier ? GewichtFelder() : EuroFelder();
     QLabel *anzeige = zweier ? ui->PRichtigZweier : ui->PRichtig;
 

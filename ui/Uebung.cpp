@@ -169,11 +169,22 @@ void TForm1::AntwortPruefen()
 {
     const bool vomZehner = IstVomZehner(Richtung);
     QLineEdit *feld = vomZehner ? ui->EErgFuenfer : ui->EErgzehner;
+    // Only an answer on the screen is checked: after the series has ended a
+    // key may still reach the hidden field.
+    if (KeineAufgabeAktiv || !feld->isVisible())
+        return;
     const QString text = feld->text();
-    TextEinpassen(vomZehner ? ui->LErgebnisrechts : ui->LErgebnislinks, text, ZahlPixel);
     const Antworturteil urteil = AntwortBeurteilen(Richtung, Zahl, text, ZiffernOk);
+    if (urteil.art == Antworturteil::KeineAntwort) {
+        // "Ok..." clicked on an empty field: typing goes on in the field.
+        feld->setFocus();
+        return;
+    }
+    TextEinpassen(vomZehner ? ui->LErgebnisrechts : ui->LErgebnislinks, text, ZahlPixel);
     feld->hide();
     switch (urteil.art) {
+    case Antworturteil::KeineAntwort:
+        break;
     case Antworturteil::FalscheZiffer:
         FehlerBox(urteil.meldung);
         AntwortfeldZeigen();
@@ -229,6 +240,9 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
 
 void TForm1::BOkClick()
 {
+    // A hidden button never acts (a key can reach it once the series ended).
+    if (!ui->BOk->isVisible())
+        return;
     if (!WarteAufWeiter) {
         AntwortPruefen();
         return;
@@ -241,7 +255,8 @@ void TForm1::BOkClick()
 
 void TForm1::BAbbruchClick()
 {
-    SerieBeenden();
+    if (ui->BAbbruch->isVisible())
+        SerieBeenden();
 }
 
 bool TForm1::EErgKeyPress(QChar zeichen)
@@ -258,6 +273,10 @@ void TForm1::SerieBeenden()
     ui->PAufgabe->hide();
     if (Modus == ModusDatei || Modus > ModusEigeneZahl)
         Aufgabendatei.Schliessen();
+    // With nothing left to focus on the panel, Qt may leave the focus on a
+    // control just hidden, where Return and Space would still reach it.
+    if (QWidget *fokus = focusWidget(); fokus && !fokus->isVisible())
+        fokus->clearFocus();
 }
 
 void TForm1::MenZufallClick()
