@@ -57,7 +57,7 @@ void umsehen()
         static QElapsedTimer seitFenster;
         if (!seitFenster.isValid())
             seitFenster.start();
-        // They appear once the sound module has loaded them. Status of a
+        // They appear once the sound module starts loading them. Status of a
         // QSoundEffect: 0 none, 1 loading, 2 ready, 3 error.
         QList<QObject *> klaenge = haupt->findChildren<QObject *>();
         klaenge.removeIf([](const QObject *k) { return !k->inherits("QSoundEffect"); });

@@ -17,11 +17,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <sys/stat.h>
@@ -37,6 +40,54 @@ class TestDialoge : public QObject
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
+    }
+
+    // The header of a WAV file of `groesse` bytes (8 kHz, 16 bit, mono)
+    // whose last chunk is `chunk`, claiming `laenge` bytes or the rest.
+    static QByteArray wavKopf(qint64 groesse, const char *chunk = "data", quint32 laenge = 0)
+    {
+        QByteArray kopf;
+        auto zahl = [&](quint32 wert, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                kopf.append(char(wert >> (8 * i)));
+        };
+        kopf += "RIFF";
+        zahl(quint32(groesse - 8), 4);
+        kopf += "WAVEfmt ";
+        zahl(16, 4);
+        zahl(1, 2); // PCM
+        zahl(1, 2); // channels
+        zahl(8000, 4);
+        zahl(16000, 4); // bytes a second
+        zahl(2, 2);     // bytes a frame
+        zahl(16, 2);    // bits a sample
+        kopf += chunk;
+        zahl(laenge ? laenge : quint32(groesse - 44), 4);
+        return kopf;
+    }
+
+    // A well-formed WAV file whose samples are a hole in the file: it costs
+    // no disk.
+    static void grosseWav(const QString &pfad, qint64 groesse)
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(wavKopf(groesse)), 44);
+        QVERIFY(f.resize(groesse));
+    }
+
+    // A file the sound system starts reading and then never reports on: a
+    // chunk that claims a gigabyte in a file of one megabyte. Qt 6.4 leaks
+    // the reader of a file still loading when the program ends, which
+    // LeakSanitizer would report; so it is not used in that build.
+    static QByteArray stummeWav()
+    {
+        return wavKopf(1'000'000, "LIST", 1'000'000'000) + QByteArray(1'000'000 - 44, '\0');
+    }
+
+    static QByteArray kaputteWav()
+    {
+        return QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff');
     }
 
 private slots:
@@ -189,46 +240,116 @@ private slots:
     {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("garbage") << QByteArray("das ist kein Klang") << "keine WAV-Datei";
-        QTest::newRow("empty") << QByteArray() << "keine WAV-Datei";
-        QTest::newRow("RIFF header, broken body")
-            << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff') << "";
+        QTest::addColumn<bool>("sofort"); // refused before the sound system sees it
+        QTest::newRow("garbage") << QByteArray("das ist kein Klang") << "keine WAV-Datei" << true;
+        QTest::newRow("empty") << QByteArray() << "keine WAV-Datei" << true;
+        QTest::newRow("RIFF header, broken body") << kaputteWav() << "Das Klangsystem kann die Datei nicht abspielen." << false;
+#ifndef QUORVEL_SANITIZER
+        QTest::newRow("never reported on") << stummeWav() << "Die Datei ließ sich nicht rechtzeitig laden." << false;
+#endif
     }
     // clang-format on
 
     // Broken sound files are refused with a reason, and never leave the
-    // program waiting at start.
+    // program waiting: a file the sound system cannot take is given up
+    // within the wait, and its sound is gone.
     void klangOeffnen()
     {
         QFETCH(QByteArray, inhalt);
         QFETCH(QString, grund);
+        QFETCH(bool, sofort);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath("Falsch.WAV");
         schreibe(pfad, inhalt);
         QObject eltern;
         QObject *klang = nullptr;
+        QStringList spaeter;
         QElapsedTimer uhr;
         uhr.start();
-        const QString meldung = KlangOeffnen(klang, &eltern, QStringLiteral("Klang"), pfad, 500);
-        QVERIFY(!klang);
+        QString meldung = KlangOeffnen(
+            klang, &eltern, QStringLiteral("Klang"), pfad, [&](const QString &g) { spaeter << g; }, 500);
+        QCOMPARE(klang == nullptr, sofort);
+        if (!sofort) {
+            QVERIFY(meldung.isEmpty());
+            QTRY_COMPARE(spaeter.size(), 1);
+            meldung = spaeter.first();
+        }
         QVERIFY(eltern.children().isEmpty());
         QVERIFY(uhr.elapsed() < 2000);
-        QVERIFY2(meldung.contains(pfad), qPrintable(meldung));
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Klangdatei \"%1\" kann nicht geöffnet werden: ").arg(pfad)),
+                 qPrintable(meldung));
         QVERIFY2(meldung.contains(grund), qPrintable(meldung));
+        QTest::qWait(50);
+        QCOMPARE(spaeter.size(), sofort ? 0 : 1);
     }
 
-    void klangOeffnenGut()
+    // clang-format off
+    void klangGroesse_data()
     {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("50 MB") << qint64(50'000'000) << true;
+        QTest::newRow("one byte more") << qint64(50'000'001) << false;
+        QTest::newRow("1.2 GB") << qint64(1'200'000'000) << false;
+    }
+    // clang-format on
+
+    // A sound file beyond 50 MB is refused at the check, before anything
+    // reads it: the sound system would hold all of it in memory, and a file
+    // that size took seconds to load.
+    void klangGroesse()
+    {
+        QFETCH(qint64, groesse);
+        QFETCH(bool, angenommen);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("Falsch.WAV");
+        grosseWav(pfad, groesse);
+        QCOMPARE(QFileInfo(pfad).size(), groesse);
+        QCOMPARE(KlangPruefen(pfad), angenommen ? QString()
+                                                : QStringLiteral("Die Klangdatei \"%1\" kann nicht geöffnet werden: "
+                                                                 "Die Datei ist größer als 50 MB.")
+                                                      .arg(pfad));
+    }
+
+    // Loading starts and returns at once, without an event loop of its own
+    // that would run the program's timers and handlers inside it; the sound
+    // is ready later. Played before that, it stays silent, then and when it
+    // has loaded: a sound that comes late belongs to no answer.
+    void klangLaedtImHintergrund()
+    {
+        // A file of its own, which the sound system has not read before.
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("Richtig.WAV");
+        QVERIFY(QFile::copy(QDir(start).filePath("Richtig.WAV"), pfad));
+        bool zeitgeber = false;
+        QTimer::singleShot(0, [&] { zeitgeber = true; });
         QObject eltern;
         QObject *klang = nullptr;
-        QCOMPARE(KlangOeffnen(klang, &eltern, QStringLiteral("Klang"), QDir(start).filePath("Richtig.WAV")), QString());
+        QStringList fertig;
+        QCOMPARE(KlangOeffnen(klang, &eltern, QStringLiteral("Klang"), pfad, [&](const QString &g) { fertig << g; }),
+                 QString());
+        QVERIFY(!zeitgeber);
         auto *effekt = qobject_cast<QSoundEffect *>(klang);
         QVERIFY(effekt);
         QCOMPARE(effekt->parent(), &eltern);
         QCOMPARE(effekt->objectName(), QStringLiteral("Klang"));
+        QCOMPARE(effekt->status(), QSoundEffect::Loading);
+        QVERIFY(fertig.isEmpty());
+
+        QSignalSpy spielt(effekt, &QSoundEffect::playingChanged);
+        KlangSpielen(klang);
+        QTRY_COMPARE(fertig, QStringList{QString()});
+        QVERIFY(zeitgeber);
         QCOMPARE(effekt->status(), QSoundEffect::Ready);
-        KlangSpielen(klang); // no audio device here: must not block or fail loudly
+        QTest::qWait(50);
+        QCOMPARE(spielt.size(), 0);
+        QVERIFY(!effekt->isPlaying());
+
+        // Ready, it plays (with no audio device here it only says so).
+        KlangSpielen(klang);
+        QVERIFY(effekt->isPlaying());
         KlangSpielen(nullptr);
+        QCOMPARE(fertig.size(), 1);
     }
 
     // clang-format off
@@ -253,9 +374,13 @@ private slots:
         if (art == 2)
             QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
         QObject *klang = nullptr;
-        const QString meldung = KlangOeffnen(klang, nullptr, QStringLiteral("Klang"), pfad);
+        bool fertig = false;
+        const QString meldung =
+            KlangOeffnen(klang, nullptr, QStringLiteral("Klang"), pfad, [&](auto) { fertig = true; });
         QVERIFY2(meldung.contains(grund), qPrintable(meldung));
         QVERIFY(!klang);
+        QTest::qWait(20);
+        QVERIFY(!fertig);
     }
 
     // Without sound files the program starts with one box each and stays silent.
@@ -277,6 +402,30 @@ private slots:
         QVERIFY(!fenster.Form1->TonRichtig);
     }
 
+    // A sound file too big to load is refused at start with its box, like a
+    // missing one; the other sound loads as always.
+    void startMitZuGrosserKlangdatei()
+    {
+        QTemporaryDir tmp;
+        QDir::setCurrent(tmp.path());
+        grosseWav("Falsch.WAV", 1'200'000'000);
+        QVERIFY(QFile::copy(QDir(start).filePath("Richtig.WAV"), "Richtig.WAV"));
+        DialogBeantworter beantworter;
+        Fenster fenster;
+        QCOMPARE(beantworter.boxen.size(), 1);
+        QCOMPARE(beantworter.boxen[0].symbol, QMessageBox::Critical);
+        QCOMPARE(beantworter.boxen[0].text, QStringLiteral("Die Klangdatei \"Falsch.WAV\" kann nicht geöffnet werden: "
+                                                           "Die Datei ist größer als 50 MB."));
+        QVERIFY(!fenster.Form1->TonFalsch);
+        QVERIFY(fenster.Form1->TonRichtig);
+
+        fenster.Form1->show();
+        QTRY_VERIFY(fenster.Form1->findChild<QSoundEffect *>("MediaPlayerRichtig"));
+        QTRY_COMPARE(fenster.Form1->findChild<QSoundEffect *>("MediaPlayerRichtig")->status(), QSoundEffect::Ready);
+        QVERIFY(!fenster.Form1->findChild<QSoundEffect *>("MediaPlayerFalsch"));
+        QCOMPARE(beantworter.boxen.size(), 1);
+    }
+
     // The sounds are loaded once the window has been painted, not before it.
     void startMitKlaengen()
     {
@@ -291,7 +440,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(fenster.Form1.get()));
         QTRY_COMPARE(fenster.Form1->findChildren<QSoundEffect *>().size(), 2);
         for (const char *name : {"MediaPlayerFalsch", "MediaPlayerRichtig"})
-            QCOMPARE(fenster.Form1->findChild<QSoundEffect *>(name)->status(), QSoundEffect::Ready);
+            QTRY_COMPARE(fenster.Form1->findChild<QSoundEffect *>(name)->status(), QSoundEffect::Ready);
         QVERIFY(beantworter.boxen.isEmpty());
         QVERIFY(fenster.Form1->TonFalsch);
         QVERIFY(fenster.Form1->TonRichtig);
@@ -304,7 +453,7 @@ private slots:
     {
         QTemporaryDir tmp;
         QDir::setCurrent(tmp.path());
-        schreibe("Falsch.WAV", QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff'));
+        schreibe("Falsch.WAV", kaputteWav());
         QVERIFY(QFile::copy(QDir(start).filePath("Richtig.WAV"), "Richtig.WAV"));
         DialogBeantworter beantworter;
         Fenster fenster;
@@ -321,6 +470,34 @@ private slots:
         QVERIFY(!fenster.Form1->findChild<QSoundEffect *>("MediaPlayerFalsch"));
         QTest::qWait(50);
         QCOMPARE(beantworter.boxen.size(), 1);
+    }
+
+    // Failures found while loading keep the order of the start: the wrong
+    // answer's sound first, even when the right answer's fails sooner.
+    void klangfehlerBeimLadenInReihenfolge()
+    {
+#ifdef QUORVEL_SANITIZER
+        QSKIP("uses stummeWav()");
+#endif
+        QTemporaryDir tmp;
+        QDir::setCurrent(tmp.path());
+        schreibe("Falsch.WAV", stummeWav());
+        schreibe("Richtig.WAV", kaputteWav());
+        DialogBeantworter beantworter;
+        Fenster fenster;
+        QVERIFY(beantworter.boxen.isEmpty());
+
+        fenster.Form1->show();
+        QTRY_VERIFY(!fenster.Form1->TonRichtig);
+        QVERIFY(fenster.Form1->TonFalsch);
+        QVERIFY(beantworter.boxen.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(beantworter.boxen.size(), 2, 10000);
+        QCOMPARE(beantworter.boxen[0].text, QStringLiteral("Die Klangdatei \"Falsch.WAV\" kann nicht geöffnet werden: "
+                                                           "Die Datei ließ sich nicht rechtzeitig laden."));
+        QCOMPARE(beantworter.boxen[1].text, QStringLiteral("Die Klangdatei \"Richtig.WAV\" kann nicht geöffnet werden: "
+                                                           "Das Klangsystem kann die Datei nicht abspielen."));
+        QVERIFY(!fenster.Form1->TonFalsch);
+        QVERIFY(fenster.Form1->findChildren<QSoundEffect *>().isEmpty());
     }
 };
 

@@ -8,16 +8,20 @@
 
 namespace {
 
+// The sound system reads a whole file into memory before it can play it, and
+// must do so within the wait after the first paint (50 MB take a fraction of
+// a second from a local disk, 1.2 GB took seconds). 50 MB in decimal units,
+// as file managers show sizes to the teacher who puts the file there: ample
+// for a feedback sound of a second or two, which at CD quality takes about
+// 176 kB a second; 50 MB is nearly five minutes.
+constexpr qint64 hoechstgroesse = 50'000'000;
+
 // A WAV file starts with "RIFF", a length, and "WAVE".
 bool istWav(QFile &datei)
 {
     const QByteArray kopf = datei.read(12);
     return kopf.size() == 12 && kopf.startsWith("RIFF") && kopf.mid(8, 4) == "WAVE";
 }
-
-} // namespace
-
-namespace {
 
 QString klangFehler(const QString &datei, const QString &grund)
 {
@@ -37,6 +41,8 @@ QString KlangPruefen(const QString &datei)
     // A device or pipe is never a sound file, and opening one may wait forever.
     if (!info.isFile())
         return fehler(QStringLiteral("Das ist keine WAV-Datei."));
+    if (info.size() > hoechstgroesse)
+        return fehler(QStringLiteral("Die Datei ist größer als 50 MB."));
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
         return fehler(f.error() == QFileDevice::PermissionsError || !info.isReadable()
@@ -70,7 +76,8 @@ Klangsystem *KlangsystemLaden()
     return system;
 }
 
-QString KlangOeffnen(QObject *&klang, QObject *eltern, const QString &name, const QString &datei, int warteMs)
+QString KlangOeffnen(QObject *&klang, QObject *eltern, const QString &name, const QString &datei, KlangFertig fertig,
+                     int warteMs)
 {
     klang = nullptr;
     if (QString grund = KlangPruefen(datei); !grund.isEmpty())
@@ -78,13 +85,19 @@ QString KlangOeffnen(QObject *&klang, QObject *eltern, const QString &name, cons
     Klangsystem *system = KlangsystemLaden();
     if (!system)
         return {};
-    QString grund;
-    klang = system->Laden(eltern, name, QFileInfo(datei).absoluteFilePath(), warteMs, grund);
-    return grund.isEmpty() ? QString() : klangFehler(datei, grund);
+    klang = system->Laden(eltern, name, QFileInfo(datei).absoluteFilePath(), warteMs,
+                          [datei, fertig = std::move(fertig)](const QString &grund) {
+                              if (fertig)
+                                  fertig(grund.isEmpty() ? QString() : klangFehler(datei, grund));
+                          });
+    return {};
 }
 
 void KlangSpielen(QObject *klang)
 {
-    if (klang)
-        QMetaObject::invokeMethod(klang, "play");
+    if (!klang)
+        return;
+    // A sound exists only once the module has been loaded.
+    if (Klangsystem *system = KlangsystemLaden())
+        system->Spielen(klang);
 }

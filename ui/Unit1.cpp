@@ -17,10 +17,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -212,26 +214,58 @@ void TForm1::KlaengeOeffnen()
     KlaengeAusstehend = TonFalsch || TonRichtig;
 }
 
-// A file that looked like a WAV file but that the sound system cannot play is
-// reported now, in the same order.
+// Loading goes on in the background while the pupil works; a file that
+// looked like a WAV file but that the sound system cannot play is reported
+// when that is known, the wrong-answer sound first, as at start.
 void TForm1::KlaengeLaden()
 {
     KlaengeAusstehend = false;
-    if (TonFalsch) {
-        const QString falsch =
-            KlangOeffnen(MediaPlayerFalsch, this, QStringLiteral("MediaPlayerFalsch"), QStringLiteral("Falsch.WAV"));
-        if (!falsch.isEmpty()) {
-            TonFalsch = false;
-            AllgemeinerFehlerBox(falsch);
-        }
+    KlangLaden(TonFalsch, MediaPlayerFalsch, QStringLiteral("MediaPlayerFalsch"), QStringLiteral("Falsch.WAV"),
+               StandFalsch);
+    KlangLaden(TonRichtig, MediaPlayerRichtig, QStringLiteral("MediaPlayerRichtig"), QStringLiteral("Richtig.WAV"),
+               StandRichtig);
+    KlangfehlerMelden();
+}
+
+void TForm1::KlangLaden(bool &ton, QObject *&spieler, const QString &name, const QString &datei, Klangstand &stand)
+{
+    if (!ton)
+        return;
+    // The sound is this window's child, so its outcome never arrives after
+    // the window has gone.
+    const QString fehler =
+        KlangOeffnen(spieler, this, name, datei, [this, &ton, &spieler, &stand](const QString &grund) {
+            Geschuetzt([&] {
+                stand.laedt = false;
+                if (!grund.isEmpty()) {
+                    ton = false;
+                    spieler = nullptr; // deleted by the sound module
+                    stand.fehler = grund;
+                }
+                KlangfehlerMelden();
+            });
+        });
+    stand.laedt = spieler != nullptr;
+    if (!fehler.isEmpty()) {
+        ton = false;
+        stand.fehler = fehler;
     }
-    if (TonRichtig) {
-        const QString richtig =
-            KlangOeffnen(MediaPlayerRichtig, this, QStringLiteral("MediaPlayerRichtig"), QStringLiteral("Richtig.WAV"));
-        if (!richtig.isEmpty()) {
-            TonRichtig = false;
-            AllgemeinerFehlerBox(richtig);
-        }
+}
+
+// Reports the failures in the order of the sounds, whichever arrives first:
+// a later sound's failure waits while an earlier one still loads. One box at
+// a time; the one open now goes on to the next when it closes.
+void TForm1::KlangfehlerMelden()
+{
+    if (KlangfehlerZeigen)
+        return;
+    KlangfehlerZeigen = true;
+    const auto zu = qScopeGuard([this] { KlangfehlerZeigen = false; });
+    for (Klangstand *stand : {&StandFalsch, &StandRichtig}) {
+        if (stand->laedt)
+            return;
+        if (!stand->fehler.isEmpty())
+            AllgemeinerFehlerBox(std::exchange(stand->fehler, QString()));
     }
 }
 

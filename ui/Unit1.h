@@ -105,6 +105,13 @@ protected:
 private:
     void KlaengeOeffnen();
     void KlaengeLaden();
+    // Where a sound stands while it loads.
+    struct Klangstand {
+        bool laedt = false;
+        QString fehler; // its failure, not yet reported
+    };
+    void KlangLaden(bool &ton, QObject *&spieler, const QString &name, const QString &datei, Klangstand &stand);
+    void KlangfehlerMelden();
     void KlammerEinpassen();
     void StatistikZeigen();
     void AufgabeZeigen(const Anordnung &anordnung);
@@ -127,12 +134,15 @@ private:
     // The open-file dialog, made when it is first needed: it costs more to
     // create than the rest of the window.
     QFileDialog *Dialog = nullptr;
-    // The sounds, from the sound module once loaded (ui/Klang.h); none
-    // while they are not, or cannot be.
+    // The sounds, from the sound module (ui/Klang.h) once loading starts;
+    // none before, or when they cannot be loaded. One that still loads is
+    // not played.
     QObject *MediaPlayerFalsch = nullptr;
     QObject *MediaPlayerRichtig = nullptr;
     // The sounds are checked at start and loaded once the window is painted.
     bool KlaengeAusstehend = false;
+    Klangstand StandFalsch, StandRichtig;
+    bool KlangfehlerZeigen = false; // a box of KlangfehlerMelden is open
     Fenster *m_fenster = nullptr;
     TAboutBox *AboutBox() const;
     TForm2 *Form2() const;
