@@ -222,8 +222,12 @@ void Zeileneditor::RaenderSetzen()
     const int text = fontMetrics().horizontalAdvance(u'9') * Textspalten + 2 * int(document()->documentMargin());
     m_randbreite = std::max(300, innen.width() - ZahlenBreite() - text);
     setViewportMargins(ZahlenBreite(), 0, m_randbreite, 0);
-    m_zahlen->setGeometry(innen.left(), innen.top(), ZahlenBreite(), innen.height());
-    m_deutungen->setGeometry(innen.right() + 1 - m_randbreite, innen.top(), m_randbreite, innen.height());
+    // Right beside the text, whatever scroll bars take of the rest: a gap
+    // would break the mark of a faulty line, and a column reaching under a
+    // scroll bar would be cut.
+    const QRect sicht = viewport()->geometry();
+    m_zahlen->setGeometry(sicht.left() - ZahlenBreite(), sicht.top(), ZahlenBreite(), sicht.height());
+    m_deutungen->setGeometry(sicht.right() + 1, sicht.top(), m_randbreite, sicht.height());
 }
 
 bool Zeileneditor::eventFilter(QObject *objekt, QEvent *event)
