@@ -533,11 +533,6 @@ Befund BefundAus(const QList<Zeilenbefund> &zeilen)
     befund.zeilen = zeilen;
     if (zeilen.isEmpty())
         befund.probleme.append({1, FehlerInWorten(Lesefehler{{}, false, Fehlerart::KeineDaten}, {})});
-    // A text of many faulty lines is checked after every pause in typing.
-    qsizetype probleme = 0;
-    for (const Zeilenbefund &zeile : zeilen)
-        probleme += zeile.probleme.size();
-    befund.probleme.reserve(probleme + 2);
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const Zeilenbefund &zeile = zeilen.at(i);
         for (const QString &problem : zeile.probleme)

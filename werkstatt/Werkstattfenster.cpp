@@ -204,8 +204,7 @@ bool Werkstattfenster::DateiOeffnen(const QString &pfad)
     Beobachten();
     statusBar()->clearMessage();
     ui->EText->ZeilenSetzen(inhalt.zeilen);
-    inhalt.zeilen.clear(); // in the editor now; a long file's lines take memory
-    inhalt.zeilen.squeeze();
+    inhalt.zeilen = {}; // in the editor now; a long file's lines take memory
     const bool wieQuorvel = (inhalt.kodierung == Kodierung::Windows1252 || inhalt.kodierung == Kodierung::Ascii)
                             && (inhalt.zeilenende == Zeilenende::CrLf || inhalt.zeilenende == Zeilenende::Keines);
     // What the pupils' program refuses on disk is not saved yet.

@@ -186,6 +186,31 @@ void Zeileneditor::Markieren(int von, int bis)
     m_zahlen->update(0, bereich.y(), m_zahlen->width(), bereich.height());
 }
 
+void Zeileneditor::SichtbareZeilen(const QRect &bereich,
+                                   const std::function<void(int nummer, const QRectF &zeile)> &tun) const
+{
+    const QPointF versatz = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF zeile = blockBoundingGeometry(block).translated(versatz);
+        if (zeile.top() > bereich.bottom())
+            break;
+        if (block.isVisible() && zeile.bottom() >= bereich.top())
+            tun(block.blockNumber(), zeile);
+    }
+}
+
+std::optional<QColor> Zeileneditor::Markierung(int nummer) const
+{
+    if (nummer < 0 || nummer >= m_befunde.size())
+        return std::nullopt;
+    const Zeilenbefund &befund = m_befunde.at(nummer);
+    if (!befund.probleme.isEmpty())
+        return Problemgrund;
+    if (!befund.hinweise.isEmpty())
+        return Hinweisgrund;
+    return std::nullopt;
+}
+
 void Zeileneditor::paintEvent(QPaintEvent *event)
 {
     // Lines with a problem or a hint are marked behind their text. Only the
@@ -193,19 +218,10 @@ void Zeileneditor::paintEvent(QPaintEvent *event)
     // selections) would be gone through on every paint and every keystroke.
     {
         QPainter maler(viewport());
-        const QPointF versatz = contentOffset();
-        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-            const QRectF zeile = blockBoundingGeometry(block).translated(versatz);
-            if (zeile.top() > event->rect().bottom())
-                break;
-            const int nummer = block.blockNumber();
-            if (!block.isVisible() || nummer >= m_befunde.size())
-                continue;
-            const Zeilenbefund &befund = m_befunde.at(nummer);
-            if (!befund.probleme.isEmpty() || !befund.hinweise.isEmpty())
-                maler.fillRect(QRectF(0, zeile.top(), viewport()->width(), zeile.height()),
-                               befund.probleme.isEmpty() ? Hinweisgrund : Problemgrund);
-        }
+        SichtbareZeilen(event->rect(), [&](int nummer, const QRectF &zeile) {
+            if (const auto grund = Markierung(nummer))
+                maler.fillRect(QRectF(0, zeile.top(), viewport()->width(), zeile.height()), *grund);
+        });
     }
     QPlainTextEdit::paintEvent(event);
 }
@@ -267,21 +283,15 @@ void Zeileneditor::ZeilenzahlenMalen(QPaintEvent *event)
     QPainter maler(m_zahlen);
     maler.fillRect(event->rect(), palette().color(QPalette::Window));
     maler.setFont(font());
-    QTextBlock block = firstVisibleBlock();
-    qreal oben = blockBoundingGeometry(block).translated(contentOffset()).top();
     const int hoehe = fontMetrics().height();
-    while (block.isValid() && oben <= event->rect().bottom()) {
-        const int nummer = block.blockNumber();
-        if (block.isVisible() && oben + blockBoundingRect(block).height() >= event->rect().top()
-            && !LetzteLeereZeile(nummer)) {
-            const bool problem = nummer < m_befunde.size() && !m_befunde.at(nummer).probleme.isEmpty();
-            maler.setPen(problem ? Problemschrift : palette().color(QPalette::PlaceholderText));
-            maler.drawText(0, int(oben), m_zahlen->width() - 6, hoehe, Qt::AlignRight | Qt::AlignVCenter,
-                           QString::number(nummer + 1));
-        }
-        oben += blockBoundingRect(block).height();
-        block = block.next();
-    }
+    SichtbareZeilen(event->rect(), [&](int nummer, const QRectF &zeile) {
+        if (LetzteLeereZeile(nummer))
+            return;
+        const bool problem = nummer < m_befunde.size() && !m_befunde.at(nummer).probleme.isEmpty();
+        maler.setPen(problem ? Problemschrift : palette().color(QPalette::PlaceholderText));
+        maler.drawText(0, int(zeile.top()), m_zahlen->width() - 6, hoehe, Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(nummer + 1));
+    });
 }
 
 QString Zeileneditor::Deutung(int block, QColor *farbe) const
@@ -311,25 +321,16 @@ void Zeileneditor::DeutungenMalen(QPaintEvent *event)
     schrift.setPixelSize(13);
     maler.setFont(schrift);
     const QFontMetrics mass(schrift);
-    QTextBlock block = firstVisibleBlock();
-    qreal oben = blockBoundingGeometry(block).translated(contentOffset()).top();
-    const int hoehe = int(blockBoundingRect(block).height());
-    while (block.isValid() && oben <= event->rect().bottom()) {
+    SichtbareZeilen(event->rect(), [&](int nummer, const QRectF &zeile) {
         QColor farbe;
-        const int nummer = block.blockNumber();
         const QString text = Deutung(nummer, &farbe);
-        if (!text.isEmpty() && nummer < m_befunde.size()) {
-            const Zeilenbefund &befund = m_befunde.at(nummer);
-            const QRect zeile(1, int(oben), m_randbreite - 1, hoehe);
-            if (!befund.probleme.isEmpty())
-                maler.fillRect(zeile, Problemgrund);
-            else if (!befund.hinweise.isEmpty())
-                maler.fillRect(zeile, Hinweisgrund);
-            maler.setPen(farbe);
-            maler.drawText(zeile.adjusted(8, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                           mass.elidedText(text, Qt::ElideRight, m_randbreite - 14));
-        }
-        oben += blockBoundingRect(block).height();
-        block = block.next();
-    }
+        if (text.isEmpty())
+            return;
+        const QRect rechteck(1, int(zeile.top()), m_randbreite - 1, int(zeile.height()));
+        if (const auto grund = Markierung(nummer))
+            maler.fillRect(rechteck, *grund);
+        maler.setPen(farbe);
+        maler.drawText(rechteck.adjusted(8, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       mass.elidedText(text, Qt::ElideRight, m_randbreite - 14));
+    });
 }

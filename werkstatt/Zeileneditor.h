@@ -8,6 +8,9 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+#include <optional>
+
 class Zeileneditor : public QPlainTextEdit
 {
     Q_OBJECT
@@ -49,6 +52,11 @@ private:
     void Markieren(int von = -1, int bis = -1);
     int ZahlenBreite() const;
     void RaenderSetzen();
+    // Calls `tun` for every line in view that reaches into `bereich` (in
+    // the text area's coordinates, as the columns beside it share them).
+    void SichtbareZeilen(const QRect &bereich, const std::function<void(int nummer, const QRectF &zeile)> &tun) const;
+    // The background of a line with a problem or a hint; none otherwise.
+    std::optional<QColor> Markierung(int nummer) const;
     void ZeilenzahlenMalen(QPaintEvent *event);
     void DeutungenMalen(QPaintEvent *event);
     // The text beside a line and its colour; empty for comments and the header.
