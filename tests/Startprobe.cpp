@@ -2,7 +2,8 @@
 // It watches the start-up from inside, without changing the program: every
 // message box shown is written to standard output and answered with OK; once
 // the main window is up, what a pupil would meet is written out (caption,
-// icon, working folder, sounds, pictures) and the program is ended. At the
+// icon, working folder, sounds, pictures, and where "Aufgaben-Datei
+// einlesen..." opens with its side bar) and the program is ended. At the
 // main window's first paint it notes whether Qt Multimedia is mapped yet.
 // It links no more of Qt than the program does, and sees the sounds as
 // objects with properties.
@@ -11,10 +12,13 @@
 // 4 the main window did not come up within 20 seconds.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -27,6 +31,7 @@
 namespace {
 
 int meldungen = 0;
+bool dialogAbwarten = false;
 
 void zeile(const QString &text)
 {
@@ -80,7 +85,36 @@ void umsehen()
                           .arg(bild->pixmap().width())
                           .arg(bild->pixmap().height()));
         }
+        // The pupils' program: where "Aufgaben-Datei einlesen..." opens, and
+        // the side bar's places; its dialog is looked at on the next rounds.
+        if (auto *einlesen = haupt->findChild<QAction *>(QStringLiteral("MenDateiEinlesen"))) {
+            QTimer::singleShot(0, einlesen, &QAction::trigger);
+            dialogAbwarten = true;
+            return;
+        }
         QCoreApplication::exit(meldungen ? 3 : 0);
+        return;
+    }
+}
+
+// Reports the open-file dialog once it shows, closes it and ends the program.
+void dialogAnsehen()
+{
+    for (QWidget *fenster : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(fenster);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        zeile(QStringLiteral("Dateidialog: %1").arg(dialog->directory().absolutePath()));
+        if (auto *leiste = dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"))) {
+            const QAbstractItemModel *modell = leiste->model();
+            for (int i = 0; i < modell->rowCount(); ++i)
+                zeile(QStringLiteral("Seitenleiste: %1 | %2")
+                          .arg(modell->index(i, 0).data().toString(),
+                               modell->index(i, 0).data(Qt::ToolTipRole).toString()));
+        }
+        dialog->reject();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(meldungen ? 3 : 0); });
+        dialogAbwarten = false;
         return;
     }
 }
@@ -117,7 +151,10 @@ void beobachten()
                     zeile(QStringLiteral("Zeitüberschreitung"));
                     _exit(4);
                 }
-                umsehen();
+                if (dialogAbwarten)
+                    dialogAnsehen();
+                else
+                    umsehen();
             });
             takt->start(50);
         },

@@ -144,6 +144,9 @@ private slots:
     void aufgabendateiOeffnen();
     void startet();
     void ohneKlangmodul();
+    void startordner_data();
+    void startordner();
+    void ohneRunpath();
     void werkstattOeffnetDatei();
     void werkstattKommandozeile_data();
     void werkstattKommandozeile();
@@ -153,11 +156,13 @@ private slots:
 // platform, with the start probe loaded: the lines the probe reported and a
 // report for failure messages; true when it ended normally with status 0.
 namespace {
-bool MitProbeStarten(const QStringList &befehl, const QString &ordner, QStringList &zeilen, QString &bericht)
+bool MitProbeStarten(const QStringList &befehl, const QString &ordner, QStringList &zeilen, QString &bericht,
+                     const QProcessEnvironment &dazu = {})
 {
     QProcess programm;
     programm.setWorkingDirectory(ordner);
     auto umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(dazu);
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_STARTPROBE));
     // The program finds its own sound module, not the build's.
@@ -454,6 +459,98 @@ void TestInstallation::ohneKlangmodul()
     QVERIFY2(zeilen.filter(QStringLiteral("Klang:")).isEmpty(), qPrintable(bericht));
     QVERIFY2(zeilen.filter(QStringLiteral("Fenster: ")).size() == 1, qPrintable(bericht));
     QVERIFY2(bericht.contains(QStringLiteral("Klangmodul ") + kaputt.fileName()), qPrintable(bericht));
+}
+
+// Started from the menu entry (in the data folder) or from a terminal in the
+// pupil's home, the installed program finds its sounds in the data folder,
+// and "Aufgaben-Datei einlesen..." opens in the school's folder once that
+// holds a task file, else among the examples. Started in a class's own
+// folder, it takes the sounds and the task files there. The side bar names
+// the school's folder and the examples.
+// clang-format off
+void TestInstallation::startordner_data()
+{
+    QTest::addColumn<QString>("start");     // "daten", "home" or "klasse"
+    QTest::addColumn<QString>("schule");    // "fehlt", "leer" or "aufgaben"
+    QTest::addColumn<bool>("eigeneKlaenge"); // the working folder has sounds of its own
+    QTest::addColumn<QString>("dialog");    // where the dialog opens: "daten", "schule" or "start"
+
+    QTest::newRow("menu entry, school folder empty") << "daten" << "leer" << false << "daten";
+    QTest::newRow("menu entry, school's task files") << "daten" << "aufgaben" << false << "schule";
+    QTest::newRow("terminal in home, school folder empty") << "home" << "leer" << false << "daten";
+    QTest::newRow("terminal in home, school's task files") << "home" << "aufgaben" << false << "schule";
+    QTest::newRow("terminal in home, no school folder") << "home" << "fehlt" << false << "daten";
+    QTest::newRow("class folder with its own sounds") << "klasse" << "aufgaben" << true << "start";
+    QTest::newRow("class folder without sounds") << "klasse" << "aufgaben" << false << "start";
+}
+// clang-format on
+
+void TestInstallation::startordner()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, schule);
+    QFETCH(bool, eigeneKlaenge);
+    QFETCH(QString, dialog);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString home = tmp.filePath(QStringLiteral("home/schueler"));
+    const QString klasse = tmp.filePath(QStringLiteral("Klasse 5b"));
+    const QString schulordner = tmp.filePath(QStringLiteral("local/share/quorvel"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(klasse));
+    if (schule != u"fehlt")
+        QVERIFY(QDir().mkpath(schulordner));
+    if (schule == u"aufgaben")
+        QVERIFY(QFile::copy(daten + QStringLiteral("/Gemischt.kwt"), schulordner + QStringLiteral("/Klasse5.kwt")));
+    const QString ordner = start == u"daten" ? daten : start == u"home" ? home : klasse;
+    if (eigeneKlaenge)
+        for (const char *klang : {"Falsch.WAV", "Richtig.WAV"})
+            QVERIFY(QFile::copy(daten + u'/' + QLatin1String(klang), ordner + u'/' + QLatin1String(klang)));
+
+    const QStringList befehl = start == u"daten"
+                                   ? ExecArgumente(DesktopEintrag(Eintragspfad()).value(QStringLiteral("Exec")))
+                                   : QStringList{Installiert(QStringLiteral("bin/quorvel"))};
+    QProcessEnvironment umgebung;
+    umgebung.insert(QStringLiteral("HOME"), home);
+    umgebung.insert(QStringLiteral("QUORVEL_SCHULORDNER"), schulordner);
+    QStringList zeilen;
+    QString bericht;
+    QVERIFY2(MitProbeStarten(befehl, ordner, zeilen, bericht, umgebung), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Meldung:")).isEmpty(), qPrintable(bericht));
+    const QString klangordner = eigeneKlaenge ? ordner : daten;
+    for (const char *klang : {"MediaPlayerFalsch | %1/Falsch.WAV", "MediaPlayerRichtig | %1/Richtig.WAV"}) {
+        const QString zeile = QStringLiteral("Klang: %1 | bereit").arg(QString::fromLatin1(klang).arg(klangordner));
+        QVERIFY2(zeilen.contains(zeile), qPrintable(bericht));
+    }
+    const QString erwartet = dialog == u"daten" ? daten : dialog == u"schule" ? schulordner : ordner;
+    QVERIFY2(zeilen.contains(QStringLiteral("Dateidialog: ") + erwartet), qPrintable(bericht));
+    QStringList leiste = zeilen.filter(QRegularExpression(QStringLiteral("^Seitenleiste: ")));
+    QStringList erwarteteLeiste;
+    if (schule != u"fehlt")
+        erwarteteLeiste << QStringLiteral("Seitenleiste: Aufgaben der Schule | ") + schulordner;
+    erwarteteLeiste << QStringLiteral("Seitenleiste: Beispiele | ") + daten;
+    QVERIFY2(leiste.mid(0, erwarteteLeiste.size()) == erwarteteLeiste, qPrintable(bericht));
+}
+
+// No installed program or module carries a search path for libraries: Qt's
+// libraries are in the system's folders, and the sound module is loaded by
+// its full path.
+void TestInstallation::ohneRunpath()
+{
+    const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+    if (readelf.isEmpty())
+        QSKIP("readelf is not installed");
+    for (const QString &datei : {QStringLiteral("bin/quorvel"), QStringLiteral("bin/quorvel-werkstatt"),
+                                 QStringLiteral(QUORVEL_MODULORDNER "/quorvel_klang.so")}) {
+        QProcess abfrage;
+        abfrage.start(readelf, {QStringLiteral("--dynamic"), Installiert(datei)});
+        QVERIFY(abfrage.waitForFinished(30000));
+        QCOMPARE(abfrage.exitCode(), 0);
+        const QByteArray abschnitt = abfrage.readAllStandardOutput();
+        QVERIFY2(abschnitt.contains("(NEEDED)"), qPrintable(datei)); // the dynamic section was read
+        QVERIFY2(!abschnitt.contains("(RUNPATH)") && !abschnitt.contains("(RPATH)"),
+                 qPrintable(datei + u'\n' + QString::fromUtf8(abschnitt)));
+    }
 }
 
 // A double-click on a task file: the installed workshop, started as its

@@ -4,17 +4,17 @@
 #include "ui_Unit1.h"
 
 #include "Meldungen.h"
+#include "Orte.h"
 #include "practice/Aufgaben.h"
 #include "practice/Aufgabendatei.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 
 void TForm1::MenDateiEinlesenClick()
 {
     QFileDialog *dialog = DateiDialog();
-    dialog->setDirectory(QDir::currentPath());
+    dialog->setDirectory(Startordner());
     // Every opening starts with an empty name field.
     if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->clear();

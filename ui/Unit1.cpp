@@ -8,6 +8,7 @@
 #include "Eingabefilter.h"
 #include "Klang.h"
 #include "Meldungen.h"
+#include "Orte.h"
 #include "Programm.h"
 #include "Tastatur.h"
 
@@ -159,6 +160,7 @@ QFileDialog *TForm1::DateiDialog()
     Dialog = DeutscherDateidialog(this, QStringLiteral("Dialog"), QStringLiteral("Aufgaben-Datei einlesen"), false);
     Dialog->setNameFilter(QStringLiteral("Aufgabendatei (*.kwt)"));
     Dialog->setDefaultSuffix(QStringLiteral("kwt"));
+    AufgabenorteZeigen(Dialog);
     return Dialog;
 }
 
@@ -193,20 +195,23 @@ void TForm1::FormCreate()
     KlaengeOeffnen();
 }
 
-// The sounds lie in the working directory. A sound that cannot be opened is
-// reported once and stays silent; the other one is opened all the same.
-// What can be seen of the files without the sound system is checked here, at
-// start; loading them into the sound system waits until the window has been
-// painted, so that the pupil does not wait for it.
+// The sounds lie in the working directory, or else in the data folder
+// installed with the program. A sound that cannot be opened is reported once
+// and stays silent; the other one is opened all the same. What can be seen
+// of the files without the sound system is checked here, at start; loading
+// them into the sound system waits until the window has been painted, so
+// that the pupil does not wait for it.
 void TForm1::KlaengeOeffnen()
 {
     TonFalsch = TonRichtig = true;
-    const QString falsch = KlangPruefen(QStringLiteral("Falsch.WAV"));
+    StandFalsch.datei = Klangpfad(QStringLiteral("Falsch.WAV"));
+    StandRichtig.datei = Klangpfad(QStringLiteral("Richtig.WAV"));
+    const QString falsch = KlangPruefen(StandFalsch.datei);
     if (!falsch.isEmpty()) {
         TonFalsch = false;
         AllgemeinerFehlerBox(falsch);
     }
-    const QString richtig = KlangPruefen(QStringLiteral("Richtig.WAV"));
+    const QString richtig = KlangPruefen(StandRichtig.datei);
     if (!richtig.isEmpty()) {
         TonRichtig = false;
         AllgemeinerFehlerBox(richtig);
@@ -220,21 +225,19 @@ void TForm1::KlaengeOeffnen()
 void TForm1::KlaengeLaden()
 {
     KlaengeAusstehend = false;
-    KlangLaden(TonFalsch, MediaPlayerFalsch, QStringLiteral("MediaPlayerFalsch"), QStringLiteral("Falsch.WAV"),
-               StandFalsch);
-    KlangLaden(TonRichtig, MediaPlayerRichtig, QStringLiteral("MediaPlayerRichtig"), QStringLiteral("Richtig.WAV"),
-               StandRichtig);
+    KlangLaden(TonFalsch, MediaPlayerFalsch, QStringLiteral("MediaPlayerFalsch"), StandFalsch);
+    KlangLaden(TonRichtig, MediaPlayerRichtig, QStringLiteral("MediaPlayerRichtig"), StandRichtig);
     KlangfehlerMelden();
 }
 
-void TForm1::KlangLaden(bool &ton, QObject *&spieler, const QString &name, const QString &datei, Klangstand &stand)
+void TForm1::KlangLaden(bool &ton, QObject *&spieler, const QString &name, Klangstand &stand)
 {
     if (!ton)
         return;
     // The sound is this window's child, so its outcome never arrives after
     // the window has gone.
     const QString fehler =
-        KlangOeffnen(spieler, this, name, datei, [this, &ton, &spieler, &stand](const QString &grund) {
+        KlangOeffnen(spieler, this, name, stand.datei, [this, &ton, &spieler, &stand](const QString &grund) {
             Geschuetzt([&] {
                 stand.laedt = false;
                 if (!grund.isEmpty()) {

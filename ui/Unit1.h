@@ -107,10 +107,11 @@ private:
     void KlaengeLaden();
     // Where a sound stands while it loads.
     struct Klangstand {
+        QString datei; // the file, as found at start
         bool laedt = false;
         QString fehler; // its failure, not yet reported
     };
-    void KlangLaden(bool &ton, QObject *&spieler, const QString &name, const QString &datei, Klangstand &stand);
+    void KlangLaden(bool &ton, QObject *&spieler, const QString &name, Klangstand &stand);
     void KlangfehlerMelden();
     void KlammerEinpassen();
     void StatistikZeigen();

@@ -5,6 +5,7 @@
 #include "ui_Werkstattfenster.h"
 
 #include "ui/Deutsch.h"
+#include "ui/Orte.h"
 #include "werkstatt/Pruefung.h"
 #include "werkstatt/Sichern.h"
 #include "werkstatt/Wiederherstellung.h"
@@ -468,6 +469,7 @@ QFileDialog *Werkstattfenster::Dateidialog(bool speichern)
         // The window asks itself, naming the file, and only for another file.
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
     }
+    AufgabenorteZeigen(dialog);
     return dialog;
 }
 
