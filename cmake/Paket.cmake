@@ -46,6 +46,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
 
+# The maintainer scripts make the folder for the school's task files below
+# /usr/local at the first install and take it away with the package while
+# it is empty.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/../packaging/postinst
+  ${CMAKE_CURRENT_LIST_DIR}/../packaging/postrm)
 # Files in the package are stripped and owned by root; the control files get
 # the permissions Debian's tools expect.
 set(CPACK_STRIP_FILES ON)
