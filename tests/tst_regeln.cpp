@@ -1,12 +1,14 @@
 // The rules of the practice without any window: ranges of random tasks,
 // headings, the layout of each direction, the verdict on an answer and its
-// explanation, the place-value tables, the end of a series and the
-// statistics. Every expected value is written out here, as the program's
+// explanation, the place-value tables, the end of a series, the statistics,
+// and a whole series step by step. Every expected value is written out here, as the program's
 // description gives it; none is asked of the code under test.
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Serie.h"
 #include "practice/Urteile.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
 #include <cmath>
@@ -25,6 +27,40 @@ uint32_t vorgaenger(uint32_t ziel)
     for (int i = 0; i < 5; ++i)
         inverse *= 2u - Faktor * inverse;
     return (ziel - 1u) * inverse;
+}
+
+// The digits of a number in base 2 or 5, most significant first, worked out
+// here by repeated division.
+QString ziffernIn(int32_t zahl, int basis)
+{
+    QString ziffern;
+    do {
+        ziffern.prepend(QChar(u'0' + zahl % basis));
+        zahl /= basis;
+    } while (zahl > 0);
+    return ziffern;
+}
+
+// The answer a pupil types for the task on screen, and a readable wrong one.
+QString rechteAntwort(const Serie &serie)
+{
+    switch (serie.Richtung) {
+    case ZehnerInsZweier:
+        return ziffernIn(serie.Zahl, 2);
+    case ZehnerInsFuenfer:
+        return ziffernIn(serie.Zahl, 5);
+    default:
+        return QString::number(serie.Zahl);
+    }
+}
+QString falscheAntwort(const Serie &serie)
+{
+    return IstVomZehner(serie.Richtung) ? u'1' + rechteAntwort(serie) : QString::number(serie.Zahl + 1);
+}
+
+QString zaehler(const std::array<uint32_t, 4> &werte)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(werte[0]).arg(werte[1]).arg(werte[2]).arg(werte[3]);
 }
 
 } // namespace
@@ -425,6 +461,137 @@ private slots:
         const Tabellenurteil u = TabelleBeurteilen(uint8_t(richtung), zahl, ziffern);
         QTEST(u.richtig, "richtig");
         QTEST(u.text, "text");
+    }
+
+    // A series as the window drives it, one step at a time. The steps:
+    // "zufall S G" (systems 2, 5 or 0 for both, level 0 to 2), "eigene Z R"
+    // (own number Z in direction R), "datei" (the row's file), "holen" (the
+    // next task), "richtig", "falsch", "ziffer" (a digit above the base),
+    // "tabelle" (a table of zeros), "loesung" (the solution is shown),
+    // "weiter" and "ende". The trace notes per "holen" N (a task read or
+    // drawn), V (the own number) or E (the end; F with a reason), per
+    // "richtig" A (at the first attempt) or a, per "weiter" W (it waited) or
+    // w, and per "offen" O or o (the task file is open; the reader closes it
+    // where the series ends).
+    void serie_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("spur");
+        QTest::addColumn<QString>("bearbeitet");
+        QTest::addColumn<QString>("anhieb");
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("keineAufgabeAktiv");
+
+        const QByteArray kopf = "* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n";
+        QTest::newRow("right the first time") << "zufall 2 1; holen; richtig" << QByteArray() << "NA"
+                                              << "0 0 1 0"
+                                              << "0 0 1 0" << int(ModusNormal) << false;
+        QTest::newRow("wrong, then right") << "zufall 5 0; holen; falsch; richtig" << QByteArray() << "Na"
+                                           << "0 1 0 0"
+                                           << "0 0 0 0" << int(ModusLeicht) << false;
+        QTest::newRow("wrong, the solution, Weiter")
+            << "zufall 0 2; holen; falsch; loesung; weiter; weiter; holen" << QByteArray() << "NWwN"
+            << "0 0 0 2"
+            << "0 0 0 0" << int(ModusSchwer) << false;
+        QTest::newRow("a wrong table verdict, then right")
+            << "zufall 2 0; holen; tabelle; richtig" << QByteArray() << "Na"
+            << "0 1 0 0"
+            << "0 0 0 0" << int(ModusLeicht) << false;
+        QTest::newRow("a digit above the base, then right")
+            << "datei; holen; ziffer; richtig; holen; richtig" << kopf + "2z  13\r\n5z  312\r\n"
+            << "NaNA"
+            << "2 0 0 0"
+            << "1 0 0 0" << int(ModusDatei) << false;
+        QTest::newRow("an own number is not counted")
+            << "eigene 13 1; holen; richtig; holen; ende" << QByteArray() << "VAE"
+            << "0 0 0 0"
+            << "0 0 0 0" << int(ModusEigeneZahl) << true;
+        QTest::newRow("five tasks, then the end")
+            << "zufall 5 2; holen; richtig; holen; richtig; holen; falsch; richtig; holen; richtig; holen; "
+               "tabelle; falsch; loesung; weiter; holen; ende"
+            << QByteArray() << "NANANaNANWE"
+            << "0 0 0 5"
+            << "0 0 0 3" << int(ModusSchwer) << true;
+        QTest::newRow("a file series to its end")
+            << "datei; offen; holen; richtig; holen; falsch; richtig; holen; offen; ende; offen"
+            << kopf + "2z  13\r\n* Kommentar\r\n5x  432\r\n"
+            << "ONANaEoo"
+            << "2 0 0 0"
+            << "1 0 0 0" << int(ModusEnde) << true;
+        QTest::newRow("a faulty line 2") << "datei; holen; richtig; holen; offen; ende; offen"
+                                         << kopf + "2z  13\r\n7z  13\r\n"
+                                         << "NAFoo"
+                                         << "1 0 0 0"
+                                         << "1 0 0 0" << int(ModusEnde) << true;
+        QTest::newRow("counts add up across series")
+            << "zufall 2 0; holen; richtig; holen; ende; zufall 5 0; holen; falsch; richtig" << QByteArray() << "NANNa"
+            << "0 3 0 0"
+            << "0 1 0 0" << int(ModusLeicht) << false;
+    }
+
+    void serie()
+    {
+        QFETCH(QString, schritte);
+        QFETCH(QByteArray, datei);
+
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        Serie serie;
+        // Every draw starts from the same seed: the same task each time.
+        serie.Zufall.Startwerte = [] { return 20261217u; };
+        QString spur;
+        for (const QString &schritt : schritte.split(u';')) {
+            const QStringList teile = schritt.split(u' ', Qt::SkipEmptyParts);
+            const QString was = teile.value(0);
+            if (was == u"zufall") {
+                serie.ZufallsSerieSetzen(uint8_t(teile[1].toInt()), teile[2].toInt());
+            } else if (was == u"eigene") {
+                serie.EigeneZahlSetzen(teile[1].toInt(), uint8_t(teile[2].toInt()));
+            } else if (was == u"datei") {
+                QFile f(ordner.filePath(QStringLiteral("Klasse5.kwt")));
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(datei) == datei.size());
+                f.close();
+                QVERIFY(!serie.DateiSerieOeffnen(f.fileName()));
+            } else if (was == u"holen") {
+                const Serie::Aufgabenwechsel w = serie.AufgabeHolen();
+                spur += w.art == Serie::Aufgabenwechsel::Neu          ? u'N'
+                        : w.art == Serie::Aufgabenwechsel::Vorgegeben ? u'V'
+                        : w.fehler                                    ? u'F'
+                                                                      : u'E';
+                QCOMPARE(w.anordnung.has_value(), w.art != Serie::Aufgabenwechsel::Ende);
+                if (w.art != Serie::Aufgabenwechsel::Ende)
+                    QVERIFY(serie.AufAnhieb);
+            } else if (was == u"richtig") {
+                QCOMPARE(serie.Antworten(rechteAntwort(serie)).art, Antworturteil::Richtig);
+                spur += serie.RichtigGeloest() ? u'A' : u'a';
+                QVERIFY(!serie.AufAnhieb);
+            } else if (was == u"falsch") {
+                QCOMPARE(serie.Antworten(falscheAntwort(serie)).art, Antworturteil::Falsch);
+                serie.FalschBeantwortet();
+            } else if (was == u"ziffer") {
+                QVERIFY(IstVomZehner(serie.Richtung));
+                QCOMPARE(serie.Antworten(QStringLiteral("7")).art, Antworturteil::FalscheZiffer);
+            } else if (was == u"tabelle") {
+                const int stellen = IstZweierRichtung(serie.Richtung) ? 10 : 5;
+                QVERIFY(!serie.TabellePruefen(QStringList(stellen, QStringLiteral("0"))).richtig);
+            } else if (was == u"loesung") {
+                serie.AufWeiterWarten();
+            } else if (was == u"weiter") {
+                spur += serie.WartenBeenden() ? u'W' : u'w';
+            } else if (was == u"offen") {
+                spur += serie.Aufgabendatei.IstOffen() ? u'O' : u'o';
+            } else if (was == u"ende") {
+                serie.Beenden();
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + schritt));
+            }
+        }
+        QTEST(spur, "spur");
+        QTEST(zaehler(serie.Bearbeitet), "bearbeitet");
+        QTEST(zaehler(serie.AufAnhiebRichtig), "anhieb");
+        QTEST(int(serie.Modus), "modus");
+        QTEST(serie.KeineAufgabeAktiv, "keineAufgabeAktiv");
     }
 
     // A blank in a field cannot be read: no verdict.

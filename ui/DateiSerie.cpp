@@ -28,12 +28,10 @@ void TForm1::MenDateiEinlesenClick()
 
 void TForm1::DateiSerieStarten(const QString &pfad)
 {
-    if (const auto fehler = Aufgabendatei.Oeffnen(pfad)) {
+    if (const auto fehler = DateiSerieOeffnen(pfad)) {
         Melden(*fehler);
         return;
     }
-    Modus = ModusDatei;
-    AufgabenZaehler = 0;
     NaechsteAufgabe();
 }
 
@@ -43,19 +41,4 @@ void TForm1::Melden(const Lesefehler &fehler)
         AllgemeinerFehlerBox(fehler.text);
     else
         FehlerBox(fehler.text);
-}
-
-uint8_t TForm1::DateiAufgabeLesen()
-{
-    ZiffernOk = true;
-    const auto ergebnis = Aufgabendatei.Naechste();
-    if (const auto *aufgabe = std::get_if<DateiAufgabe>(&ergebnis)) {
-        Zahl = aufgabe->Zahl;
-        Richtung = aufgabe->Richtung;
-        return 0;
-    }
-    if (const auto *fehler = std::get_if<Lesefehler>(&ergebnis))
-        Melden(*fehler);
-    ui->PAufgabe->hide();
-    return ModusEnde;
 }

@@ -199,10 +199,8 @@ void TForm1::BRichtigClick()
             feld->setText(QStringLiteral("0"));
         ziffern << feld->text();
     }
-    const Tabellenurteil urteil = TabelleBeurteilen(Richtung, Zahl, ziffern);
+    const Tabellenurteil urteil = TabellePruefen(ziffern);
     TextEinpassen(anzeige, urteil.text, urteil.richtig ? JaPixel : NeinPixel);
-    if (!urteil.richtig)
-        AufAnhieb = false;
     // The verdict appears away from the focus: screen readers are told.
     QAccessibleEvent ansage(anzeige, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ansage);

@@ -54,46 +54,35 @@ void TForm1::MenusWaehrendSerie(bool serieLaeuft)
 
 void TForm1::StatistikZeigen()
 {
-    if (Modus >= ModusEigeneZahl || Bearbeitet[Modus] == 0)
+    const std::optional<Statistik> stand = StatistikStand();
+    if (!stand)
         return;
     QProgressBar *const gauge[] = {ui->GaugeAufg, ui->GaugeLeicht, ui->GaugeNormal, ui->GaugeSchwer};
     QLabel *const anzahl[] = {ui->Laufg2, ui->Lleicht2, ui->Lnormal2, ui->Lschwer2};
-    gauge[Modus]->setValue(Prozent(AufAnhiebRichtig[Modus], Bearbeitet[Modus]));
-    gauge[Modus]->show();
-    anzahl[Modus]->setText(QStringLiteral("Bearbeitet: %1").arg(Bearbeitet[Modus]));
+    gauge[stand->kategorie]->setValue(stand->prozent);
+    gauge[stand->kategorie]->show();
+    anzahl[stand->kategorie]->setText(QStringLiteral("Bearbeitet: %1").arg(stand->bearbeitet));
 }
 
 void TForm1::NaechsteAufgabe()
 {
-    WarteAufWeiter = false;
-    KeineAufgabeAktiv = false;
     ui->BOk->setText(QStringLiteral("Ok..."));
-
     StatistikZeigen();
 
-    switch (NaechsterSchritt(Modus, AufgabenZaehler)) {
-    case Schritt::Ende:
+    const Aufgabenwechsel wechsel = AufgabeHolen();
+    if (wechsel.art == Aufgabenwechsel::Ende) {
+        if (wechsel.fehler) {
+            Melden(*wechsel.fehler);
+            ui->PAufgabe->hide();
+        }
         SerieBeenden();
         return;
-    case Schritt::Dateiaufgabe:
-        Modus = DateiAufgabeLesen();
-        if (Modus == ModusEnde) {
-            SerieBeenden();
-            return;
-        }
-        ui->EErgFuenfer->clear();
-        ui->EErgzehner->clear();
-        break;
-    case Schritt::Zufallsaufgabe:
-        Zufall.Randomize();
-        ZufallsAufgabe(Zufall, Modus, Zahlsystem, Richtung, Zahl);
-        ui->EErgFuenfer->clear();
-        ui->EErgzehner->clear();
-        break;
-    case Schritt::Vorgegeben:
-        break;
     }
-    const std::optional<Anordnung> anordnung = AufgabeAnordnen(Richtung, Zahl);
+    if (wechsel.art == Aufgabenwechsel::Neu) {
+        ui->EErgFuenfer->clear();
+        ui->EErgzehner->clear();
+    }
+    const std::optional<Anordnung> &anordnung = wechsel.anordnung;
     if (!anordnung)
         MeldungBox(QStringLiteral("Fataler Fehler bei der Modusauswahl!"));
 
@@ -112,13 +101,7 @@ void TForm1::NaechsteAufgabe()
     ui->PGewichteTab->hide();
     ui->LErgebnisrechts->clear();
     ui->LErgebnislinks->clear();
-
-    ++AufgabenZaehler;
-    if (Modus < ModusEigeneZahl)
-        ++Bearbeitet[Modus];
-
     ui->LAufgabeNr->setText(Ueberschrift(Modus, AufgabenZaehler));
-    AufAnhieb = true;
     ui->PAufgabe->show();
     if (anordnung)
         AufgabeZeigen(*anordnung);
@@ -174,7 +157,7 @@ void TForm1::AntwortPruefen()
     if (KeineAufgabeAktiv || !feld->isVisible())
         return;
     const QString text = feld->text();
-    const Antworturteil urteil = AntwortBeurteilen(Richtung, Zahl, text, ZiffernOk);
+    const Antworturteil urteil = Antworten(text);
     if (urteil.art == Antworturteil::KeineAntwort) {
         // "Ok..." clicked on an empty field: typing goes on in the field.
         feld->setFocus();
@@ -188,7 +171,6 @@ void TForm1::AntwortPruefen()
     case Antworturteil::FalscheZiffer:
         FehlerBox(urteil.meldung);
         AntwortfeldZeigen();
-        AufAnhieb = false;
         break;
     case Antworturteil::Richtig:
         RichtigeAntwort();
@@ -212,15 +194,13 @@ void TForm1::RichtigeAntwort()
         KlangSpielen(MediaPlayerRichtig);
     Form5()->BildZeigen(AufAnhieb);
     Form5()->exec();
-    if (AufAnhieb && Modus < ModusEigeneZahl)
-        ++AufAnhiebRichtig[Modus];
-    AufAnhieb = false;
+    RichtigGeloest();
     NaechsteAufgabe();
 }
 
 void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
 {
-    AufAnhieb = false;
+    FalschBeantwortet();
     if (TonFalsch)
         KlangSpielen(MediaPlayerFalsch);
     Form4()->Label2()->setText(zeile1);
@@ -235,7 +215,7 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
     ui->BOk->setText(QStringLiteral("Weiter"));
     // The answer field is hidden; Return or Space goes on from here.
     ui->BOk->setFocus();
-    WarteAufWeiter = true;
+    AufWeiterWarten();
 }
 
 void TForm1::BOkClick()
@@ -243,12 +223,11 @@ void TForm1::BOkClick()
     // A hidden button never acts (a key can reach it once the series ended).
     if (!ui->BOk->isVisible())
         return;
-    if (!WarteAufWeiter) {
+    if (!WartenBeenden()) {
         AntwortPruefen();
         return;
     }
     ui->BOk->setText(QStringLiteral("Ok..."));
-    WarteAufWeiter = false;
     ui->PAufgabe->hide();
     NaechsteAufgabe();
 }
@@ -267,12 +246,10 @@ bool TForm1::EErgKeyPress(QChar zeichen)
 void TForm1::SerieBeenden()
 {
     MenusWaehrendSerie(false);
-    KeineAufgabeAktiv = true;
+    Beenden();
     ui->PEurotab->hide();
     ui->PGewichteTab->hide();
     ui->PAufgabe->hide();
-    if (Modus == ModusDatei || Modus > ModusEigeneZahl)
-        Aufgabendatei.Schliessen();
     // With nothing left to focus on the panel, Qt may leave the focus on a
     // control just hidden, where Return and Space would still reach it.
     if (QWidget *fokus = focusWidget(); fokus && !fokus->isVisible())
@@ -285,9 +262,7 @@ void TForm1::MenZufallClick()
     if (Form3()->Bestaetigt != 1)
         return;
     static constexpr uint8_t systeme[] = {2, 5, 0};
-    Zahlsystem = systeme[Form3()->Auswahl()];
-    Modus = static_cast<uint8_t>(ModusLeicht + Form3()->Schwierigkeitsgrad());
-    AufgabenZaehler = 0;
+    ZufallsSerieSetzen(systeme[Form3()->Auswahl()], Form3()->Schwierigkeitsgrad());
     NaechsteAufgabe();
 }
 
@@ -308,10 +283,7 @@ void TForm1::EinzelneZahl(const QString &titel, const QString &zeile2, const QCo
         else
             zahl = ZehnerLesen(text);
     }
-    Zahl = zahl;
-    Richtung = richtung;
-    Modus = ModusEigeneZahl;
-    AufgabenZaehler = 0;
+    EigeneZahlSetzen(zahl, richtung);
     (IstVomZehner(richtung) ? ui->EErgFuenfer : ui->EErgzehner)->clear();
     NaechsteAufgabe();
 }

@@ -187,7 +187,6 @@ TForm5 *TForm1::Form5() const
 
 void TForm1::FormCreate()
 {
-    KeineAufgabeAktiv = true;
     setWindowTitle(TitelZeile());
     ui->MenDarstellung->menuAction()->setEnabled(false);
     ui->MenGewichteTabelle->setEnabled(false);

@@ -4,8 +4,7 @@
 // place-value tables in Tabellen.cpp; the decisions they show come from
 // practice/.
 
-#include "practice/Aufgaben.h"
-#include "practice/Aufgabendatei.h"
+#include "practice/Serie.h"
 
 #include <QMainWindow>
 #include <array>
@@ -27,7 +26,11 @@ class TForm3;
 class TForm4;
 class TForm5;
 
-class TForm1 : public QMainWindow
+// The state of the practice and its steps come from Serie; the handlers
+// ask it and apply the answers to the controls.
+class TForm1
+    : public QMainWindow
+    , public Serie
 {
     Q_OBJECT
 
@@ -35,30 +38,12 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The dialogs this window opens; they are created after it.
     // The program's windows, whose dialogs this window opens.
     void FensterSetzen(Fenster *fenster) { m_fenster = fenster; }
 
-    // State of the practice.
-    int32_t Zahl = 0;
-    uint8_t Modus = 0;
-    uint8_t Richtung = 0;
-    uint8_t Zahlsystem = 0;
-    int32_t AufgabenZaehler = 0;
-    bool AufAnhieb = false;
-    bool WarteAufWeiter = false;
-    // Digit-check flag: readers of digit strings clear it on a digit above the base.
-    bool ZiffernOk = false;
-    std::array<uint32_t, 4> Bearbeitet{};
-    std::array<uint32_t, 4> AufAnhiebRichtig{};
+    // Whether a sound may be played.
     bool TonFalsch = false;
     bool TonRichtig = false;
-    // True while no series runs; closing the window asks only when false.
-    bool KeineAufgabeAktiv = true;
-
-    Zufallsgenerator Zufall;
-    // The task file of a running file series; closed otherwise.
-    Aufgabenleser Aufgabendatei;
 
     // Start-up and closing.
     void FormCreate();
@@ -73,7 +58,6 @@ public:
     void BOkClick();
     void BAbbruchClick();
     bool EErgKeyPress(QChar zeichen); // true when the character stays
-    uint8_t DateiAufgabeLesen();
 
     // Starting a series.
     void MenDateiEinlesenClick();
