@@ -22,19 +22,25 @@ uint32_t Zufallsgenerator::Random(uint32_t n)
     return static_cast<uint32_t>((uint64_t{n} * RandSeed) >> 32);
 }
 
+const Stufe *StufeZu(uint8_t Modus)
+{
+    for (const Stufe &stufe : Stufen)
+        if (stufe.modus == Modus)
+            return &stufe;
+    return nullptr;
+}
+
+uint8_t StufenModus(int index)
+{
+    return Stufen[std::clamp<std::size_t>(std::max(index, 0), 0, Stufen.size() - 1)].modus;
+}
+
 int32_t Obergrenze(uint8_t Modus, uint8_t Richtung)
 {
-    const bool zweier = IstZweierRichtung(Richtung);
-    switch (Modus) {
-    case ModusLeicht:
-        return zweier ? 63 : 200;
-    case ModusNormal:
-        return zweier ? 300 : 800;
-    case ModusSchwer:
-        return zweier ? 1023 : 3500;
-    default:
+    const Stufe *stufe = StufeZu(Modus);
+    if (!stufe)
         return 0;
-    }
+    return IstZweierRichtung(Richtung) ? stufe->zweierGrenze : stufe->fuenferGrenze;
 }
 
 void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Zahlsystem, uint8_t &Richtung, int32_t &Zahl)
@@ -56,9 +62,8 @@ int32_t ZufallsZahl(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Richtung)
 
 bool SerieZuEnde(uint8_t Modus, int32_t AufgabenZaehler)
 {
-    return ((Modus == ModusLeicht || Modus == ModusNormal || Modus == ModusSchwer)
-            && AufgabenZaehler == AufgabenProSerie)
-           || (Modus == ModusEigeneZahl && AufgabenZaehler == 1) || Modus > ModusEigeneZahl;
+    return (StufeZu(Modus) && AufgabenZaehler == AufgabenProSerie) || (Modus == ModusEigeneZahl && AufgabenZaehler == 1)
+           || Modus > ModusEigeneZahl;
 }
 
 Schritt NaechsterSchritt(uint8_t Modus, int32_t AufgabenZaehler)
@@ -67,17 +72,19 @@ Schritt NaechsterSchritt(uint8_t Modus, int32_t AufgabenZaehler)
         return Schritt::Ende;
     if (Modus == ModusDatei)
         return Schritt::Dateiaufgabe;
-    if (Modus == ModusLeicht || Modus == ModusNormal || Modus == ModusSchwer)
+    if (StufeZu(Modus))
         return Schritt::Zufallsaufgabe;
     return Schritt::Vorgegeben;
 }
 
 QString Ueberschrift(uint8_t Modus, int32_t AufgabenZaehler)
 {
-    static const char *const stufe[] = {"aus Datei", "leicht", "NORMAL", "schwer"};
     if (Modus >= ModusEigeneZahl)
         return QStringLiteral("Selbst eingegebene Zahl (ohne Wertung)");
-    return QStringLiteral("Aufgabe %1 (%2)").arg(AufgabenZaehler).arg(QLatin1String(stufe[Modus]));
+    const Stufe *stufe = StufeZu(Modus);
+    return QStringLiteral("Aufgabe %1 (%2)")
+        .arg(AufgabenZaehler)
+        .arg(stufe ? QString::fromUtf16(stufe->ueberschrift) : QStringLiteral("aus Datei"));
 }
 
 int Prozent(uint32_t AufAnhiebRichtig, uint32_t Bearbeitet)

@@ -4,6 +4,7 @@
 // the end of a series, the task heading and the first-attempt percentage.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -24,6 +25,35 @@ inline constexpr uint8_t ZehnerInsFuenfer = 3;
 inline constexpr uint8_t FuenferInsZehner = 4;
 
 inline constexpr int AufgabenProSerie = 5;
+
+// The levels of random series, one row each, easiest first: everything the
+// program knows of a level. The forms that offer the levels list them in
+// this order.
+struct Stufe {
+    uint8_t modus;
+    // In the task heading ("Aufgabe 1 (NORMAL)").
+    const char16_t *ueberschrift;
+    // As forms, messages and comments name it.
+    const char16_t *name;
+    // On the workshop's command line (--stufe).
+    const char *schluessel;
+    // Largest number of a random task with binary or base five.
+    int32_t zweierGrenze;
+    int32_t fuenferGrenze;
+    // The place-value tables may not be opened.
+    bool tabellenGesperrt;
+};
+inline constexpr std::array<Stufe, 3> Stufen = {{
+    {ModusLeicht, u"leicht", u"leicht", "leicht", 63, 200, false},
+    {ModusNormal, u"NORMAL", u"Normal", "normal", 300, 800, false},
+    {ModusSchwer, u"schwer", u"schwer", "schwer", 1023, 3500, true},
+}};
+// The level of a mode; none for a file series, the pupil's own number or
+// the end.
+const Stufe *StufeZu(uint8_t Modus);
+// The mode of the level at a form's index (0 is the easiest); the nearest
+// level for an index outside.
+uint8_t StufenModus(int index);
 
 inline bool IstZweierRichtung(uint8_t Richtung)
 {

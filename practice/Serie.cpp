@@ -14,7 +14,7 @@ std::optional<Lesefehler> Serie::DateiSerieOeffnen(const QString &pfad)
 void Serie::ZufallsSerieSetzen(uint8_t zahlsystem, int stufe)
 {
     Zahlsystem = zahlsystem;
-    Modus = static_cast<uint8_t>(ModusLeicht + stufe);
+    Modus = StufenModus(stufe);
     AufgabenZaehler = 0;
 }
 

@@ -80,9 +80,10 @@ Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &a
 std::optional<QString> TabelleGesperrt(bool euro, uint8_t Modus, int32_t Zahl)
 {
     // The two messages name the table a little differently.
-    if (Modus == ModusSchwer)
-        return QStringLiteral("Bei Schwierigkeitsgrad \"schwer\" ist die %1 gesperrt!")
-            .arg(euro ? QStringLiteral("Eurotabelle") : QStringLiteral("Gewichte-Tabelle"));
+    if (const Stufe *stufe = StufeZu(Modus); stufe && stufe->tabellenGesperrt)
+        return QStringLiteral("Bei Schwierigkeitsgrad \"%1\" ist die %2 gesperrt!")
+            .arg(QString::fromUtf16(stufe->name),
+                 euro ? QStringLiteral("Eurotabelle") : QStringLiteral("Gewichte-Tabelle"));
     if (Zahl > (euro ? GroessteEuroZahl : GroessteGewichtZahl))
         return QStringLiteral("Die Zahl ist leider zu groß für die %1!")
             .arg(euro ? QStringLiteral("Euro-Tabelle") : QStringLiteral("Gewichte-Tabelle"));

@@ -66,7 +66,7 @@ constexpr int Eigene = 4;
 
 const char *const Zaehler[] = {"Laufg2", "Lleicht2", "Lnormal2", "Lschwer2"};
 const char *const Gauges[] = {"GaugeAufg", "GaugeLeicht", "GaugeNormal", "GaugeSchwer"};
-const char *const Stufen[] = {"aus Datei", "leicht", "NORMAL", "schwer"};
+const char *const Ueberschriften[] = {"aus Datei", "leicht", "NORMAL", "schwer"};
 
 const QString Zweierziffern = QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!");
 const QString Fuenferziffern = QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!");
@@ -466,7 +466,7 @@ class TestDauerlauf : public QObject
 
         QCOMPARE(kind<QLabel>("LAufgabeNr")->text(),
                  kategorie == Eigene ? QStringLiteral("Selbst eingegebene Zahl (ohne Wertung)")
-                                     : QStringLiteral("Aufgabe %1 (%2)").arg(nummer).arg(Stufen[kategorie]));
+                                     : QStringLiteral("Aufgabe %1 (%2)").arg(nummer).arg(Ueberschriften[kategorie]));
         const QString system =
             fuenfer ? QStringLiteral("Zahl im Fünfersystem") : QStringLiteral("Zahl im Zweiersystem");
         const QString zehner = QStringLiteral("Zahl im Zehnersystem");
@@ -926,7 +926,7 @@ private slots:
             serienJeQuelle[4], double(uhr.elapsed()) / 1000, falsche, tabellen, infos, dialogDateien,
             kopfloseWarnungen);
         for (int k = 0; k < 4; ++k)
-            qInfo("%-9s worked %u, right at the first attempt %u", Stufen[k], striche[k].bearbeitet,
+            qInfo("%-9s worked %u, right at the first attempt %u", Ueberschriften[k], striche[k].bearbeitet,
                   striche[k].aufAnhieb);
         qInfo("memory in use after %d tasks %.1f MiB, after %d tasks %.1f MiB (%+.2f MiB); "
               "open descriptors %d and %d",

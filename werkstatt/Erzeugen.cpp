@@ -62,7 +62,7 @@ QList<DateiAufgabe> AufgabenErzeugen(const Erzeugungswunsch &wunschEin, Zufallsg
     wunsch.anzahl = std::clamp(wunsch.anzahl, WenigstensErzeugt, HoechstensErzeugt);
     if (wunsch.zahlsystem != 2 && wunsch.zahlsystem != 5)
         wunsch.zahlsystem = 0;
-    if (wunsch.modus < ModusLeicht || wunsch.modus > ModusSchwer)
+    if (!StufeZu(wunsch.modus))
         wunsch.modus = ModusNormal;
 
     const QList<uint8_t> richtungen = Richtungen(wunsch);
@@ -110,18 +110,17 @@ QString Aufgabenzeile(const DateiAufgabe &aufgabe)
 
 QString Erzeugungskommentar(const Erzeugungswunsch &wunsch, qsizetype anzahl)
 {
-    static const char *const stufe[] = {"", "leicht", "Normal", "schwer"};
     const QString system = wunsch.zahlsystem == 2   ? QStringLiteral("Zweiersystem")
                            : wunsch.zahlsystem == 5 ? QStringLiteral("Fünfersystem")
                                                     : QStringLiteral("Zweier- und Fünfersystem");
     const QString richtung = wunsch.richtung == Richtungswahl::VomZehner   ? QStringLiteral("vom Zehnersystem")
                              : wunsch.richtung == Richtungswahl::InsZehner ? QStringLiteral("ins Zehnersystem")
                                                                            : QStringLiteral("beide Richtungen");
-    const int m = wunsch.modus >= ModusLeicht && wunsch.modus <= ModusSchwer ? wunsch.modus : ModusNormal;
+    const Stufe *stufe = StufeZu(wunsch.modus);
     return QStringLiteral("* %1 %2, Stufe %3, %4, %5")
         .arg(anzahl)
         .arg(anzahl == 1 ? QStringLiteral("Zufallsaufgabe") : QStringLiteral("Zufallsaufgaben"))
-        .arg(QLatin1String(stufe[m]), system, richtung);
+        .arg(QString::fromUtf16((stufe ? stufe : StufeZu(ModusNormal))->name), system, richtung);
 }
 
 QString Anhang(const QStringList &zeilen, const QString &kommentar, const QList<DateiAufgabe> &aufgaben)

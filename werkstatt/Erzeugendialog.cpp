@@ -31,7 +31,7 @@ Erzeugungswunsch Erzeugendialog::Wunsch() const
     Erzeugungswunsch wunsch;
     wunsch.anzahl = ui->SBAnzahl->value();
     wunsch.zahlsystem = Systeme[std::clamp(ui->CBSystem->currentIndex(), 0, 2)];
-    wunsch.modus = static_cast<uint8_t>(ModusLeicht + std::clamp(ui->CBStufe->currentIndex(), 0, 2));
+    wunsch.modus = StufenModus(ui->CBStufe->currentIndex());
     wunsch.richtung = Richtungen[std::clamp(ui->CBRichtung->currentIndex(), 0, 2)];
     return wunsch;
 }
@@ -41,7 +41,9 @@ void Erzeugendialog::WunschSetzen(const Erzeugungswunsch &wunsch)
     ui->SBAnzahl->setValue(wunsch.anzahl);
     ui->CBSystem->setCurrentIndex(
         int(std::find(std::begin(Systeme), std::end(Systeme), wunsch.zahlsystem) - std::begin(Systeme)));
-    ui->CBStufe->setCurrentIndex(wunsch.modus - ModusLeicht);
+    for (int i = 0; i < int(Stufen.size()); ++i)
+        if (Stufen[i].modus == wunsch.modus)
+            ui->CBStufe->setCurrentIndex(i);
     ui->CBRichtung->setCurrentIndex(
         int(std::find(std::begin(Richtungen), std::end(Richtungen), wunsch.richtung) - std::begin(Richtungen)));
     BereichZeigen();

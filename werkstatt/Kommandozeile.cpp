@@ -307,12 +307,13 @@ Aufruf AufrufLesen(const QStringList &argumente)
                 return ungueltig();
             aufruf.wunsch.zahlsystem = *s;
         } else if (argument == QLatin1String("--stufe")) {
-            static const std::pair<const char *, uint8_t> stufen[] = {
-                {"leicht", ModusLeicht}, {"normal", ModusNormal}, {"schwer", ModusSchwer}};
-            const auto s = Wahl(wert.toLower(), stufen);
-            if (!s)
+            const Stufe *gewaehlt = nullptr;
+            for (const Stufe &stufe : Stufen)
+                if (wert.toLower() == QLatin1String(stufe.schluessel))
+                    gewaehlt = &stufe;
+            if (!gewaehlt)
                 return ungueltig();
-            aufruf.wunsch.modus = *s;
+            aufruf.wunsch.modus = gewaehlt->modus;
         } else if (argument == QLatin1String("--richtung")) {
             static const std::pair<const char *, Richtungswahl> richtungen[] = {
                 {"vom", Richtungswahl::VomZehner}, {"ins", Richtungswahl::InsZehner}, {"beide", Richtungswahl::Beide}};

@@ -44,8 +44,8 @@ Aufruf AufrufLesen(const QStringList &argumente);
 // Qt that needs a display exists.
 QStringList OhneQtOptionen(const QStringList &argumente);
 
-// Carries out a call other than Fenster and Blatt (which draws, see
-// Blattausgabe.h); returns the exit status: 0 all is well, 1 a file has
+// Carries out a call other than Fenster and Blatt (which draws:
+// BlattAusfuehren in Arbeitsblatt.h); returns the exit status: 0 all is well, 1 a file has
 // problems (or could not be converted), 2 a file cannot be read or written,
 // or the call itself is wrong.
 int Ausfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler);
