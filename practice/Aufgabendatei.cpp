@@ -2,6 +2,7 @@
 
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Systeme.h"
 
 #include <QFile>
 
@@ -404,11 +405,6 @@ qsizetype Stellenzahl(const QString &ziffern)
     while (i < ohne.size() && ohne.at(i) == u'0')
         ++i;
     return ohne.size() - i;
-}
-
-QString SystemName(bool zweier)
-{
-    return zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl)
     Anordnung a;
     a.vomZehner = IstVomZehner(Richtung);
     a.basis = zweier ? QStringLiteral("2") : QStringLiteral("5");
-    a.farbe = zweier ? Farbe::Blau : Farbe::Rot;
+    a.farbe = SystemZu(zweier).farbe;
     if (a.vomZehner) {
         a.spalteLinks = Zehnersystem;
         a.spalteRechts = system;
@@ -53,9 +53,7 @@ Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &a
             Richtung == ZehnerInsZweier ? ZweierToZehner(antwort, ZiffernOk) : FuenferToZehner(antwort, ZiffernOk);
         if (!ZiffernOk) {
             u.art = Antworturteil::FalscheZiffer;
-            u.meldung = Richtung == ZehnerInsZweier
-                            ? QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!")
-                            : QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!");
+            u.meldung = ZiffernMeldung(Richtung == ZehnerInsZweier);
         } else if (a == Zahl) {
             u.art = Antworturteil::Richtig;
         } else {

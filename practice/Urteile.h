@@ -5,6 +5,8 @@
 // Each is a plain function that returns its result as a value; the main
 // window only applies it to its controls.
 
+#include "practice/Systeme.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -15,15 +17,6 @@
 // notes (and the coin) for base five, the weights for binary.
 inline constexpr std::array<uint32_t, 5> EuroWerte = {625, 125, 25, 5, 1};
 inline constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32, 16, 8, 4, 2, 1};
-
-// The colours of the number systems: decimal black, binary pure blue, base
-// five pure red.
-enum class Farbe
-{
-    Schwarz,
-    Blau,
-    Rot
-};
 
 // The task panel for one direction.
 struct Anordnung {

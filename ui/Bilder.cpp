@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "Zeichnen.h"
+#include "practice/Systeme.h"
 
 #include <QEvent>
 #include <QFile>
@@ -98,15 +99,12 @@ void BildSetzen(QLabel *bild, QStringView name, const QString &beschreibung)
 
 void GeldBild(QLabel *bild, unsigned euro)
 {
-    if (euro == 1)
-        BildSetzen(bild, u"muenze1", QStringLiteral("1-Euro-Münze"));
-    else
-        BildSetzen(bild, QStringLiteral("schein%1").arg(euro), QStringLiteral("%1-Euro-Schein").arg(euro));
+    BildSetzen(bild, TafelBild(true, euro), TafelBildName(true, euro));
 }
 
 void GewichtBild(QLabel *bild, unsigned gramm)
 {
-    BildSetzen(bild, QStringLiteral("gewicht%1").arg(gramm), QStringLiteral("Gewicht %1 g").arg(gramm));
+    BildSetzen(bild, TafelBild(false, gramm), TafelBildName(false, gramm));
 }
 
 namespace {

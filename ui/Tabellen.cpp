@@ -10,6 +10,7 @@
 #include "MathEdit.h"
 #include "Meldungen.h"
 #include "practice/Aufgaben.h"
+#include "practice/Systeme.h"
 #include "practice/Urteile.h"
 
 #include <QAccessible>
@@ -144,7 +145,7 @@ bool TForm1::FuenferKeyPress(QChar zeichen)
 {
     if (zeichen == u' ' || (zeichen >= u'0' && zeichen <= u'4'))
         return true;
-    FehlerBox(QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!"));
+    FehlerBox(ZiffernMeldung(false));
     return false;
 }
 
@@ -152,7 +153,7 @@ bool TForm1::ZweierKeyPress(QChar zeichen)
 {
     if (zeichen == u' ' || zeichen == u'0' || zeichen == u'1')
         return true;
-    FehlerBox(QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!"));
+    FehlerBox(ZiffernMeldung(true));
     return false;
 }
 

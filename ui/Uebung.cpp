@@ -18,20 +18,13 @@
 
 namespace {
 
-const QColor Blau(0, 0, 255);
-const QColor Rot(255, 0, 0);
-const QColor Schwarz(0, 0, 0);
+const QColor Blau = QColor::fromRgb(Farbwert(Farbe::Blau));
+const QColor Rot = QColor::fromRgb(Farbwert(Farbe::Rot));
+const QColor Schwarz = QColor::fromRgb(Farbwert(Farbe::Schwarz));
 
 QColor systemfarbe(Farbe farbe)
 {
-    switch (farbe) {
-    case Farbe::Blau:
-        return Blau;
-    case Farbe::Rot:
-        return Rot;
-    default:
-        return Schwarz;
-    }
+    return QColor::fromRgb(Farbwert(farbe));
 }
 
 constexpr int ZahlPixel = 33;
@@ -111,8 +104,7 @@ void TForm1::NaechsteAufgabe()
 void TForm1::AufgabeZeigen(const Anordnung &a)
 {
     const QColor farbe = systemfarbe(a.farbe);
-    const QString system =
-        IstZweierRichtung(Richtung) ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem");
+    const QString system = SystemName(IstZweierRichtung(Richtung));
     ui->LzsLinks->setText(a.spalteLinks);
     ui->LzsLinks->setAlignment((a.linksRechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     ui->LzsRechts->setText(a.spalteRechts);

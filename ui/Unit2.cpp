@@ -4,6 +4,7 @@
 #include "Darstellung.h"
 #include "Eingabefilter.h"
 #include "Meldungen.h"
+#include "practice/Systeme.h"
 
 #include <QShowEvent>
 
@@ -77,12 +78,12 @@ bool TForm2::EZahlEingabeKeyPress(QChar zeichen)
         return true;
     if (Eingabesystem == 2 && zeichen != u'0' && zeichen != u'1') {
         Piepton();
-        FehlerBox(QStringLiteral("Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!"));
+        FehlerBox(ZiffernMeldung(true));
         return false;
     }
     if (Eingabesystem == 5 && (zeichen < u'0' || zeichen > u'4')) {
         Piepton();
-        FehlerBox(QStringLiteral("Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!"));
+        FehlerBox(ZiffernMeldung(false));
         return false;
     }
     return zeichen >= u'0' && zeichen <= u'9';

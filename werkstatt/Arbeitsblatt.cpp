@@ -96,7 +96,7 @@ QColor Systemfarbe(uint8_t richtung, bool farbig)
 {
     if (!farbig)
         return Qt::black;
-    return IstZweierRichtung(richtung) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    return QColor::fromRgb(Farbwert(SystemZu(IstZweierRichtung(richtung)).farbe));
 }
 
 // Width of a task without its number.
@@ -128,11 +128,11 @@ Tafel TafelFuer(bool euro)
     Tafel tafel;
     if (euro) {
         for (uint32_t wert : EuroWerte)
-            tafel.bilder << (wert == 1 ? QStringLiteral("muenze1") : QStringLiteral("schein%1").arg(wert));
+            tafel.bilder << TafelBild(true, wert);
         tafel.spalte = 200;
     } else {
         for (uint32_t wert : GewichtWerte)
-            tafel.bilder << QStringLiteral("gewicht%1").arg(wert);
+            tafel.bilder << TafelBild(false, wert);
         tafel.spalte = 150;
     }
     return tafel;

@@ -1,6 +1,7 @@
 #include "werkstatt/Erzeugen.h"
 
 #include "numbers/Zahlensysteme.h"
+#include "practice/Systeme.h"
 #include "werkstatt/Pruefung.h"
 
 #include <QSet>
@@ -110,8 +111,8 @@ QString Aufgabenzeile(const DateiAufgabe &aufgabe)
 
 QString Erzeugungskommentar(const Erzeugungswunsch &wunsch, qsizetype anzahl)
 {
-    const QString system = wunsch.zahlsystem == 2   ? QStringLiteral("Zweiersystem")
-                           : wunsch.zahlsystem == 5 ? QStringLiteral("Fünfersystem")
+    const QString system = wunsch.zahlsystem == 2   ? SystemName(true)
+                           : wunsch.zahlsystem == 5 ? SystemName(false)
                                                     : QStringLiteral("Zweier- und Fünfersystem");
     const QString richtung = wunsch.richtung == Richtungswahl::VomZehner   ? QStringLiteral("vom Zehnersystem")
                              : wunsch.richtung == Richtungswahl::InsZehner ? QStringLiteral("ins Zehnersystem")

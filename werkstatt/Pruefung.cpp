@@ -2,6 +2,7 @@
 
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Systeme.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -133,11 +134,6 @@ QString UnsichtbarMeldung(const QString &name, qsizetype stelle)
 QString Mehrzahl(int anzahl, const QString &eins, const QString &mehrere)
 {
     return QStringLiteral("%1 %2").arg(anzahl).arg(anzahl == 1 ? eins : mehrere);
-}
-
-QString SystemName(bool zweier)
-{
-    return zweier ? QStringLiteral("Zweiersystem") : QStringLiteral("Fünfersystem");
 }
 
 } // namespace

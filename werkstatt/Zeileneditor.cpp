@@ -1,5 +1,8 @@
 #include "Zeileneditor.h"
 
+#include "practice/Aufgaben.h"
+#include "practice/Systeme.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
@@ -305,9 +308,8 @@ QString Zeileneditor::Deutung(int block, QColor *farbe) const
     }
     if (befund.art != Zeilenbefund::Aufgabe)
         return {};
-    // The program's colours: binary blue, base five red.
-    const bool zweier = befund.aufgabe.Richtung == 1 || befund.aufgabe.Richtung == 2;
-    *farbe = zweier ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    // The pupils' program's colours of the systems.
+    *farbe = QColor::fromRgb(Farbwert(SystemZu(IstZweierRichtung(befund.aufgabe.Richtung)).farbe));
     return befund.beschreibung;
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+// The two number systems a task converts into or out of the decimal one,
+// one row each: their name, their colour, the message for a digit above the
+// base, and the pictures of their place-value table.
+
+#include <QString>
+#include <cstdint>
+
+// The colours of the number systems: decimal black, binary pure blue, base
+// five pure red.
+enum class Farbe
+{
+    Schwarz,
+    Blau,
+    Rot
+};
+// A colour as 0xRRGGBB, for drawing.
+constexpr uint32_t Farbwert(Farbe farbe)
+{
+    return farbe == Farbe::Blau ? 0x0000ffu : farbe == Farbe::Rot ? 0xff0000u : 0x000000u;
+}
+
+struct Stellensystem {
+    int basis;
+    const char16_t *name;
+    Farbe farbe;
+    // Shown when a digit above the base is typed.
+    const char16_t *ziffernMeldung;
+    // The place-value table shows euro notes and a coin, or weights.
+    bool euro;
+};
+inline constexpr Stellensystem Zweiersystem{2, u"Zweiersystem", Farbe::Blau,
+                                            u"Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!", false};
+inline constexpr Stellensystem Fuenfersystem{5, u"Fünfersystem", Farbe::Rot,
+                                             u"Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!", true};
+
+inline const Stellensystem &SystemZu(bool zweier)
+{
+    return zweier ? Zweiersystem : Fuenfersystem;
+}
+inline QString SystemName(bool zweier)
+{
+    return QString::fromUtf16(SystemZu(zweier).name);
+}
+inline QString ZiffernMeldung(bool zweier)
+{
+    return QString::fromUtf16(SystemZu(zweier).ziffernMeldung);
+}
+
+// The picture of one column of a place-value table, by the value it stands
+// for: its name in the resources ("schein25", "muenze1", "gewicht8") and
+// what a screen reader says of it.
+QString TafelBild(bool euro, uint32_t wert);
+QString TafelBildName(bool euro, uint32_t wert);
