@@ -6,8 +6,8 @@
 //   bench_blatt [ROUNDS]     (default 20)
 
 #include "practice/Aufgaben.h"
-#include "werkstatt/Arbeitsblatt.h"
-#include "werkstatt/Erzeugen.h"
+#include "werkstatt/blatt/Arbeitsblatt.h"
+#include "werkstatt/regeln/Erzeugen.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -24,7 +24,7 @@
 #include "Einrichten.h"
 #include "Werkstattfenster.h"
 #include "Zeileneditor.h"
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 # module in the package (Qt's libraries; Qt Multimedia with its PulseAudio
 # client, from the sound module). Named by hand is what the programs load
 # without linking it:
-# - qt6-translations-l10n: Qt's own texts in German (ui/Deutsch.cpp),
+# - qt6-translations-l10n: Qt's own texts in German (common/Deutsch.cpp),
 # - fonts-liberation2: Liberation Sans, the pupils' program's window font,
 # - fonts-dejavu-core: DejaVu Sans and DejaVu Sans Mono, which fontconfig
 #   gives for the generic families the workshop asks for (the desktop's

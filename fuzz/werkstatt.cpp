@@ -6,7 +6,7 @@
 // written when there is none.
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include <cstddef>
 #include <cstdint>

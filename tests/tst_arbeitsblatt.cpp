@@ -5,8 +5,8 @@
 // written out here; the pages go to gallery/arbeitsblatt.
 #include "Werkstattproben.h"
 #include "practice/Aufgaben.h"
-#include "werkstatt/Arbeitsblatt.h"
-#include "werkstatt/Erzeugen.h"
+#include "werkstatt/blatt/Arbeitsblatt.h"
+#include "werkstatt/regeln/Erzeugen.h"
 
 #include <QDir>
 #include <QFile>

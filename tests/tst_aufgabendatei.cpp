@@ -10,8 +10,8 @@
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Kommandozeile.h"
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Kommandozeile.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include <QAction>
 #include <QApplication>

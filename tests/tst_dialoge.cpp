@@ -1,7 +1,6 @@
 // The result windows and the two sounds at start.
 #include "About.h"
 #include "Dialoge.h"
-#include "Klang.h"
 #include "Meldungen.h"
 #include "Programm.h"
 #include "Unit1.h"
@@ -10,6 +9,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "sound/Klang.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,10 +5,10 @@
 // program's levels, written out here.
 #include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Erzeugen.h"
-#include "werkstatt/Kommandozeile.h"
-#include "werkstatt/Pruefung.h"
-#include "werkstatt/Sichern.h"
+#include "werkstatt/regeln/Erzeugen.h"
+#include "werkstatt/regeln/Kommandozeile.h"
+#include "werkstatt/regeln/Pruefung.h"
+#include "werkstatt/regeln/Sichern.h"
 
 #include <QFile>
 #include <QMap>

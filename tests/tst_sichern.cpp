@@ -6,8 +6,8 @@
 // worst moment without cleaning up.
 #include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Sichern.h"
-#include "werkstatt/Wiederherstellung.h"
+#include "werkstatt/regeln/Sichern.h"
+#include "werkstatt/regeln/Wiederherstellung.h"
 
 #include <QDir>
 #include <QFile>

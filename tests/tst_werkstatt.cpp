@@ -5,8 +5,8 @@
 // out here, never taken from the code under test.
 #include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Kommandozeile.h"
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Kommandozeile.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include <QDir>
 #include <QFile>

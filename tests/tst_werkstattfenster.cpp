@@ -12,8 +12,8 @@
 #include "Werkstattproben.h"
 #include "Zeileneditor.h"
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Sichern.h"
-#include "werkstatt/Wiederherstellung.h"
+#include "werkstatt/regeln/Sichern.h"
+#include "werkstatt/regeln/Wiederherstellung.h"
 
 #include <QApplication>
 #include <QBackingStore>

@@ -9,9 +9,9 @@
 //   quorvel_symbole --vorab <drawing.svg> <output file> <width> <height>
 //
 // draws a picture of the program ahead of time, as the program itself would
-// (ui/Zeichnen.h), and writes its raw pixels.
+// (common/Zeichnen.h), and writes its raw pixels.
 
-#include "ui/Zeichnen.h"
+#include "common/Zeichnen.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "Bilder.h"
-#include "Zeichnen.h"
+#include "common/Zeichnen.h"
 #include "practice/Systeme.h"
 
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "ui_Unit1.h"
 
 #include "Meldungen.h"
-#include "Orte.h"
+#include "common/Orte.h"
 #include "practice/Aufgaben.h"
 #include "practice/Aufgabendatei.h"
 

@@ -3,7 +3,6 @@
 #include "About.h"
 #include "Bilder.h"
 #include "Darstellung.h"
-#include "Deutsch.h"
 #include "Fensterwaechter.h"
 #include "Meldungen.h"
 #include "Unit1.h"
@@ -12,6 +11,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "common/Deutsch.h"
 #include "numbers/Zahlensysteme.h"
 
 #include <QApplication>

@@ -4,7 +4,6 @@
 #include "ui_Unit1.h"
 
 #include "Darstellung.h"
-#include "Klang.h"
 #include "Meldungen.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -13,6 +12,7 @@
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 #include "practice/Urteile.h"
+#include "sound/Klang.h"
 
 #include <optional>
 

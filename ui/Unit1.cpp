@@ -4,13 +4,13 @@
 #include "About.h"
 #include "Bilder.h"
 #include "Darstellung.h"
-#include "Deutsch.h"
 #include "Eingabefilter.h"
-#include "Klang.h"
 #include "Meldungen.h"
-#include "Orte.h"
 #include "Programm.h"
 #include "Tastatur.h"
+#include "common/Deutsch.h"
+#include "common/Orte.h"
+#include "sound/Klang.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

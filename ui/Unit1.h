@@ -119,7 +119,7 @@ private:
     // The open-file dialog, made when it is first needed: it costs more to
     // create than the rest of the window.
     QFileDialog *Dialog = nullptr;
-    // The sounds, from the sound module (ui/Klang.h) once loading starts;
+    // The sounds, from the sound module (sound/Klang.h) once loading starts;
     // none before, or when they cannot be loaded. One that still loads is
     // not played.
     QObject *MediaPlayerFalsch = nullptr;

@@ -1,4 +1,4 @@
-#include "Klang.h"
+#include "sound/Klang.h"
 
 #include <QCoreApplication>
 #include <QDir>

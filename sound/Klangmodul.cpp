@@ -1,7 +1,7 @@
 // The program's sound module: Qt Multimedia's QSoundEffect behind the
 // Klangsystem interface, built as quorvel_klang.so and loaded by the
-// program after its first paint (ui/Klang.h).
-#include "Klang.h"
+// program after its first paint (sound/Klang.h).
+#include "sound/Klang.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -4,11 +4,11 @@
 #include "Rueckfragen.h"
 #include "ui_Werkstattfenster.h"
 
-#include "ui/Deutsch.h"
-#include "ui/Orte.h"
-#include "werkstatt/Pruefung.h"
-#include "werkstatt/Sichern.h"
-#include "werkstatt/Wiederherstellung.h"
+#include "common/Deutsch.h"
+#include "common/Orte.h"
+#include "werkstatt/regeln/Pruefung.h"
+#include "werkstatt/regeln/Sichern.h"
+#include "werkstatt/regeln/Wiederherstellung.h"
 
 #include <QCloseEvent>
 #include <QDir>

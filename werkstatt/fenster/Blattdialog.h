@@ -4,7 +4,7 @@
 // so the choices stay for the rest of the run.
 
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Arbeitsblatt.h"
+#include "werkstatt/blatt/Arbeitsblatt.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "werkstatt/Wiederherstellung.h"
+#include "werkstatt/regeln/Wiederherstellung.h"
 
-#include "werkstatt/Sichern.h"
+#include "werkstatt/regeln/Sichern.h"
 
 #include <QDir>
 #include <QFile>

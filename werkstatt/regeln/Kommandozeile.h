@@ -2,8 +2,8 @@
 // The workshop's command line, for administrators and scripts: the same
 // checks and the same format as the window, without one.
 
-#include "werkstatt/Blattwahl.h"
-#include "werkstatt/Erzeugen.h"
+#include "werkstatt/regeln/Blattwahl.h"
+#include "werkstatt/regeln/Erzeugen.h"
 
 #include <QString>
 #include <QStringList>

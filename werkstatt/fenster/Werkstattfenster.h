@@ -3,8 +3,8 @@
 // the teacher types, the list of all problems, a summary, and saving in the
 // format the pupils' program reads.
 
-#include "werkstatt/Erzeugen.h"
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Erzeugen.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

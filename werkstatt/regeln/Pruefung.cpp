@@ -1,4 +1,4 @@
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"

@@ -1,6 +1,6 @@
 #include "Einrichten.h"
 
-#include "ui/Deutsch.h"
+#include "common/Deutsch.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
-#include "werkstatt/Kommandozeile.h"
+#include "werkstatt/regeln/Kommandozeile.h"
 
-#include "werkstatt/Pruefung.h"
-#include "werkstatt/Sichern.h"
+#include "werkstatt/regeln/Pruefung.h"
+#include "werkstatt/regeln/Sichern.h"
 
 #include <QFileInfo>
 

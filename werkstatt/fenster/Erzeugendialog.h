@@ -2,7 +2,7 @@
 // Asks what random tasks to add to the file: how many, which system, level
 // and direction. Kept by the window, so it shows the last choices again.
 
-#include "werkstatt/Erzeugen.h"
+#include "werkstatt/regeln/Erzeugen.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
-#include "werkstatt/Arbeitsblatt.h"
+#include "werkstatt/blatt/Arbeitsblatt.h"
 
+#include "common/Zeichnen.h"
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 #include "practice/Urteile.h"
-#include "ui/Zeichnen.h"
-#include "werkstatt/Kommandozeile.h"
-#include "werkstatt/Pruefung.h"
-#include "werkstatt/Sichern.h"
+#include "werkstatt/regeln/Kommandozeile.h"
+#include "werkstatt/regeln/Pruefung.h"
+#include "werkstatt/regeln/Sichern.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

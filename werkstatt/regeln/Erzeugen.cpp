@@ -1,8 +1,8 @@
-#include "werkstatt/Erzeugen.h"
+#include "werkstatt/regeln/Erzeugen.h"
 
 #include "numbers/Zahlensysteme.h"
 #include "practice/Systeme.h"
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "Deutsch.h"
+#include "common/Deutsch.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -1,7 +1,7 @@
-#include "werkstatt/Sichern.h"
+#include "werkstatt/regeln/Sichern.h"
 
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include <QCryptographicHash>
 #include <QDir>

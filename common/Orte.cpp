@@ -1,4 +1,4 @@
-#include "Orte.h"
+#include "common/Orte.h"
 
 #include <QCoreApplication>
 #include <QDir>

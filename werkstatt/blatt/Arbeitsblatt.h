@@ -4,7 +4,7 @@
 // the same sheet with the solutions filled in as the answer key.
 
 #include "practice/Aufgabendatei.h"
-#include "werkstatt/Blattwahl.h"
+#include "werkstatt/regeln/Blattwahl.h"
 
 #include <QList>
 #include <QRectF>

@@ -2,9 +2,9 @@
 #include "Rueckfragen.h"
 #include "ui_Blattdialog.h"
 
-#include "ui/Deutsch.h"
-#include "werkstatt/Pruefung.h"
-#include "werkstatt/Sichern.h"
+#include "common/Deutsch.h"
+#include "werkstatt/regeln/Pruefung.h"
+#include "werkstatt/regeln/Sichern.h"
 
 #include <QDir>
 #include <QFileDialog>

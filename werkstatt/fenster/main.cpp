@@ -1,9 +1,9 @@
 // The Aufgaben-Werkstatt: with options a command-line tool that needs no
 // display, otherwise the editor window.
-#include "Arbeitsblatt.h"
 #include "Einrichten.h"
 #include "Werkstattfenster.h"
-#include "werkstatt/Kommandozeile.h"
+#include "werkstatt/blatt/Arbeitsblatt.h"
+#include "werkstatt/regeln/Kommandozeile.h"
 
 #include <QApplication>
 #include <QCoreApplication>

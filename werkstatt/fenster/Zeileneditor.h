@@ -4,7 +4,7 @@
 // and its solution, or the problem). Lines are checked as they change; only
 // the changed lines are checked again.
 
-#include "werkstatt/Pruefung.h"
+#include "werkstatt/regeln/Pruefung.h"
 
 #include <QPlainTextEdit>
 
