@@ -4,7 +4,6 @@
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 #include "practice/Urteile.h"
-#include "werkstatt/regeln/Kommandozeile.h"
 #include "werkstatt/regeln/Pruefung.h"
 #include "werkstatt/regeln/Sichern.h"
 
@@ -497,43 +496,4 @@ QString BlattzieleKonflikt(const QString &aufgabendatei, const QString &blatt, c
         return QStringLiteral("Das Lösungsblatt %1 wäre dieselbe Datei wie das Arbeitsblatt %2 und würde es ersetzen")
             .arg(Zitat(loesungen), Zitat(blatt));
     return {};
-}
-
-int BlattAusfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
-{
-    const QString &datei = aufruf.dateien.at(0);
-    if (const QString konflikt = BlattzieleKonflikt(datei, aufruf.pdf, aufruf.loesungen); !konflikt.isEmpty()) {
-        fehler << "quorvel-werkstatt: " << konflikt << "; nichts geschrieben" << Qt::endl;
-        return 2;
-    }
-    const int status = DateiPruefen(datei, aus, fehler);
-    if (status != 0) {
-        fehler << aufruf.pdf << ": nicht geschrieben, die Aufgaben-Datei hat Probleme" << Qt::endl;
-        return status;
-    }
-    const QList<DateiAufgabe> aufgaben = WieQuorvelLiest(datei).aufgaben;
-    if (aufgaben.isEmpty()) {
-        aus << datei << ":1: Die Datei enthält keine Aufgaben" << Qt::endl;
-        fehler << aufruf.pdf << ": nicht geschrieben" << Qt::endl;
-        return 1;
-    }
-    QList<std::pair<QString, QByteArray>> ausgaben;
-    ausgaben.append({aufruf.pdf, BlattAlsPdf(aufgaben, aufruf.blatt, Blatteile::Blatt)});
-    if (!aufruf.loesungen.isEmpty())
-        ausgaben.append({aufruf.loesungen, BlattAlsPdf(aufgaben, aufruf.blatt, Blatteile::Loesungen)});
-    for (const auto &[pfad, bytes] : ausgaben) {
-        if (bytes.isEmpty()) {
-            fehler << pfad << ": nicht geschrieben: das PDF konnte nicht erzeugt werden" << Qt::endl;
-            return 2;
-        }
-    }
-    // Both or neither: a sheet without its key is not handed out by mistake.
-    QString welche;
-    const Schreibergebnis ergebnis = AlleSchreiben(ausgaben, &welche);
-    if (!Geschrieben(ergebnis, welche, fehler)) {
-        if (ausgaben.size() > 1)
-            fehler << "quorvel-werkstatt: weder Arbeitsblatt noch Lösungsblatt geschrieben" << Qt::endl;
-        return 2;
-    }
-    return 0;
 }

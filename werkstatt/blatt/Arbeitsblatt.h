@@ -11,8 +11,6 @@
 #include <QString>
 
 class QPagedPaintDevice;
-class QTextStream;
-struct Aufruf;
 
 // Where everything lies on the pages, in tenths of a millimetre from the
 // top left corner of an A4 page (2100 x 2970).
@@ -60,9 +58,3 @@ QByteArray BlattAlsPdf(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wah
 // replace the task file, or the one the other; empty when all is well.
 // Links are followed, so another name of the same file is found too.
 QString BlattzieleKonflikt(const QString &aufgabendatei, const QString &blatt, const QString &loesungen);
-
-// --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf]: the tasks the pupils'
-// program plays from the file, as worksheet and key. A file it would not
-// play to its end is refused with the messages of --pruefen. Needs a
-// QGuiApplication (fonts); returns the exit status as Ausfuehren does.
-int BlattAusfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler);

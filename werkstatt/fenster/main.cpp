@@ -2,7 +2,7 @@
 // display, otherwise the editor window.
 #include "Einrichten.h"
 #include "Werkstattfenster.h"
-#include "werkstatt/blatt/Arbeitsblatt.h"
+#include "werkstatt/blatt/Blattaufruf.h"
 #include "werkstatt/regeln/Kommandozeile.h"
 
 #include <QApplication>

@@ -45,9 +45,10 @@ Aufruf AufrufLesen(const QStringList &argumente);
 QStringList OhneQtOptionen(const QStringList &argumente);
 
 // Carries out a call other than Fenster and Blatt (which draws:
-// BlattAusfuehren in Arbeitsblatt.h); returns the exit status: 0 all is well, 1 a file has
-// problems (or could not be converted), 2 a file cannot be read or written,
-// or the call itself is wrong.
+// BlattAusfuehren in werkstatt/blatt/Blattaufruf.h); returns the exit
+// status: 0 all is well, 1 a file has problems (or could not be
+// converted), 2 a file cannot be read or written, or the call itself is
+// wrong.
 int Ausfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler);
 
 // Checks a file as --pruefen does: writes `DATEI:ZEILE: Meldung` for every
