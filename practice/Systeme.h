@@ -21,18 +21,15 @@ constexpr uint32_t Farbwert(Farbe farbe)
 }
 
 struct Stellensystem {
-    int basis;
     const char16_t *name;
     Farbe farbe;
     // Shown when a digit above the base is typed.
     const char16_t *ziffernMeldung;
-    // The place-value table shows euro notes and a coin, or weights.
-    bool euro;
 };
-inline constexpr Stellensystem Zweiersystem{2, u"Zweiersystem", Farbe::Blau,
-                                            u"Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!", false};
-inline constexpr Stellensystem Fuenfersystem{5, u"Fünfersystem", Farbe::Rot,
-                                             u"Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!", true};
+inline constexpr Stellensystem Zweiersystem{u"Zweiersystem", Farbe::Blau,
+                                            u"Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!"};
+inline constexpr Stellensystem Fuenfersystem{u"Fünfersystem", Farbe::Rot,
+                                             u"Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!"};
 
 inline const Stellensystem &SystemZu(bool zweier)
 {

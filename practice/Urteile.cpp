@@ -20,7 +20,7 @@ std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl)
     if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner)
         return std::nullopt;
     const bool zweier = IstZweierRichtung(Richtung);
-    const QString system = zweier ? QStringLiteral("Zahl im Zweiersystem") : QStringLiteral("Zahl im Fünfersystem");
+    const QString system = QStringLiteral("Zahl im ") + SystemName(zweier);
     Anordnung a;
     a.vomZehner = IstVomZehner(Richtung);
     a.basis = zweier ? QStringLiteral("2") : QStringLiteral("5");
