@@ -32,6 +32,16 @@ namespace {
 
 int meldungen = 0;
 bool dialogAbwarten = false;
+// Set once the end is asked for: a round of the timer that comes before it
+// reports nothing again.
+bool fertig = false;
+
+// Ends the program with the probe's status.
+void beenden()
+{
+    fertig = true;
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(meldungen ? 3 : 0); });
+}
 
 void zeile(const QString &text)
 {
@@ -92,7 +102,7 @@ void umsehen()
             dialogAbwarten = true;
             return;
         }
-        QCoreApplication::exit(meldungen ? 3 : 0);
+        beenden();
         return;
     }
 }
@@ -113,8 +123,7 @@ void dialogAnsehen()
                                modell->index(i, 0).data(Qt::ToolTipRole).toString()));
         }
         dialog->reject();
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(meldungen ? 3 : 0); });
-        dialogAbwarten = false;
+        beenden();
         return;
     }
 }
@@ -151,6 +160,8 @@ void beobachten()
                     zeile(QStringLiteral("Zeitüberschreitung"));
                     _exit(4);
                 }
+                if (fertig)
+                    return;
                 if (dialogAbwarten)
                     dialogAnsehen();
                 else
