@@ -35,6 +35,34 @@ uint8_t StufenModus(int index)
     return Stufen[std::clamp<std::size_t>(std::max(index, 0), 0, Stufen.size() - 1)].modus;
 }
 
+Serienart ArtZu(uint8_t Modus)
+{
+    if (Modus == ModusDatei)
+        return {Quelle::Datei};
+    if (const Stufe *stufe = StufeZu(Modus))
+        return {Quelle::Zufall, stufe};
+    if (Modus == ModusEigeneZahl)
+        return {Quelle::EigeneZahl};
+    return {Quelle::Ende};
+}
+
+std::optional<std::size_t> KategorieZu(uint8_t Modus)
+{
+    const Serienart art = ArtZu(Modus);
+    if (art.quelle == Quelle::Datei)
+        return 0;
+    if (art.quelle == Quelle::Zufall)
+        return 1 + static_cast<std::size_t>(art.stufe - Stufen.data());
+    return std::nullopt;
+}
+
+Farbe KategorieFarbe(std::size_t kategorie)
+{
+    if (kategorie == 0 || kategorie > Stufen.size())
+        return Farbe::Schwarz;
+    return Stufen[kategorie - 1].farbe;
+}
+
 int32_t Obergrenze(uint8_t Modus, uint8_t Richtung)
 {
     const Stufe *stufe = StufeZu(Modus);
@@ -62,29 +90,43 @@ int32_t ZufallsZahl(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Richtung)
 
 bool SerieZuEnde(uint8_t Modus, int32_t AufgabenZaehler)
 {
-    return (StufeZu(Modus) && AufgabenZaehler == AufgabenProSerie) || (Modus == ModusEigeneZahl && AufgabenZaehler == 1)
-           || Modus > ModusEigeneZahl;
+    switch (ArtZu(Modus).quelle) {
+    case Quelle::Datei:
+        return false;
+    case Quelle::Zufall:
+        return AufgabenZaehler == AufgabenProSerie;
+    case Quelle::EigeneZahl:
+        return AufgabenZaehler == 1;
+    case Quelle::Ende:
+        break;
+    }
+    return true;
 }
 
 Schritt NaechsterSchritt(uint8_t Modus, int32_t AufgabenZaehler)
 {
     if (SerieZuEnde(Modus, AufgabenZaehler))
         return Schritt::Ende;
-    if (Modus == ModusDatei)
+    switch (ArtZu(Modus).quelle) {
+    case Quelle::Datei:
         return Schritt::Dateiaufgabe;
-    if (StufeZu(Modus))
+    case Quelle::Zufall:
         return Schritt::Zufallsaufgabe;
+    case Quelle::EigeneZahl:
+    case Quelle::Ende:
+        break;
+    }
     return Schritt::Vorgegeben;
 }
 
 QString Ueberschrift(uint8_t Modus, int32_t AufgabenZaehler)
 {
-    if (Modus >= ModusEigeneZahl)
+    const Serienart art = ArtZu(Modus);
+    if (art.quelle == Quelle::EigeneZahl || art.quelle == Quelle::Ende)
         return QStringLiteral("Selbst eingegebene Zahl (ohne Wertung)");
-    const Stufe *stufe = StufeZu(Modus);
     return QStringLiteral("Aufgabe %1 (%2)")
         .arg(AufgabenZaehler)
-        .arg(stufe ? QString::fromUtf16(stufe->ueberschrift) : QStringLiteral("aus Datei"));
+        .arg(art.stufe ? QString::fromUtf16(art.stufe->ueberschrift) : QStringLiteral("aus Datei"));
 }
 
 int Prozent(uint32_t AufAnhiebRichtig, uint32_t Bearbeitet)

@@ -3,13 +3,18 @@
 // source and direction, the random generator, the number ranges per level,
 // the end of a series, the task heading and the first-attempt percentage.
 
+#include "practice/Systeme.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
-// Source and level of a series (Modus). Values below ModusEigeneZahl are also
-// the statistics categories.
+// Source and level of a series (Modus), as a byte code: 0 a task file, the
+// levels' codes from the table below (1 to 3), 4 the pupil's own number, 6 a
+// task file that has ended. Only these constants and the table give codes;
+// the rules read a code through ArtZu.
 inline constexpr uint8_t ModusDatei = 0;
 inline constexpr uint8_t ModusLeicht = 1;
 inline constexpr uint8_t ModusNormal = 2;
@@ -28,8 +33,10 @@ inline constexpr int AufgabenProSerie = 5;
 
 // The levels of random series, one row each, easiest first: everything the
 // program knows of a level. The forms that offer the levels list them in
-// this order.
+// this order, and the statistics column shows them in this order below the
+// file tasks.
 struct Stufe {
+    // Its code in Modus: one not used above (a fourth level takes 5).
     uint8_t modus;
     // In the task heading ("Aufgabe 1 (NORMAL)").
     const char16_t *ueberschrift;
@@ -42,11 +49,15 @@ struct Stufe {
     int32_t fuenferGrenze;
     // The place-value tables may not be opened.
     bool tabellenGesperrt;
+    // The robot's picture watches the tasks.
+    bool roboter;
+    // Colour of its statistics panel.
+    Farbe farbe;
 };
 inline constexpr std::array<Stufe, 3> Stufen = {{
-    {ModusLeicht, u"leicht", u"leicht", "leicht", 63, 200, false},
-    {ModusNormal, u"NORMAL", u"Normal", "normal", 300, 800, false},
-    {ModusSchwer, u"schwer", u"schwer", "schwer", 1023, 3500, true},
+    {ModusLeicht, u"leicht", u"leicht", "leicht", 63, 200, false, false, Farbe::Blau},
+    {ModusNormal, u"NORMAL", u"Normal", "normal", 300, 800, false, false, Farbe::Gruen},
+    {ModusSchwer, u"schwer", u"schwer", "schwer", 1023, 3500, true, true, Farbe::Rot},
 }};
 // The level of a mode; none for a file series, the pupil's own number or
 // the end.
@@ -54,6 +65,29 @@ const Stufe *StufeZu(uint8_t Modus);
 // The mode of the level at a form's index (0 is the easiest); the nearest
 // level for an index outside.
 uint8_t StufenModus(int index);
+
+// What a mode code means.
+enum class Quelle
+{
+    Datei,      // tasks read from a task file
+    Zufall,     // five random tasks of a level
+    EigeneZahl, // one number the pupil typed, without a score
+    Ende,       // the task file ended; any code not named above
+};
+struct Serienart {
+    Quelle quelle = Quelle::Ende;
+    // The level of a random series.
+    const Stufe *stufe = nullptr;
+};
+Serienart ArtZu(uint8_t Modus);
+
+// The statistics categories: the file tasks, then the levels in the
+// table's order. A file series and the levels are counted; the pupil's own
+// number and the end are not.
+inline constexpr std::size_t Kategorien = 1 + Stufen.size();
+std::optional<std::size_t> KategorieZu(uint8_t Modus);
+// The colour of a category's panel: the file tasks black, a level its own.
+Farbe KategorieFarbe(std::size_t kategorie);
 
 inline bool IstZweierRichtung(uint8_t Richtung)
 {

@@ -28,9 +28,10 @@ void Serie::EigeneZahlSetzen(int32_t zahl, uint8_t richtung)
 
 std::optional<Serie::Statistik> Serie::StatistikStand() const
 {
-    if (Modus >= ModusEigeneZahl || Bearbeitet[Modus] == 0)
+    const std::optional<std::size_t> k = KategorieZu(Modus);
+    if (!k || Bearbeitet[*k] == 0)
         return std::nullopt;
-    return Statistik{Modus, Prozent(AufAnhiebRichtig[Modus], Bearbeitet[Modus]), Bearbeitet[Modus]};
+    return Statistik{*k, Prozent(AufAnhiebRichtig[*k], Bearbeitet[*k]), Bearbeitet[*k]};
 }
 
 Serie::Aufgabenwechsel Serie::AufgabeHolen()
@@ -58,8 +59,8 @@ Serie::Aufgabenwechsel Serie::AufgabeHolen()
     }
     wechsel.anordnung = AufgabeAnordnen(Richtung, Zahl);
     ++AufgabenZaehler;
-    if (Modus < ModusEigeneZahl)
-        ++Bearbeitet[Modus];
+    if (const std::optional<std::size_t> k = KategorieZu(Modus))
+        ++Bearbeitet[*k];
     AufAnhieb = true;
     return wechsel;
 }
@@ -89,8 +90,8 @@ Antworturteil Serie::Antworten(const QString &antwort)
 bool Serie::RichtigGeloest()
 {
     const bool anhieb = AufAnhieb;
-    if (anhieb && Modus < ModusEigeneZahl)
-        ++AufAnhiebRichtig[Modus];
+    if (const std::optional<std::size_t> k = KategorieZu(Modus); anhieb && k)
+        ++AufAnhiebRichtig[*k];
     AufAnhieb = false;
     return anhieb;
 }
@@ -123,6 +124,7 @@ Tabellenurteil Serie::TabellePruefen(const QStringList &ziffern)
 void Serie::Beenden()
 {
     KeineAufgabeAktiv = true;
-    if (Modus == ModusDatei || Modus > ModusEigeneZahl)
+    const Quelle quelle = ArtZu(Modus).quelle;
+    if (quelle == Quelle::Datei || quelle == Quelle::Ende)
         Aufgabendatei.Schliessen();
 }

@@ -29,8 +29,10 @@ public:
     bool WarteAufWeiter = false;
     // Digit-check flag: readers of digit strings clear it on a digit above the base.
     bool ZiffernOk = false;
-    std::array<uint32_t, 4> Bearbeitet{};
-    std::array<uint32_t, 4> AufAnhiebRichtig{};
+    // Per statistics category (KategorieZu): tasks presented, and solved at
+    // the first attempt.
+    std::array<uint32_t, Kategorien> Bearbeitet{};
+    std::array<uint32_t, Kategorien> AufAnhiebRichtig{};
     // True while no series runs; closing the window asks only when false.
     bool KeineAufgabeAktiv = true;
 
@@ -49,10 +51,10 @@ public:
     void EigeneZahlSetzen(int32_t zahl, uint8_t richtung);
 
     // What the statistics column shows for the level of the series: its
-    // category (the mode), the share solved at the first attempt and the
-    // count; none for the pupil's own number or before the first task.
+    // category, the share solved at the first attempt and the count; none
+    // for the pupil's own number or before the first task.
     struct Statistik {
-        uint8_t kategorie = 0;
+        std::size_t kategorie = 0;
         int prozent = 0;
         uint32_t bearbeitet = 0;
     };

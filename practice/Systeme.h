@@ -6,18 +6,29 @@
 #include <QString>
 #include <cstdint>
 
-// The colours of the number systems: decimal black, binary pure blue, base
-// five pure red.
+// The program's colours: of the number systems (decimal black, binary pure
+// blue, base five pure red) and of the levels.
 enum class Farbe
 {
     Schwarz,
     Blau,
-    Rot
+    Rot,
+    Gruen
 };
 // A colour as 0xRRGGBB, for drawing.
 constexpr uint32_t Farbwert(Farbe farbe)
 {
-    return farbe == Farbe::Blau ? 0x0000ffu : farbe == Farbe::Rot ? 0xff0000u : 0x000000u;
+    switch (farbe) {
+    case Farbe::Blau:
+        return 0x0000ffu;
+    case Farbe::Rot:
+        return 0xff0000u;
+    case Farbe::Gruen:
+        return 0x008000u;
+    case Farbe::Schwarz:
+        break;
+    }
+    return 0x000000u;
 }
 
 struct Stellensystem {

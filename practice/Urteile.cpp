@@ -15,27 +15,41 @@ constexpr int32_t GroessteGewichtZahl = 1023;
 
 } // namespace
 
-std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl)
+std::optional<Aufgabentext> AufgabeSchreiben(uint8_t Richtung, int32_t Zahl)
 {
     if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner)
         return std::nullopt;
     const bool zweier = IstZweierRichtung(Richtung);
-    const QString system = QStringLiteral("Zahl im ") + SystemName(zweier);
+    Aufgabentext t;
+    t.vomZehner = IstVomZehner(Richtung);
+    t.gezeigt = t.vomZehner ? QString::number(Zahl) : zweier ? ZehnerToZweier(Zahl) : ZehnerToFuenfer(Zahl);
+    t.loesung = Loesungstext(Richtung, Zahl);
+    t.basis = zweier ? QStringLiteral("2") : QStringLiteral("5");
+    t.farbe = SystemZu(zweier).farbe;
+    return t;
+}
+
+std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl)
+{
+    const std::optional<Aufgabentext> text = AufgabeSchreiben(Richtung, Zahl);
+    if (!text)
+        return std::nullopt;
+    const QString system = QStringLiteral("Zahl im ") + SystemName(IstZweierRichtung(Richtung));
     Anordnung a;
-    a.vomZehner = IstVomZehner(Richtung);
-    a.basis = zweier ? QStringLiteral("2") : QStringLiteral("5");
-    a.farbe = SystemZu(zweier).farbe;
+    a.vomZehner = text->vomZehner;
+    a.basis = text->basis;
+    a.farbe = text->farbe;
     if (a.vomZehner) {
         a.spalteLinks = Zehnersystem;
         a.spalteRechts = system;
-        a.gezeigt = QString::number(Zahl);
-        a.feldlaenge = std::max<int>(11, int(Loesungstext(Richtung, Zahl).size()));
+        a.gezeigt = text->gezeigt;
+        a.feldlaenge = std::max<int>(11, int(text->loesung.size()));
     } else {
         a.spalteLinks = system;
         a.spalteRechts = Zehnersystem;
         a.linksRechtsbuendig = a.rechtsRechtsbuendig = true;
-        a.gezeigt = u'(' + (zweier ? ZehnerToZweier(Zahl) : ZehnerToFuenfer(Zahl)) + u')';
-        a.feldlaenge = std::max<int>(6, int(QString::number(Zahl).size()));
+        a.gezeigt = u'(' + text->gezeigt + u')';
+        a.feldlaenge = std::max<int>(6, int(text->loesung.size()));
     }
     return a;
 }

@@ -18,6 +18,23 @@
 inline constexpr std::array<uint32_t, 5> EuroWerte = {625, 125, 25, 5, 1};
 inline constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32, 16, 8, 4, 2, 1};
 
+// A task as it is written, in the window and on a worksheet.
+struct Aufgabentext {
+    // Shown in decimal, answered in binary or base five; otherwise the
+    // other way round.
+    bool vomZehner = true;
+    // The given number: in decimal, or its digits in binary or base five.
+    QString gezeigt;
+    // The right answer, as the pupil writes it.
+    QString loesung;
+    // The small base mark of the non-decimal side, "2" or "5", and its
+    // colour.
+    QString basis;
+    Farbe farbe = Farbe::Schwarz;
+};
+// None for a direction that does not exist.
+std::optional<Aufgabentext> AufgabeSchreiben(uint8_t Richtung, int32_t Zahl);
+
 // The task panel for one direction.
 struct Anordnung {
     // Number shown in decimal, answer in binary or base five: the inner

@@ -101,6 +101,57 @@ private slots:
         QCOMPARE(z.RandSeed, 8u);
     }
 
+    // What each mode code means: the source, the statistics category and
+    // the heading of task 2. Codes above the pupil's own number end a
+    // series; every code that is not a level has no level.
+    void modi_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<int>("quelle");
+        QTest::addColumn<int>("kategorie"); // -1: not counted
+        QTest::addColumn<QString>("ueberschrift");
+        QTest::addColumn<bool>("zuEnde"); // after task 1
+
+        QTest::newRow("0 task file") << 0 << int(Quelle::Datei) << 0 << "Aufgabe 2 (aus Datei)" << false;
+        QTest::newRow("1 easy") << 1 << int(Quelle::Zufall) << 1 << "Aufgabe 2 (leicht)" << false;
+        QTest::newRow("2 normal") << 2 << int(Quelle::Zufall) << 2 << "Aufgabe 2 (NORMAL)" << false;
+        QTest::newRow("3 hard") << 3 << int(Quelle::Zufall) << 3 << "Aufgabe 2 (schwer)" << false;
+        QTest::newRow("4 own number") << 4 << int(Quelle::EigeneZahl) << -1 << "Selbst eingegebene Zahl (ohne Wertung)"
+                                      << true;
+        QTest::newRow("5 beyond") << 5 << int(Quelle::Ende) << -1 << "Selbst eingegebene Zahl (ohne Wertung)" << true;
+        QTest::newRow("6 end of the file")
+            << 6 << int(Quelle::Ende) << -1 << "Selbst eingegebene Zahl (ohne Wertung)" << true;
+        QTest::newRow("255") << 255 << int(Quelle::Ende) << -1 << "Selbst eingegebene Zahl (ohne Wertung)" << true;
+    }
+
+    void modi()
+    {
+        QFETCH(int, modus);
+        QFETCH(int, quelle);
+        QFETCH(int, kategorie);
+        QFETCH(QString, ueberschrift);
+        QFETCH(bool, zuEnde);
+        const Serienart art = ArtZu(uint8_t(modus));
+        QCOMPARE(int(art.quelle), quelle);
+        QCOMPARE(art.stufe != nullptr, art.quelle == Quelle::Zufall);
+        if (art.stufe)
+            QCOMPARE(int(art.stufe->modus), modus);
+        QCOMPARE(KategorieZu(uint8_t(modus)).value_or(std::size_t(-1)), std::size_t(kategorie));
+        QCOMPARE(Ueberschrift(uint8_t(modus), 2), ueberschrift);
+        QCOMPARE(SerieZuEnde(uint8_t(modus), 1), zuEnde);
+    }
+
+    // The statistics panels' colours: file tasks black, easy blue, normal
+    // green, hard red.
+    void kategorieFarben()
+    {
+        QCOMPARE(Kategorien, std::size_t(4));
+        QCOMPARE(Farbwert(KategorieFarbe(0)), 0x000000u);
+        QCOMPARE(Farbwert(KategorieFarbe(1)), 0x0000ffu);
+        QCOMPARE(Farbwert(KategorieFarbe(2)), 0x008000u);
+        QCOMPARE(Farbwert(KategorieFarbe(3)), 0xff0000u);
+    }
+
     // clang-format off
     void bereiche_data()
     {

@@ -50,11 +50,10 @@ void TForm1::StatistikZeigen()
     const std::optional<Statistik> stand = StatistikStand();
     if (!stand)
         return;
-    QProgressBar *const gauge[] = {ui->GaugeAufg, ui->GaugeLeicht, ui->GaugeNormal, ui->GaugeSchwer};
-    QLabel *const anzahl[] = {ui->Laufg2, ui->Lleicht2, ui->Lnormal2, ui->Lschwer2};
-    gauge[stand->kategorie]->setValue(stand->prozent);
-    gauge[stand->kategorie]->show();
-    anzahl[stand->kategorie]->setText(QStringLiteral("Bearbeitet: %1").arg(stand->bearbeitet));
+    QProgressBar *gauge = StatistikGauges[stand->kategorie];
+    gauge->setValue(stand->prozent);
+    gauge->show();
+    StatistikAnzahl[stand->kategorie]->setText(QStringLiteral("Bearbeitet: %1").arg(stand->bearbeitet));
 }
 
 void TForm1::NaechsteAufgabe()
@@ -84,7 +83,8 @@ void TForm1::NaechsteAufgabe()
     ui->MenGewichteTabelle->setEnabled(!fuenfer);
     ui->PRaeder->setVisible(!fuenfer);
     ui->PHunde->setVisible(fuenfer);
-    ui->PRoboter->setVisible(Modus == ModusSchwer);
+    const Stufe *stufe = StufeZu(Modus);
+    ui->PRoboter->setVisible(stufe && stufe->roboter);
     // Showing a panel may put it on top of its later siblings; the robot
     // covers the two pictures, and the visual aids cover all three.
     for (QWidget *w : {ui->PRaeder, ui->PRoboter, ui->PEurotab, ui->PGewichteTab})

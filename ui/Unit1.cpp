@@ -22,23 +22,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-// The statistics panels and the colour of their texts and gauges.
-struct StatistikFarbe {
-    const char *gauge;
-    QColor farbe;
-};
-
-const StatistikFarbe statistikFarben[] = {
-    {"GaugeAufg", QColor(0, 0, 0)},
-    {"GaugeLeicht", QColor(0, 0, 255)},
-    {"GaugeNormal", QColor(0, 128, 0)},
-    {"GaugeSchwer", QColor(255, 0, 0)},
-};
 
 void gaugeEinfaerben(QProgressBar *gauge, const QColor &farbe)
 {
@@ -73,6 +61,22 @@ void zugangBenennen(Ui::TForm1 &ui)
 
 } // namespace
 
+// The statistics column holds one panel per category, top to bottom, each
+// with its title, its count and its gauge.
+void TForm1::StatistikEinrichten()
+{
+    QList<QFrame *> panels = ui->PSpielstand->findChildren<QFrame *>(Qt::FindDirectChildrenOnly);
+    std::sort(panels.begin(), panels.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    Q_ASSERT(panels.size() == qsizetype(Kategorien));
+    for (std::size_t k = 0; k < Kategorien && k < std::size_t(panels.size()); ++k) {
+        QList<QLabel *> zeilen = panels[k]->findChildren<QLabel *>();
+        std::sort(zeilen.begin(), zeilen.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+        StatistikGauges[k] = panels[k]->findChild<QProgressBar *>();
+        StatistikAnzahl[k] = zeilen.value(1);
+        gaugeEinfaerben(StatistikGauges[k], QColor::fromRgb(Farbwert(KategorieFarbe(k))));
+    }
+}
+
 QString TitelZeile()
 {
     return QStringLiteral("Plenko – Zahlen im Zehner-, Zweier- und Fünfersystem");
@@ -85,8 +89,7 @@ TForm1::TForm1(QWidget *parent)
     ui->setupUi(this);
     PixelSchriftenAnwenden(this);
 
-    for (const auto &s : statistikFarben)
-        gaugeEinfaerben(findChild<QProgressBar *>(QLatin1String(s.gauge)), s.farbe);
+    StatistikEinrichten();
 
     KlammerEinpassen();
 

@@ -17,6 +17,7 @@ class TForm1;
 class QFileDialog;
 class QKeyEvent;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 struct Anordnung;
 class Fenster;
@@ -98,6 +99,7 @@ private:
     void KlangLaden(bool &ton, QObject *&spieler, const QString &name, Klangstand &stand);
     void KlangfehlerMelden();
     void KlammerEinpassen();
+    void StatistikEinrichten();
     void StatistikZeigen();
     void AufgabeZeigen(const Anordnung &anordnung);
     void RichtigeAntwort();
@@ -116,6 +118,10 @@ private:
     void TabelleOeffnen(bool euro);
 
     std::unique_ptr<Ui::TForm1> ui;
+    // The statistics panels' gauges and count labels, one per category, in
+    // the column's order.
+    std::array<QProgressBar *, Kategorien> StatistikGauges{};
+    std::array<QLabel *, Kategorien> StatistikAnzahl{};
     // The open-file dialog, made when it is first needed: it costs more to
     // create than the rest of the window.
     QFileDialog *Dialog = nullptr;

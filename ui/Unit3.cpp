@@ -4,6 +4,9 @@
 #include "Darstellung.h"
 #include "Tastatur.h"
 
+#include <QRadioButton>
+#include <algorithm>
+
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TForm3>())
@@ -29,9 +32,13 @@ int TForm3::Auswahl() const
 
 int TForm3::Schwierigkeitsgrad() const
 {
-    if (ui->RBGradLeicht->isChecked())
-        return 0;
-    return ui->RBGradSchwer->isChecked() ? 2 : 1;
+    // The levels' buttons, easiest at the top.
+    QList<QRadioButton *> stufen = ui->RGSchwierigkeitsgrad->findChildren<QRadioButton *>();
+    std::sort(stufen.begin(), stufen.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    for (int i = 0; i < stufen.size(); ++i)
+        if (stufen[i]->isChecked())
+            return i;
+    return 1;
 }
 
 void TForm3::BOkClick()

@@ -23,7 +23,8 @@ public:
 
     // Chosen item of "Zahlsysteme": 0 binary only, 1 base five only, 2 both.
     int Auswahl() const;
-    // Chosen item of "Schwierigkeitsgrad": 0 leicht, 1 Normal, 2 schwer.
+    // Chosen item of "Schwierigkeitsgrad", as an index of the level table (0
+    // the easiest, leicht); Normal when none is chosen.
     int Schwierigkeitsgrad() const;
 
     void BOkClick();

@@ -70,43 +70,32 @@ double Breite(const QFont &schrift, const QString &text)
     return QFontMetricsF(schrift).horizontalAdvance(text);
 }
 
-uint32_t Basis(uint8_t richtung)
-{
-    return IstZweierRichtung(richtung) ? 2 : 5;
-}
-
-// The number as the task shows it, and the answer.
-QString Gezeigt(const DateiAufgabe &a)
-{
-    return IstVomZehner(a.Richtung) ? QString::number(a.Zahl) : ZiffernInBasis(a.Zahl, Basis(a.Richtung));
-}
-QString Loesung(const DateiAufgabe &a)
-{
-    return IstVomZehner(a.Richtung) ? ZiffernInBasis(a.Zahl, Basis(a.Richtung)) : QString::number(a.Zahl);
-}
-
 bool Gueltig(uint8_t richtung)
 {
     return richtung >= ZehnerInsZweier && richtung <= FuenferInsZehner;
 }
 
-// The colour of the binary or base-five side of a task.
-QColor Systemfarbe(uint8_t richtung, bool farbig)
+// The task as written; only for a valid direction.
+Aufgabentext Text(const DateiAufgabe &a)
 {
-    if (!farbig)
-        return Qt::black;
-    return QColor::fromRgb(Farbwert(SystemZu(IstZweierRichtung(richtung)).farbe));
+    return AufgabeSchreiben(a.Richtung, a.Zahl).value_or(Aufgabentext{});
+}
+
+// The colour of the binary or base-five side of a task.
+QColor Systemfarbe(const Aufgabentext &t, bool farbig)
+{
+    return farbig ? QColor::fromRgb(Farbwert(t.farbe)) : QColor(Qt::black);
 }
 
 // Width of a task without its number.
 double Ausdrucksbreite(const DateiAufgabe &a, double luecke)
 {
     const QFont schrift = Aufgabenschrift();
-    const QString basis = QString::number(Basis(a.Richtung));
-    if (IstVomZehner(a.Richtung))
-        return Breite(schrift, Gezeigt(a) + QStringLiteral(" = (")) + luecke + Breite(schrift, QStringLiteral(")"))
-               + Breite(Basisschrift(), basis);
-    return Breite(schrift, u'(' + Gezeigt(a) + u')') + Breite(Basisschrift(), basis)
+    const Aufgabentext t = Text(a);
+    if (t.vomZehner)
+        return Breite(schrift, t.gezeigt + QStringLiteral(" = (")) + luecke + Breite(schrift, QStringLiteral(")"))
+               + Breite(Basisschrift(), t.basis);
+    return Breite(schrift, u'(' + t.gezeigt + u')') + Breite(Basisschrift(), t.basis)
            + Breite(schrift, QStringLiteral(" = ")) + luecke;
 }
 
@@ -198,7 +187,7 @@ double TafelZeichnen(Maler &m, double x, double y, bool euro, int zeilen, std::o
             p.drawRect(feld);
             if (z == 0 && m.loesungen && !ziffern.isEmpty()) {
                 p.setFont(Aufgabenschrift(true));
-                p.setPen(Systemfarbe(euro ? ZehnerInsFuenfer : ZehnerInsZweier, m.farbig));
+                p.setPen(m.farbig ? QColor::fromRgb(Farbwert(SystemZu(!euro).farbe)) : QColor(Qt::black));
                 p.drawText(feld, Qt::AlignCenter, ziffern.mid(i, 1));
             }
         }
@@ -214,8 +203,8 @@ void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &pl
     const double grund = platz.rechteck.y() + Grundlinie;
     const QFont schrift = Aufgabenschrift();
     const QFont basisschrift = Basisschrift();
-    const QColor farbe = Systemfarbe(a.Richtung, m.farbig);
-    const QString basis = QString::number(Basis(a.Richtung));
+    const Aufgabentext t = Text(a);
+    const QColor farbe = Systemfarbe(t, m.farbig);
     const double luecke = plan.luecke[a.Richtung];
 
     p.setFont(schrift);
@@ -236,18 +225,18 @@ void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &pl
         const QFont fett = Aufgabenschrift(true);
         p.setFont(fett);
         p.setPen(c);
-        p.drawText(QPointF(links + (luecke - Breite(fett, Loesung(a))) / 2, grund), Loesung(a));
+        p.drawText(QPointF(links + (luecke - Breite(fett, t.loesung)) / 2, grund), t.loesung);
     };
-    if (IstVomZehner(a.Richtung)) {
-        schreiben(Gezeigt(a) + QStringLiteral(" = "), schrift, Qt::black);
+    if (t.vomZehner) {
+        schreiben(t.gezeigt + QStringLiteral(" = "), schrift, Qt::black);
         schreiben(QStringLiteral("("), schrift, farbe);
         loesung(farbe);
         links += luecke;
         schreiben(QStringLiteral(")"), schrift, farbe);
-        schreiben(basis, basisschrift, farbe, 18);
+        schreiben(t.basis, basisschrift, farbe, 18);
     } else {
-        schreiben(u'(' + Gezeigt(a) + u')', schrift, farbe);
-        schreiben(basis, basisschrift, farbe, 18);
+        schreiben(u'(' + t.gezeigt + u')', schrift, farbe);
+        schreiben(t.basis, basisschrift, farbe, 18);
         schreiben(QStringLiteral(" = "), schrift, Qt::black);
         p.setPen(QPen(Qt::black, 3));
         p.drawLine(QPointF(links, grund + 12), QPointF(links + luecke, grund + 12));
@@ -386,7 +375,7 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
         plan.luecke[r] = wenigstens[r];
     for (const DateiAufgabe &a : aufgaben)
         if (Gueltig(a.Richtung))
-            plan.luecke[a.Richtung] = std::max(plan.luecke[a.Richtung], Loesung(a).size() * Ziffernplatz + 50);
+            plan.luecke[a.Richtung] = std::max(plan.luecke[a.Richtung], Text(a).loesung.size() * Ziffernplatz + 50);
 
     Maler messen;
     plan.kopf = KopfZeichnen(messen, aufgaben, wahl);

@@ -14,6 +14,8 @@ Erzeugendialog::Erzeugendialog(QWidget *parent)
     , ui(std::make_unique<Ui::Erzeugendialog>())
 {
     ui->setupUi(this);
+    for (const Stufe &stufe : Stufen)
+        ui->CBStufe->addItem(QString::fromUtf16(stufe.name));
     ui->Knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Einfügen"));
     ui->Knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     connect(ui->Knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);

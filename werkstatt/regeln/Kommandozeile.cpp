@@ -168,45 +168,56 @@ std::optional<T> Wahl(const QString &wert, const std::pair<const char *, T> (&wo
     return std::nullopt;
 }
 
+// The levels' keys as a German list: "leicht, normal oder schwer".
+QString StufenAufzaehlung()
+{
+    QStringList schluessel;
+    for (const Stufe &stufe : Stufen)
+        schluessel << QLatin1String(stufe.schluessel);
+    const QString letzter = schluessel.takeLast();
+    return schluessel.isEmpty() ? letzter : schluessel.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + letzter;
+}
+
 } // namespace
 
 QString Hilfetext()
 {
     return QStringLiteral(
-        "Aufruf: quorvel-werkstatt [DATEI]\n"
-        "        quorvel-werkstatt --pruefen DATEI...\n"
-        "        quorvel-werkstatt --umwandeln EIN AUS\n"
-        "        quorvel-werkstatt --erzeugen DATEI [--anzahl N] [--system S] [--stufe S] [--richtung R]\n"
-        "        quorvel-werkstatt --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf] [--titel TEXT]\n"
-        "\n"
-        "Die Aufgaben-Werkstatt schreibt und prüft Aufgaben-Dateien für Quorvel.\n"
-        "Ohne Option öffnet sich das Fenster, mit einer DATEI gleich diese Datei.\n"
-        "\n"
-        "  --pruefen DATEI...    prüft jede Datei so, wie Quorvel sie liest, und\n"
-        "                        schreibt jedes Problem als Zeile DATEI:ZEILE: Meldung\n"
-        "  --umwandeln EIN AUS   schreibt die Textdatei EIN (Windows-1252 oder UTF-8,\n"
-        "                        beliebige Zeilenenden) als Aufgaben-Datei AUS:\n"
-        "                        Kopfzeile zuerst, Windows-1252, Zeilenenden CR LF\n"
-        "  --erzeugen DATEI      hängt Zufallsaufgaben an DATEI an (legt sie an, wenn es\n"
-        "                        sie nicht gibt); ohne weitere Angaben der Satz des\n"
-        "                        Lernziels: 20 Aufgaben, Stufe Normal, beide Systeme\n"
-        "      --anzahl N          1 bis 100 Aufgaben (20)\n"
-        "      --system S          zweier, fuenfer oder beide (beide)\n"
-        "      --stufe S           leicht, normal oder schwer (normal)\n"
-        "      --richtung R        vom (Zehnersystem), ins (Zehnersystem) oder beide (beide)\n"
-        "      --startwert N       ein fester Startwert des Zufalls: gleiche Aufgaben\n"
-        "  --blatt DATEI         schreibt die Aufgaben der Datei als Arbeitsblatt (A4)\n"
-        "      --pdf AUS.pdf       in diese PDF-Datei (nötig)\n"
-        "      --loesungen AUS2.pdf  und das Lösungsblatt in diese\n"
-        "      --titel TEXT        Überschrift des Blattes (Zahlen umrechnen)\n"
-        "      --hilfe H           keine, aufgaben (unter jeder Aufgabe) oder seite\n"
-        "                          (auf der ersten Seite): Gewichte und Euroscheine\n"
-        "      --schwarzweiss      alles schwarz statt blau und rot\n"
-        "  --help                zeigt diese Hilfe\n"
-        "  --version             zeigt die Version\n"
-        "\n"
-        "Rückgabewert: 0 alles in Ordnung, 1 eine Datei hat Probleme,\n"
-        "2 eine Datei kann nicht gelesen oder geschrieben werden, oder der Aufruf ist falsch.\n");
+               "Aufruf: quorvel-werkstatt [DATEI]\n"
+               "        quorvel-werkstatt --pruefen DATEI...\n"
+               "        quorvel-werkstatt --umwandeln EIN AUS\n"
+               "        quorvel-werkstatt --erzeugen DATEI [--anzahl N] [--system S] [--stufe S] [--richtung R]\n"
+               "        quorvel-werkstatt --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf] [--titel TEXT]\n"
+               "\n"
+               "Die Aufgaben-Werkstatt schreibt und prüft Aufgaben-Dateien für Quorvel.\n"
+               "Ohne Option öffnet sich das Fenster, mit einer DATEI gleich diese Datei.\n"
+               "\n"
+               "  --pruefen DATEI...    prüft jede Datei so, wie Quorvel sie liest, und\n"
+               "                        schreibt jedes Problem als Zeile DATEI:ZEILE: Meldung\n"
+               "  --umwandeln EIN AUS   schreibt die Textdatei EIN (Windows-1252 oder UTF-8,\n"
+               "                        beliebige Zeilenenden) als Aufgaben-Datei AUS:\n"
+               "                        Kopfzeile zuerst, Windows-1252, Zeilenenden CR LF\n"
+               "  --erzeugen DATEI      hängt Zufallsaufgaben an DATEI an (legt sie an, wenn es\n"
+               "                        sie nicht gibt); ohne weitere Angaben der Satz des\n"
+               "                        Lernziels: 20 Aufgaben, Stufe Normal, beide Systeme\n"
+               "      --anzahl N          1 bis 100 Aufgaben (20)\n"
+               "      --system S          zweier, fuenfer oder beide (beide)\n"
+               "      --stufe S           %1 (normal)\n"
+               "      --richtung R        vom (Zehnersystem), ins (Zehnersystem) oder beide (beide)\n"
+               "      --startwert N       ein fester Startwert des Zufalls: gleiche Aufgaben\n"
+               "  --blatt DATEI         schreibt die Aufgaben der Datei als Arbeitsblatt (A4)\n"
+               "      --pdf AUS.pdf       in diese PDF-Datei (nötig)\n"
+               "      --loesungen AUS2.pdf  und das Lösungsblatt in diese\n"
+               "      --titel TEXT        Überschrift des Blattes (Zahlen umrechnen)\n"
+               "      --hilfe H           keine, aufgaben (unter jeder Aufgabe) oder seite\n"
+               "                          (auf der ersten Seite): Gewichte und Euroscheine\n"
+               "      --schwarzweiss      alles schwarz statt blau und rot\n"
+               "  --help                zeigt diese Hilfe\n"
+               "  --version             zeigt die Version\n"
+               "\n"
+               "Rückgabewert: 0 alles in Ordnung, 1 eine Datei hat Probleme,\n"
+               "2 eine Datei kann nicht gelesen oder geschrieben werden, oder der Aufruf ist falsch.\n")
+        .arg(StufenAufzaehlung());
 }
 
 QStringList OhneQtOptionen(const QStringList &argumente)
