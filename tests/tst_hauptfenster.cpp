@@ -84,7 +84,7 @@ private slots:
     {
         QCOMPARE(kind("Hauptflaeche")->size(), QSize(646, 417));
         QCOMPARE(form()->minimumSize(), form()->maximumSize());
-        QVERIFY(form()->windowTitle().contains("Plenko"));
+        QVERIFY(form()->windowTitle().startsWith("Quorvel "));
         QCOMPARE(QFontInfo(kind<QLabel>("LBildtitelHunde")->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(kind<QLabel>("LBildtitelHunde")->font().pixelSize(), 11);
         QCOMPARE(kind<QPushButton>("BOk")->font().pixelSize(), 19);
@@ -119,9 +119,16 @@ private slots:
             QVERIFY2(!kind(name)->isVisible(), name);
         for (const char *name : {"Laufg2", "Lleicht2", "Lnormal2", "Lschwer2"})
             QCOMPARE(kind<QLabel>(name)->text(), QStringLiteral("Bearbeitet: 0"));
-        for (const char *name : {"GaugeAufg", "GaugeLeicht", "GaugeNormal", "GaugeSchwer"}) {
+        // Each gauge in its panel's colour: file tasks black, easy blue,
+        // normal green, hard red.
+        const std::pair<const char *, QColor> gauges[] = {{"GaugeAufg", QColor(0, 0, 0)},
+                                                          {"GaugeLeicht", QColor(0, 0, 255)},
+                                                          {"GaugeNormal", QColor(0, 128, 0)},
+                                                          {"GaugeSchwer", QColor(255, 0, 0)}};
+        for (const auto &[name, farbe] : gauges) {
             QVERIFY2(!kind(name)->isVisible(), name);
             QCOMPARE(kind<QProgressBar>(name)->maximum(), 100);
+            QCOMPARE(kind<QProgressBar>(name)->palette().color(QPalette::Highlight), farbe);
         }
     }
 

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-// The application title: task bar, plain message boxes and the generic error box.
+// The application title: the caption of plain message boxes and of the
+// generic error box. The main window's title line is TitelZeile().
 inline constexpr char16_t AnwendungsTitel[] = u"Plenko";
 
 // Error box: caption "Fehler", error icon, one "OK".

@@ -79,7 +79,7 @@ void TForm1::StatistikEinrichten()
 
 QString TitelZeile()
 {
-    return QStringLiteral("Plenko – Zahlen im Zehner-, Zweier- und Fünfersystem");
+    return QStringLiteral("Quorvel – Zahlen im Zehner-, Zweier- und Fünfersystem");
 }
 
 TForm1::TForm1(QWidget *parent)
