@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "Unit5.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -55,7 +56,19 @@ class TestBilder : public QObject
     std::unique_ptr<Fenster> fenster;
 
 private slots:
-    void initTestCase() { fenster = std::make_unique<Fenster>(); }
+    void initTestCase()
+    {
+        fenster = std::make_unique<Fenster>();
+        // The place-value tables are made when first opened: once each, by
+        // their menu commands, with the task at 0.
+        for (const char *befehl : {"MenEurotabelle", "MenGewichteTabelle"}) {
+            auto *aktion = fenster->Form1->findChild<QAction *>(QLatin1String(befehl));
+            QVERIFY(aktion);
+            aktion->setEnabled(true);
+            aktion->trigger();
+            aktion->setEnabled(false);
+        }
+    }
 
     void zeichnungen_data();
     void zeichnungen();

@@ -117,6 +117,9 @@ private slots:
         QVERIFY(kind("PSpielstand")->isVisible());
         for (const char *name : {"PAufgabe", "PRaeder", "PRoboter", "PEurotab", "PGewichteTab"})
             QVERIFY2(!kind(name)->isVisible(), name);
+        // The tables' controls are made when a table is first opened.
+        for (const char *name : {"PEurotab", "PGewichteTab"})
+            QVERIFY2(kind(name)->children().isEmpty(), name);
         for (const char *name : {"Laufg2", "Lleicht2", "Lnormal2", "Lschwer2"})
             QCOMPARE(kind<QLabel>(name)->text(), QStringLiteral("Bearbeitet: 0"));
         // Each gauge in its panel's colour: file tasks black, easy blue,

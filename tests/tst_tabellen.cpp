@@ -123,11 +123,14 @@ private slots:
         const bool euro = tabelle == u"Euro";
         const QStringList felder = euro ? euroFelder() : gewichtFelder();
         QWidget *panel = kind(euro ? QStringLiteral("PEurotab") : QStringLiteral("PGewichteTab"));
-        auto *urteil = kind<QLabel>(euro ? QStringLiteral("PRichtig") : QStringLiteral("PRichtigZweier"));
-        // Leave something in the fields and the verdict from earlier use.
-        urteil->setText(QStringLiteral("alt"));
-        for (const QString &f : felder)
-            kind<QLineEdit>(f)->setText(QStringLiteral("1"));
+        const QString urteilName = euro ? QStringLiteral("PRichtig") : QStringLiteral("PRichtigZweier");
+        // Leave something in the fields and the verdict from earlier use,
+        // once the table is made (when it is first opened).
+        if (auto *urteil = panel->findChild<QLabel *>(urteilName)) {
+            urteil->setText(QStringLiteral("alt"));
+            for (const QString &f : felder)
+                kind<QLineEdit>(f)->setText(QStringLiteral("1"));
+        }
 
         QVERIFY(
             kind<QAction>(euro ? QStringLiteral("MenEurotabelle") : QStringLiteral("MenGewichteTabelle"))->isEnabled());
@@ -135,6 +138,7 @@ private slots:
                      ->isEnabled());
         kind<QAction>(euro ? QStringLiteral("MenEurotabelle") : QStringLiteral("MenGewichteTabelle"))->trigger();
 
+        auto *urteil = kind<QLabel>(urteilName);
         for (const QString &f : felder)
             QCOMPARE(kind<QLineEdit>(f)->text(), QStringLiteral("0"));
         if (warnung.isEmpty()) {

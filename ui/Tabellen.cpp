@@ -2,6 +2,8 @@
 // weights table for binary. The pupil lays out the task's number digit by
 // digit and asks "Richtig?".
 #include "Unit1.h"
+#include "ui_Eurotabelle.h"
+#include "ui_Gewichtetabelle.h"
 #include "ui_Unit1.h"
 
 #include "Bilder.h"
@@ -28,45 +30,101 @@ constexpr int NeinPixel = 13;
 
 QList<QLineEdit *> TForm1::EuroFelder() const
 {
-    return {ui->E625, ui->E125, ui->E25, ui->E5, ui->E1_5};
+    if (!eurotab)
+        return {};
+    const Ui::PEurotab &t = *eurotab;
+    return {t.E625, t.E125, t.E25, t.E5, t.E1_5};
 }
 
 QList<QLineEdit *> TForm1::GewichtFelder() const
 {
-    return {ui->E512, ui->E256, ui->E128, ui->E64, ui->E32, ui->E16, ui->E8, ui->E4, ui->E2, ui->E1_2};
+    if (!gewichtetab)
+        return {};
+    const Ui::PGewichteTab &t = *gewichtetab;
+    return {t.E512, t.E256, t.E128, t.E64, t.E32, t.E16, t.E8, t.E4, t.E2, t.E1_2};
 }
 
 void TForm1::TabellenEinrichten()
 {
     VerbindeGeschuetzt(ui->MenEurotabelle, &QAction::triggered, this, &TForm1::MenEurotabelleClick);
     VerbindeGeschuetzt(ui->MenGewichteTabelle, &QAction::triggered, this, &TForm1::MenGewichteTabelleClick);
-    VerbindeGeschuetzt(ui->BRichtig, &QPushButton::clicked, this, &TForm1::BRichtigClick);
-    VerbindeGeschuetzt(ui->BRichtigZweier, &QPushButton::clicked, this, &TForm1::BRichtigClick);
+}
 
-    QLabel *const scheine[] = {ui->Image1, ui->Img125, ui->Img25, ui->Img5, ui->Img1};
-    for (std::size_t i = 0; i < EuroWerte.size(); ++i)
-        GeldBild(scheine[i], EuroWerte[i]);
-    QLabel *const gewichte[] = {ui->IGewicht512, ui->IGewicht256, ui->IGewicht128, ui->IGewicht64, ui->IGewicht32,
-                                ui->IGewicht16,  ui->IGewicht8,   ui->IGewicht4,   ui->IGewicht2,  ui->IGewicht1};
-    for (std::size_t i = 0; i < GewichtWerte.size(); ++i)
-        GewichtBild(gewichte[i], GewichtWerte[i]);
+Ui::PEurotab &TForm1::Eurotabelle()
+{
+    if (!eurotab) {
+        eurotab = std::make_unique<Ui::PEurotab>();
+        eurotab->setupUi(ui->PEurotab);
+        TabelleEinrichten(true);
+    }
+    return *eurotab;
+}
 
+Ui::PGewichteTab &TForm1::Gewichtetabelle()
+{
+    if (!gewichtetab) {
+        gewichtetab = std::make_unique<Ui::PGewichteTab>();
+        gewichtetab->setupUi(ui->PGewichteTab);
+        TabelleEinrichten(false);
+    }
+    return *gewichtetab;
+}
+
+// Fonts, pictures, names for screen readers and the handlers of a table
+// just made.
+void TForm1::TabelleEinrichten(bool euro)
+{
+    QWidget *tafel = euro ? ui->PEurotab : ui->PGewichteTab;
+    PixelSchriftenAnwenden(tafel);
+    QPushButton *richtig = euro ? eurotab->BRichtig : gewichtetab->BRichtigZweier;
+    // In the Tab order the table follows the task panel's buttons, as it did
+    // when it was made with the window.
+    QWidget *vorher = ui->BAbbruch;
+    for (QLineEdit *feld : euro ? EuroFelder() : GewichtFelder()) {
+        QWidget::setTabOrder(vorher, feld);
+        vorher = feld;
+    }
+    QWidget::setTabOrder(vorher, richtig);
+    VerbindeGeschuetzt(richtig, &QPushButton::clicked, this, &TForm1::BRichtigClick);
+    // Return presses the focused button here too, as it does in the dialogs.
+    richtig->setAutoDefault(true);
+    richtig->installEventFilter(this);
     // Return in a digit field asks "Richtig?", as the button does.
-    const auto richtig = [this] { BRichtigClick(); };
-    for (QLineEdit *feld : EuroFelder()) {
-        new Eingabefilter(
-            feld, [this](QChar c, qsizetype) { return FuenferKeyPress(c); }, richtig);
-        VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditChange);
-        feld->installEventFilter(this);
+    const auto pruefen = [this] { BRichtigClick(); };
+    if (euro) {
+        Ui::PEurotab &t = *eurotab;
+        QLabel *const scheine[] = {t.Image1, t.Img125, t.Img25, t.Img5, t.Img1};
+        for (std::size_t i = 0; i < EuroWerte.size(); ++i)
+            GeldBild(scheine[i], EuroWerte[i]);
+        const QList<QLineEdit *> felder = EuroFelder();
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            QLineEdit *feld = felder[i];
+            new Eingabefilter(
+                feld, [this](QChar c, qsizetype) { return FuenferKeyPress(c); }, pruefen);
+            VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditChange);
+            feld->installEventFilter(this);
+            feld->setAccessibleName(EuroWerte[i] == 1 ? QStringLiteral("Anzahl der 1-Euro-Münzen")
+                                                      : QStringLiteral("Anzahl der %1-Euro-Scheine").arg(EuroWerte[i]));
+        }
+        t.PRichtig->setAccessibleDescription(QStringLiteral("Urteil der Eurotabelle"));
+    } else {
+        Ui::PGewichteTab &t = *gewichtetab;
+        QLabel *const gewichte[] = {t.IGewicht512, t.IGewicht256, t.IGewicht128, t.IGewicht64, t.IGewicht32,
+                                    t.IGewicht16,  t.IGewicht8,   t.IGewicht4,   t.IGewicht2,  t.IGewicht1};
+        for (std::size_t i = 0; i < GewichtWerte.size(); ++i)
+            GewichtBild(gewichte[i], GewichtWerte[i]);
+        const QList<QLineEdit *> felder = GewichtFelder();
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            QLineEdit *feld = felder[i];
+            static_cast<TIntEdit *>(feld)->OnKeyPress = [this](QChar c) { return ZweierKeyPress(c); };
+            Eingabefilter::Von(feld)->BeiReturn(pruefen);
+            VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditZweierChange);
+            feld->installEventFilter(this);
+            feld->setAccessibleName(
+                QStringLiteral("Gewicht %1 g auf der Waage (1) oder nicht (0)").arg(GewichtWerte[i]));
+        }
+        t.PRichtigZweier->setAccessibleDescription(QStringLiteral("Urteil der Gewichte-Tabelle"));
     }
-    for (QLineEdit *feld : GewichtFelder()) {
-        static_cast<TIntEdit *>(feld)->OnKeyPress = [this](QChar c) { return ZweierKeyPress(c); };
-        Eingabefilter::Von(feld)->BeiReturn(richtig);
-        VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditZweierChange);
-        feld->installEventFilter(this);
-    }
-    ui->BRichtig->installEventFilter(this);
-    ui->BRichtigZweier->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
@@ -93,10 +151,11 @@ bool TForm1::TabellenTaste(QObject *objekt, const QKeyEvent *taste)
         return false;
     const QList<QLineEdit *> euro = EuroFelder();
     const QList<QLineEdit *> gewichte = GewichtFelder();
-    if (objekt == ui->BRichtig || objekt == ui->BRichtigZweier) {
+    const bool euroKnopf = eurotab && objekt == eurotab->BRichtig;
+    if (euroKnopf || (gewichtetab && objekt == gewichtetab->BRichtigZweier)) {
         if (taste->key() != Qt::Key_Up)
             return false;
-        ZiffernfeldBetreten(objekt == ui->BRichtig ? euro.first() : gewichte.first());
+        ZiffernfeldBetreten(euroKnopf ? euro.first() : gewichte.first());
         return true;
     }
     auto *feld = qobject_cast<QLineEdit *>(objekt);
@@ -133,12 +192,12 @@ void TForm1::ZiffernfeldClick(QLineEdit *feld)
 
 void TForm1::EditChange()
 {
-    ui->PRichtig->clear();
+    Eurotabelle().PRichtig->clear();
 }
 
 void TForm1::EditZweierChange()
 {
-    ui->PRichtigZweier->clear();
+    Gewichtetabelle().PRichtigZweier->clear();
 }
 
 bool TForm1::FuenferKeyPress(QChar zeichen)
@@ -171,6 +230,7 @@ void TForm1::MenGewichteTabelleClick()
 // forbids it.
 void TForm1::TabelleOeffnen(bool euro)
 {
+    QLabel *urteil = euro ? Eurotabelle().PRichtig : Gewichtetabelle().PRichtigZweier;
     const QList<QLineEdit *> felder = euro ? EuroFelder() : GewichtFelder();
     for (QLineEdit *feld : felder)
         feld->setText(QStringLiteral("0"));
@@ -181,7 +241,7 @@ void TForm1::TabelleOeffnen(bool euro)
     QWidget *tabelle = euro ? ui->PEurotab : ui->PGewichteTab;
     tabelle->show();
     tabelle->raise();
-    (euro ? ui->PRichtig : ui->PRichtigZweier)->clear();
+    urteil->clear();
     ZiffernfeldBetreten(felder.first());
 }
 
@@ -192,7 +252,7 @@ void TForm1::BRichtigClick()
     if (KeineAufgabeAktiv || !(zweier ? ui->PGewichteTab : ui->PEurotab)->isVisible())
         return;
     const QList<QLineEdit *> felder = zweier ? GewichtFelder() : EuroFelder();
-    QLabel *anzeige = zweier ? ui->PRichtigZweier : ui->PRichtig;
+    QLabel *anzeige = zweier ? Gewichtetabelle().PRichtigZweier : Eurotabelle().PRichtig;
 
     QStringList ziffern;
     for (QLineEdit *feld : felder) {

@@ -1,4 +1,6 @@
 #include "Unit1.h"
+#include "ui_Eurotabelle.h"
+#include "ui_Gewichtetabelle.h"
 #include "ui_Unit1.h"
 
 #include "About.h"
@@ -44,17 +46,6 @@ void gaugeEinfaerben(QProgressBar *gauge, const QColor &farbe)
 void zugangBenennen(Ui::TForm1 &ui)
 {
     ui.EErgzehner->setAccessibleName(QStringLiteral("Antwort im Zehnersystem"));
-    const std::pair<QLineEdit *, int> euro[] = {{ui.E625, 625}, {ui.E125, 125}, {ui.E25, 25}, {ui.E5, 5}};
-    for (const auto &[feld, wert] : euro)
-        feld->setAccessibleName(QStringLiteral("Anzahl der %1-Euro-Scheine").arg(wert));
-    ui.E1_5->setAccessibleName(QStringLiteral("Anzahl der 1-Euro-Münzen"));
-    const std::pair<QLineEdit *, int> gewichte[] = {{ui.E512, 512}, {ui.E256, 256}, {ui.E128, 128}, {ui.E64, 64},
-                                                    {ui.E32, 32},   {ui.E16, 16},   {ui.E8, 8},     {ui.E4, 4},
-                                                    {ui.E2, 2},     {ui.E1_2, 1}};
-    for (const auto &[feld, wert] : gewichte)
-        feld->setAccessibleName(QStringLiteral("Gewicht %1 g auf der Waage (1) oder nicht (0)").arg(wert));
-    ui.PRichtig->setAccessibleDescription(QStringLiteral("Urteil der Eurotabelle"));
-    ui.PRichtigZweier->setAccessibleDescription(QStringLiteral("Urteil der Gewichte-Tabelle"));
     for (QMenu *menue : {ui.MenAufgaben, ui.MenZahlumwandeln, ui.MenDarstellung})
         menue->setAccessibleName(menue->title());
 }
@@ -120,7 +111,7 @@ TForm1::TForm1(QWidget *parent)
         OhneAuswahlBetreten(feld);
     }
     // Return presses the focused button here too, as it does in the dialogs.
-    for (QPushButton *knopf : {ui->BOk, ui->BAbbruch, ui->BRichtig, ui->BRichtigZweier})
+    for (QPushButton *knopf : {ui->BOk, ui->BAbbruch})
         knopf->setAutoDefault(true);
 
     FormCreate();

@@ -13,7 +13,9 @@
 
 namespace Ui {
 class TForm1;
-}
+class PEurotab;
+class PGewichteTab;
+} // namespace Ui
 class QFileDialog;
 class QKeyEvent;
 class QLabel;
@@ -110,6 +112,12 @@ private:
     void MenusWaehrendSerie(bool serieLaeuft);
     QFileDialog *DateiDialog();
     void TabellenEinrichten();
+    // The controls of a place-value table, made inside its panel when the
+    // pupil first opens it.
+    Ui::PEurotab &Eurotabelle();
+    Ui::PGewichteTab &Gewichtetabelle();
+    void TabelleEinrichten(bool euro);
+    // A table's digit fields, most significant first; none before it is made.
     QList<QLineEdit *> EuroFelder() const;
     QList<QLineEdit *> GewichtFelder() const;
     // Keys in a table: arrows between its digit fields, Return checks.
@@ -118,6 +126,10 @@ private:
     void TabelleOeffnen(bool euro);
 
     std::unique_ptr<Ui::TForm1> ui;
+    // The tables' controls: a fifth of the window's, and the only ones in
+    // their fonts, so the window starts without them.
+    std::unique_ptr<Ui::PEurotab> eurotab;
+    std::unique_ptr<Ui::PGewichteTab> gewichtetab;
     // The statistics panels' gauges and count labels, one per category, in
     // the column's order.
     std::array<QProgressBar *, Kategorien> StatistikGauges{};
