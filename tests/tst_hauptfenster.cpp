@@ -149,24 +149,31 @@ private slots:
     }
 
     // The answer field stands in a bracket "(" + 22 blanks + ")" drawn to
-    // fill its label: the closing bracket is whole, at the label's right end.
+    // fill its label: the closing bracket is whole, at the label's right end,
+    // in a task and still in the next one.
     void klammer()
     {
+        DialogBeantworter beantworter;
         auto *klammer = kind<QLabel>("LZahlrechtsBG");
-        QCOMPARE(klammer->text(), u'(' + QString(22, u' ') + u')');
-        const QImage bild = klammer->grab().toImage();
-        const QRgb grund = bild.pixel(bild.width() - 1, bild.height() - 1);
-        int links = bild.width(), rechts = -1;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if (bild.pixel(x, y) != grund) {
-                    links = std::min(links, x);
-                    rechts = std::max(rechts, x);
-                }
-        const qreal verhaeltnis = bild.devicePixelRatio();
-        QVERIFY2(links <= 4 * verhaeltnis, qPrintable(QString::number(links)));
-        QVERIFY2(rechts < bild.width() - verhaeltnis, qPrintable(QString::number(rechts)));
-        QVERIFY2(rechts > bild.width() - 8 * verhaeltnis, qPrintable(QString::number(rechts)));
+        for (int runde = 0; runde < 2; ++runde) {
+            EigeneZahl(beantworter, form(), QStringLiteral("MenZehnerinsZweier"), QStringLiteral("13"));
+            QVERIFY(klammer->isVisible());
+            QCOMPARE(klammer->text(), u'(' + QString(22, u' ') + u')');
+            const QImage bild = klammer->grab().toImage();
+            const QRgb grund = bild.pixel(bild.width() - 1, bild.height() - 1);
+            int links = bild.width(), rechts = -1;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (bild.pixel(x, y) != grund) {
+                        links = std::min(links, x);
+                        rechts = std::max(rechts, x);
+                    }
+            const qreal verhaeltnis = bild.devicePixelRatio();
+            QVERIFY2(links <= 4 * verhaeltnis, qPrintable(QString::number(links)));
+            QVERIFY2(rechts < bild.width() - verhaeltnis, qPrintable(QString::number(rechts)));
+            QVERIFY2(rechts > bild.width() - 8 * verhaeltnis, qPrintable(QString::number(rechts)));
+            Aufraeumen(beantworter, form());
+        }
     }
 
     void schliessenOhneSerie()

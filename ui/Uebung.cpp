@@ -110,6 +110,7 @@ void TForm1::AufgabeZeigen(const Anordnung &a)
     ui->LzsRechts->setText(a.spalteRechts);
     ui->LzsRechts->setAlignment((a.rechtsRechtsbuendig ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop);
     if (a.vomZehner) {
+        KlammerEinpassen();
         TextEinpassen(ui->LZahlLinks, a.gezeigt, ZahlPixel);
         ui->LKleine5Rechts->setText(a.basis);
         for (QWidget *w : {static_cast<QWidget *>(ui->LZahlrechtsBG), static_cast<QWidget *>(ui->LKleine5Rechts),

@@ -82,8 +82,6 @@ TForm1::TForm1(QWidget *parent)
 
     StatistikEinrichten();
 
-    KlammerEinpassen();
-
     BildSetzen(ui->IHunde, u"hunde", QStringLiteral("Fünf Hunde"));
     BildSetzen(ui->IRaeder, u"raeder", QStringLiteral("Zwei Fahrräder"));
     BildSetzen(ui->IRoboter, u"roboter", QStringLiteral("Ein Roboter"));
@@ -126,8 +124,13 @@ TForm1::~TForm1() = default;
 // The bracket label holds "(", 22 blanks and ")" around the answer field. The
 // blanks were measured for the original font; narrow or widen them so that
 // the closing bracket stands at the right end of the label in this font.
+// Once, before the label is first shown: measuring loads its font, which
+// nothing else on the start screen uses.
 void TForm1::KlammerEinpassen()
 {
+    if (KlammerEingepasst)
+        return;
+    KlammerEingepasst = true;
     QLabel *klammer = ui->LZahlrechtsBG;
     QFont schrift = klammer->font();
     const QString text = klammer->text();

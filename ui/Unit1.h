@@ -137,6 +137,7 @@ private:
     // The open-file dialog, made when it is first needed: it costs more to
     // create than the rest of the window.
     QFileDialog *Dialog = nullptr;
+    bool KlammerEingepasst = false;
     // The sounds, from the sound module (sound/Klang.h) once loading starts;
     // none before, or when they cannot be loaded. One that still loads is
     // not played.
