@@ -121,6 +121,16 @@ Tabellenurteil Serie::TabellePruefen(const QStringList &ziffern)
     return urteil;
 }
 
+bool Serie::LoesungswegKostetAnhieb() const
+{
+    return AufAnhieb && KategorieZu(Modus).has_value();
+}
+
+void Serie::LoesungswegAnsehen()
+{
+    AufAnhieb = false;
+}
+
 void Serie::Beenden()
 {
     KeineAufgabeAktiv = true;

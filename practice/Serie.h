@@ -94,6 +94,12 @@ public:
     // A place-value table's verdict on its digits: a wrong one costs the
     // credit.
     Tabellenurteil TabellePruefen(const QStringList &ziffern);
+    // Whether looking at the worked solution now costs the first-attempt
+    // credit: the task still has it, and it counts.
+    bool LoesungswegKostetAnhieb() const;
+    // The pupil looks at the worked solution: no attempt, but the credit is
+    // spent (as with a wrong table verdict).
+    void LoesungswegAnsehen();
     // The series ends: no task is active, a task file is closed.
     void Beenden();
 };

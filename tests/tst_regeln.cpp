@@ -5,6 +5,7 @@
 // description gives it; none is asked of the code under test.
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Loesungsweg.h"
 #include "practice/Serie.h"
 #include "practice/Urteile.h"
 
@@ -150,6 +151,169 @@ private slots:
         QCOMPARE(Farbwert(KategorieFarbe(1)), 0x0000ffu);
         QCOMPARE(Farbwert(KategorieFarbe(2)), 0x008000u);
         QCOMPARE(Farbwert(KategorieFarbe(3)), 0xff0000u);
+    }
+
+    // Worked solutions, written out by hand: the columns of the table, the
+    // steps (all of them, or the first and the last of a long one), the
+    // digits in the table after the first step ("-" not yet written), and
+    // the result. Small numbers, zero digits, the largest number of the
+    // hard level and the largest a task file may hold.
+    void loesungsweg_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("zahl");
+        QTest::addColumn<QString>("spalten");
+        QTest::addColumn<QStringList>("schritte"); // all, or first and last
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("nachErstem");
+        QTest::addColumn<QString>("ergebnis");
+
+        QTest::newRow("13 into binary") << 1 << 13 << "8 4 2 1"
+                                        << QStringList{"8 g passt (bleiben 5 g)", "4 g passt (bleibt 1 g)",
+                                                       "2 g passt nicht (bleibt 1 g)", "1 g passt (bleibt 0 g)"}
+                                        << 4 << "1 - - -" << QString::fromUtf8("13 = (1101)₂");
+        QTest::newRow("0 into binary") << 1 << 0 << "1" << QStringList{"1 g passt nicht (bleibt 0 g)"} << 1 << "0"
+                                       << QString::fromUtf8("0 = (0)₂");
+        QTest::newRow("1023 into binary, the hard level's largest")
+            << 1 << 1023 << "512 256 128 64 32 16 8 4 2 1"
+            << QStringList{"512 g passt (bleiben 511 g)", "1 g passt (bleibt 0 g)"} << 10 << "1 - - - - - - - - -"
+            << QString::fromUtf8("1023 = (1111111111)₂");
+        QTest::newRow("2097151 into binary, the file's largest")
+            << 1 << 2097151
+            << "1048576 524288 262144 131072 65536 32768 16384 8192 4096 2048 1024 512 256 128 64 32 16 8 4 2 1"
+            << QStringList{"1048576 g passt (bleiben 1048575 g)", "1 g passt (bleibt 0 g)"} << 21
+            << "1 - - - - - - - - - - - - - - - - - - - -" << QString::fromUtf8("2097151 = (111111111111111111111)₂");
+
+        QTest::newRow("312 into base five")
+            << 3 << 312 << "125 25 5 1"
+            << QStringList{QString::fromUtf8("Zwei 125-Euro-Scheine (250 €, bleiben 62 €)"),
+                           QString::fromUtf8("Zwei 25-Euro-Scheine (50 €, bleiben 12 €)"),
+                           QString::fromUtf8("Zwei 5-Euro-Scheine (10 €, bleiben 2 €)"),
+                           QString::fromUtf8("Zwei 1-Euro-Münzen (2 €, bleibt 0 €)")}
+            << 4 << "2 - - -" << QString::fromUtf8("312 = (2222)₅");
+        QTest::newRow("126 into base five, zero digits")
+            << 3 << 126 << "125 25 5 1"
+            << QStringList{QString::fromUtf8("Ein 125-Euro-Schein (125 €, bleibt 1 €)"),
+                           QString::fromUtf8("Kein 25-Euro-Schein (bleibt 1 €)"),
+                           QString::fromUtf8("Kein 5-Euro-Schein (bleibt 1 €)"),
+                           QString::fromUtf8("Eine 1-Euro-Münze (1 €, bleibt 0 €)")}
+            << 4 << "1 - - -" << QString::fromUtf8("126 = (1001)₅");
+        QTest::newRow("3500 into base five, the hard level's largest")
+            << 3 << 3500 << "3125 625 125 25 5 1"
+            << QStringList{QString::fromUtf8("Ein 3125-Euro-Schein (3125 €, bleiben 375 €)"),
+                           QString::fromUtf8("Kein 625-Euro-Schein (bleiben 375 €)"),
+                           QString::fromUtf8("Drei 125-Euro-Scheine (375 €, bleibt 0 €)"),
+                           QString::fromUtf8("Kein 25-Euro-Schein (bleibt 0 €)"),
+                           QString::fromUtf8("Kein 5-Euro-Schein (bleibt 0 €)"),
+                           QString::fromUtf8("Keine 1-Euro-Münze (bleibt 0 €)")}
+            << 6 << "1 - - - - -" << QString::fromUtf8("3500 = (103000)₅");
+        QTest::newRow("1220703124 into base five, the file's largest")
+            << 3 << 1220703124 << "244140625 48828125 9765625 1953125 390625 78125 15625 3125 625 125 25 5 1"
+            << QStringList{QString::fromUtf8("Vier 244140625-Euro-Scheine (976562500 €, bleiben 244140624 €)"),
+                           QString::fromUtf8("Vier 1-Euro-Münzen (4 €, bleibt 0 €)")}
+            << 13 << "4 - - - - - - - - - - - -" << QString::fromUtf8("1220703124 = (4444444444444)₅");
+
+        QTest::newRow("1011 from binary")
+            << 2 << 11 << "8 4 2 1"
+            << QStringList{"1 unter 8 g: 8 g liegt auf der Waage", "0 unter 4 g: dieses Gewicht liegt nicht darauf",
+                           "1 unter 2 g: 2 g liegt auf der Waage", "1 unter 1 g: 1 g liegt auf der Waage",
+                           "Zusammen: 8 + 2 + 1 = 11"}
+            << 5 << "1 0 1 1" << QString::fromUtf8("(1011)₂ = 11");
+        QTest::newRow("0 from binary") << 2 << 0 << "1"
+                                       << QStringList{"0 unter 1 g: dieses Gewicht liegt nicht darauf",
+                                                      "Kein Gewicht liegt auf der Waage: zusammen 0"}
+                                       << 2 << "0" << QString::fromUtf8("(0)₂ = 0");
+        QTest::newRow("1111111111 from binary, the hard level's largest")
+            << 2 << 1023 << "512 256 128 64 32 16 8 4 2 1"
+            << QStringList{"1 unter 512 g: 512 g liegt auf der Waage",
+                           "Zusammen: 512 + 256 + 128 + 64 + 32 + 16 + 8 + 4 + 2 + 1 = 1023"}
+            << 11 << "1 1 1 1 1 1 1 1 1 1" << QString::fromUtf8("(1111111111)₂ = 1023");
+        QTest::newRow("21 ones from binary, the file's largest")
+            << 2 << 2097151
+            << "1048576 524288 262144 131072 65536 32768 16384 8192 4096 2048 1024 512 256 128 64 32 16 8 4 2 1"
+            << QStringList{"1 unter 1048576 g: 1048576 g liegt auf der Waage",
+                           "Zusammen: 1048576 + 524288 + 262144 + 131072 + 65536 + 32768 + 16384 + 8192 + 4096 + "
+                           "2048 + 1024 + 512 + 256 + 128 + 64 + 32 + 16 + 8 + 4 + 2 + 1 = 2097151"}
+            << 22 << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"
+            << QString::fromUtf8("(111111111111111111111)₂ = 2097151");
+
+        QTest::newRow("432 from base five") << 4 << 117 << "25 5 1"
+                                            << QStringList{QString::fromUtf8("4 unter 25 €: 4 × 25 € = 100 €"),
+                                                           QString::fromUtf8("3 unter 5 €: 3 × 5 € = 15 €"),
+                                                           QString::fromUtf8("2 unter 1 €: 2 × 1 € = 2 €"),
+                                                           QString::fromUtf8("Zusammen: 4 × 25 + 3 × 5 + 2 × 1 = 117")}
+                                            << 4 << "4 3 2" << QString::fromUtf8("(432)₅ = 117");
+        QTest::newRow("402 from base five, a zero digit")
+            << 4 << 102 << "25 5 1"
+            << QStringList{QString::fromUtf8("4 unter 25 €: 4 × 25 € = 100 €"),
+                           QString::fromUtf8("0 unter 5 €: 0 × 5 € = 0 €"),
+                           QString::fromUtf8("2 unter 1 €: 2 × 1 € = 2 €"),
+                           QString::fromUtf8("Zusammen: 4 × 25 + 0 × 5 + 2 × 1 = 102")}
+            << 4 << "4 0 2" << QString::fromUtf8("(402)₅ = 102");
+        QTest::newRow("103000 from base five, the hard level's largest")
+            << 4 << 3500 << "3125 625 125 25 5 1"
+            << QStringList{QString::fromUtf8("1 unter 3125 €: 1 × 3125 € = 3125 €"),
+                           QString::fromUtf8("Zusammen: 1 × 3125 + 0 × 625 + 3 × 125 + 0 × 25 + 0 × 5 + 0 × 1 = 3500")}
+            << 7 << "1 0 3 0 0 0" << QString::fromUtf8("(103000)₅ = 3500");
+        QTest::newRow("13 fours from base five, the file's largest")
+            << 4 << 1220703124 << "244140625 48828125 9765625 1953125 390625 78125 15625 3125 625 125 25 5 1"
+            << QStringList{QString::fromUtf8("4 unter 244140625 €: 4 × 244140625 € = 976562500 €"),
+                           QString::fromUtf8("Zusammen: 4 × 244140625 + 4 × 48828125 + 4 × 9765625 + 4 × 1953125 + "
+                                             "4 × 390625 + 4 × 78125 + 4 × 15625 + 4 × 3125 + 4 × 625 + 4 × 125 + "
+                                             "4 × 25 + 4 × 5 + 4 × 1 = 1220703124")}
+            << 14 << "4 4 4 4 4 4 4 4 4 4 4 4 4" << QString::fromUtf8("(4444444444444)₅ = 1220703124");
+    }
+
+    void loesungsweg()
+    {
+        QFETCH(int, richtung);
+        QFETCH(int, zahl);
+        QFETCH(QString, spalten);
+        QFETCH(QStringList, schritte);
+        QFETCH(int, anzahl);
+        QFETCH(QString, nachErstem);
+        QFETCH(QString, ergebnis);
+        const std::optional<Loesungsweg> weg = LoesungswegZu(uint8_t(richtung), zahl);
+        QVERIFY(weg);
+        QStringList ist;
+        for (uint32_t s : weg->spalten)
+            ist << QString::number(s);
+        QCOMPARE(ist.join(u' '), spalten);
+        QCOMPARE(weg->euro, richtung >= 3);
+        QCOMPARE(weg->vomZehner, richtung % 2 == 1);
+        QVERIFY(!weg->einleitung.isEmpty());
+        QCOMPARE(weg->schritte.size(), anzahl);
+        if (anzahl == schritte.size()) {
+            for (int i = 0; i < anzahl; ++i)
+                QCOMPARE(weg->schritte[i].text, schritte[i]);
+        } else {
+            QCOMPARE(weg->schritte.first().text, schritte.first());
+            QCOMPARE(weg->schritte.last().text, schritte.last());
+        }
+        QStringList erste;
+        for (int z : weg->schritte.first().ziffern)
+            erste << (z < 0 ? QStringLiteral("-") : QString::number(z));
+        QCOMPARE(erste.join(u' '), nachErstem);
+        // Every step fills the whole table's width; the last shows the answer's
+        // digits (or, from decimal, the given number's).
+        const QString rechts =
+            ergebnis.mid(ergebnis.indexOf(u'(') + 1, ergebnis.indexOf(u')') - ergebnis.indexOf(u'(') - 1);
+        QStringList letzte;
+        for (const Loesungsschritt &schritt : weg->schritte)
+            QCOMPARE(schritt.ziffern.size(), weg->spalten.size());
+        for (int z : weg->schritte.last().ziffern)
+            letzte << QString::number(z);
+        QCOMPARE(letzte.join(QString()), rechts);
+        QCOMPARE(weg->ergebnis, ergebnis);
+    }
+
+    // No worked solution for a direction that does not exist or a negative
+    // number.
+    void keinLoesungsweg()
+    {
+        QVERIFY(!LoesungswegZu(0, 13));
+        QVERIFY(!LoesungswegZu(5, 13));
+        QVERIFY(!LoesungswegZu(ZehnerInsZweier, -1));
     }
 
     // clang-format off
@@ -518,7 +682,9 @@ private slots:
     // "zufall S G" (systems 2, 5 or 0 for both, level 0 to 2), "eigene Z R"
     // (own number Z in direction R), "datei" (the row's file), "holen" (the
     // next task), "richtig", "falsch", "ziffer" (a digit above the base),
-    // "tabelle" (a table of zeros), "loesung" (the solution is shown),
+    // "tabelle" (a table of zeros), "sogehts" (the worked solution is looked
+    // at: K when that costs the credit, k when not), "loesung" (the solution
+    // is shown),
     // "weiter" and "ende". The trace notes per "holen" N (a task read or
     // drawn), V (the own number) or E (the end; F with a reason), per
     // "richtig" A (at the first attempt) or a, per "weiter" W (it waited) or
@@ -575,6 +741,18 @@ private slots:
                                          << "NAFoo"
                                          << "1 0 0 0"
                                          << "1 0 0 0" << int(ModusEnde) << true;
+        QTest::newRow("the worked solution before an answer costs the credit")
+            << "zufall 2 1; holen; sogehts; richtig" << QByteArray() << "NKa"
+            << "0 0 1 0"
+            << "0 0 0 0" << int(ModusNormal) << false;
+        QTest::newRow("the worked solution after a wrong answer costs nothing more")
+            << "zufall 5 0; holen; falsch; sogehts; falsch; richtig" << QByteArray() << "Nka"
+            << "0 1 0 0"
+            << "0 0 0 0" << int(ModusLeicht) << false;
+        QTest::newRow("the worked solution of an own number warns of nothing")
+            << "eigene 13 1; holen; sogehts; richtig; holen; ende" << QByteArray() << "VkaE"
+            << "0 0 0 0"
+            << "0 0 0 0" << int(ModusEigeneZahl) << true;
         QTest::newRow("counts add up across series")
             << "zufall 2 0; holen; richtig; holen; ende; zufall 5 0; holen; falsch; richtig" << QByteArray() << "NANNa"
             << "0 3 0 0"
@@ -626,6 +804,9 @@ private slots:
             } else if (was == u"tabelle") {
                 const int stellen = IstZweierRichtung(serie.Richtung) ? 10 : 5;
                 QVERIFY(!serie.TabellePruefen(QStringList(stellen, QStringLiteral("0"))).richtig);
+            } else if (was == u"sogehts") {
+                spur += serie.LoesungswegKostetAnhieb() ? u'K' : u'k';
+                serie.LoesungswegAnsehen();
             } else if (was == u"loesung") {
                 serie.AufWeiterWarten();
             } else if (was == u"weiter") {

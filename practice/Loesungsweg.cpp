@@ -1,0 +1,127 @@
+#include "practice/Loesungsweg.h"
+
+#include "numbers/Zahlensysteme.h"
+#include "practice/Aufgaben.h"
+
+#include <QStringList>
+
+namespace {
+
+// "bleibt 1 g", "bleiben 5 g": what is left after a column.
+QString Rest(int64_t rest, const QString &einheit)
+{
+    return (rest <= 1 ? QStringLiteral("bleibt %1 %2") : QStringLiteral("bleiben %1 %2")).arg(rest).arg(einheit);
+}
+
+// "zwei 125-Euro-Scheine", "eine 1-Euro-Münze", "kein 25-Euro-Schein".
+QString Anzahl(int anzahl, uint32_t wert)
+{
+    static const char16_t *const maennlich[] = {u"kein", u"ein", u"zwei", u"drei", u"vier"};
+    static const char16_t *const weiblich[] = {u"keine", u"eine", u"zwei", u"drei", u"vier"};
+    if (wert == 1)
+        return QString::fromUtf16(weiblich[anzahl])
+               + (anzahl == 1 || anzahl == 0 ? QStringLiteral(" 1-Euro-Münze") : QStringLiteral(" 1-Euro-Münzen"));
+    return QString::fromUtf16(maennlich[anzahl])
+           + (anzahl == 1 || anzahl == 0 ? QStringLiteral(" %1-Euro-Schein") : QStringLiteral(" %1-Euro-Scheine"))
+                 .arg(wert);
+}
+
+QString GrossAnfang(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// The base as a subscript digit.
+QChar Tiefgestellt(uint32_t basis)
+{
+    return QChar(char16_t(0x2080 + basis));
+}
+
+} // namespace
+
+QString SpaltenName(bool euro, uint32_t wert)
+{
+    return euro ? QStringLiteral("%1 €").arg(wert) : QStringLiteral("%1 g").arg(wert);
+}
+
+std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
+{
+    if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner || Zahl < 0)
+        return std::nullopt;
+    Loesungsweg weg;
+    weg.euro = IstFuenferRichtung(Richtung);
+    weg.vomZehner = IstVomZehner(Richtung);
+    const uint32_t basis = weg.euro ? 5 : 2;
+    const QString ziffern = ZiffernInBasis(Zahl, basis);
+    QList<int> alle;
+    for (QChar z : ziffern)
+        alle << z.digitValue();
+    uint32_t wert = 1;
+    for (qsizetype i = 1; i < ziffern.size(); ++i)
+        wert *= basis;
+    for (qsizetype i = 0; i < ziffern.size(); ++i, wert /= basis)
+        weg.spalten << wert;
+
+    const QString geschrieben = u'(' + ziffern + u')' + Tiefgestellt(basis);
+    const QString einheit = weg.euro ? QStringLiteral("€") : QStringLiteral("g");
+    if (weg.vomZehner) {
+        weg.einleitung = weg.euro
+                             ? QStringLiteral("Lege %1 € mit den größten Scheinen zuerst hin. Wie viele Scheine oder "
+                                              "Münzen einer Sorte Du brauchst, ist ihre Ziffer.")
+                                   .arg(Zahl)
+                             : QStringLiteral("Lege die größten Gewichte zuerst auf die Waage, bis sie %1 g zeigt. Ein "
+                                              "Gewicht, das passt, bekommt eine 1, eines, das nicht passt, eine 0.")
+                                   .arg(Zahl);
+        QList<int> bisher(weg.spalten.size(), -1);
+        int64_t rest = Zahl;
+        for (qsizetype i = 0; i < weg.spalten.size(); ++i) {
+            const uint32_t spalte = weg.spalten[i];
+            const int anzahl = int(rest / spalte);
+            rest -= int64_t(anzahl) * spalte;
+            bisher[i] = anzahl;
+            QString text;
+            if (weg.euro)
+                text = anzahl == 0 ? QStringLiteral("%1 (%2)").arg(GrossAnfang(Anzahl(0, spalte)), Rest(rest, einheit))
+                                   : QStringLiteral("%1 (%2 €, %3)")
+                                         .arg(GrossAnfang(Anzahl(anzahl, spalte)))
+                                         .arg(int64_t(anzahl) * spalte)
+                                         .arg(Rest(rest, einheit));
+            else
+                text = anzahl == 0 ? QStringLiteral("%1 g passt nicht (%2)").arg(spalte).arg(Rest(rest, einheit))
+                                   : QStringLiteral("%1 g passt (%2)").arg(spalte).arg(Rest(rest, einheit));
+            weg.schritte << Loesungsschritt{text, bisher};
+        }
+        weg.ergebnis = QStringLiteral("%1 = %2").arg(Zahl).arg(geschrieben);
+        return weg;
+    }
+
+    weg.einleitung = weg.euro ? QStringLiteral("Jede Ziffer sagt, wie viele Scheine oder Münzen einer Sorte es "
+                                               "sind. Zähle ihren Wert zusammen.")
+                              : QStringLiteral("Jede 1 ist ein Gewicht auf der Waage, jede 0 ein Gewicht, das "
+                                               "nicht darauf liegt. Zähle die Gewichte zusammen.");
+    QStringList summe;
+    for (qsizetype i = 0; i < weg.spalten.size(); ++i) {
+        const uint32_t spalte = weg.spalten[i];
+        const int ziffer = alle[i];
+        QString text;
+        if (weg.euro) {
+            text =
+                QStringLiteral("%1 unter %2 €: %1 × %2 € = %3 €").arg(ziffer).arg(spalte).arg(int64_t(ziffer) * spalte);
+            summe << QStringLiteral("%1 × %2").arg(ziffer).arg(spalte);
+        } else {
+            text = ziffer ? QStringLiteral("1 unter %1 g: %1 g liegt auf der Waage").arg(spalte)
+                          : QStringLiteral("0 unter %1 g: dieses Gewicht liegt nicht darauf").arg(spalte);
+            if (ziffer)
+                summe << QString::number(spalte);
+        }
+        weg.schritte << Loesungsschritt{text, alle};
+    }
+    weg.schritte << Loesungsschritt{
+        summe.isEmpty() ? QStringLiteral("Kein Gewicht liegt auf der Waage: zusammen 0")
+                        : QStringLiteral("Zusammen: %1 = %2").arg(summe.join(QStringLiteral(" + "))).arg(Zahl),
+        alle};
+    weg.ergebnis = QStringLiteral("%1 = %2").arg(geschrieben).arg(Zahl);
+    return weg;
+}
