@@ -1,10 +1,12 @@
 // Worksheets and answer keys as a teacher gets them: PDF files read back
 // with poppler's pdftotext and pdftoppm. Every task in the file's order,
 // every solution in the key, page breaks that never split a task, colours
-// or black, and the command line without a display. The solutions are
-// written out here; the pages go to gallery/arbeitsblatt.
+// or black, worked steps in the key only, and the command line without a
+// display. The solutions are written out here; the pages go to
+// gallery/arbeitsblatt.
 #include "Werkstattproben.h"
 #include "practice/Aufgaben.h"
+#include "practice/Loesungsweg.h"
 #include "werkstatt/blatt/Arbeitsblatt.h"
 #include "werkstatt/regeln/Erzeugen.h"
 
@@ -59,6 +61,24 @@ QRegularExpression Muster(int nummer, const Fall &f, bool loesungen)
             QStringLiteral("\\b%1\\. +%2 = \\( *%3 *\\) *%4").arg(nummer).arg(f.gezeigt, l, basis));
     return QRegularExpression(
         QStringLiteral("\\b%1\\. +\\(%2\\) *%3 = *%4").arg(nummer).arg(f.gezeigt, basis, loesungen ? l + "\\b" : ""));
+}
+
+// The result line of a task's worked steps: "13 = (1101)₂", "(432)₅ = 117".
+QString Ergebnis(const DateiAufgabe &a)
+{
+    const int basis = IstZweierRichtung(a.Richtung) ? 2 : 5;
+    const QString geschrieben = u'(' + QString::number(a.Zahl, basis) + u')' + QChar(char16_t(0x2080 + basis));
+    const QString zahl = QString::number(a.Zahl);
+    return IstVomZehner(a.Richtung) ? zahl + QStringLiteral(" = ") + geschrieben
+                                    : geschrieben + QStringLiteral(" = ") + zahl;
+}
+
+// Text with every run of spaces and line breaks as one space: wrapped lines
+// read as one, whatever room pdftotext puts between words.
+QString Einzeilig(QString text)
+{
+    static const QRegularExpression leer(QStringLiteral("\\s+"));
+    return text.replace(leer, QStringLiteral(" "));
 }
 
 QString Programm(const char *name)
@@ -224,6 +244,153 @@ private slots:
         }
     }
 
+    // The key's worked steps: under each task, in its order, what to do,
+    // every step as a numbered line and the result; the pupils' sheet shows
+    // none of it and keeps its layout.
+    void loesungsweg_data()
+    {
+        QTest::addColumn<int>("hilfe");
+        QTest::addColumn<bool>("farbig");
+        QTest::newRow("plain") << int(Blattwahl::KeineHilfe) << true;
+        QTest::newRow("help under each task") << int(Blattwahl::UnterJederAufgabe) << true;
+        QTest::newRow("tables on the first page, black") << int(Blattwahl::AufErsterSeite) << false;
+    }
+    void loesungsweg()
+    {
+        QFETCH(int, hilfe);
+        QFETCH(bool, farbig);
+        // One task of each direction, with a line of its steps worked out
+        // by hand.
+        const QList<Fall> faelle = Faelle.mid(0, 4);
+        const QStringList vonHand = {
+            QStringLiteral("1. 8 g passt (bleiben 5 g)"),
+            QStringLiteral("5. Zusammen: 8 + 2 + 1 = 11"),
+            QStringLiteral("1. Zwei 125-Euro-Scheine (250 €, bleiben 62 €)"),
+            QStringLiteral("4. Zusammen: 4 × 25 + 3 × 5 + 2 × 1 = 117"),
+        };
+        Blattwahl wahl;
+        wahl.hilfe = Blattwahl::Hilfe(hilfe);
+        wahl.farbig = farbig;
+        wahl.loesungsweg = true;
+
+        const QString schluessel = Einzeilig(
+            Seitentexte(pdf(QStringLiteral("weg.pdf"), Aufgaben(faelle), wahl, Blatteile::Loesungen)).join(u' '));
+        qsizetype bisher = -1;
+        for (qsizetype i = 0; i < faelle.size(); ++i) {
+            const DateiAufgabe &a = faelle.at(i).aufgabe;
+            const auto aufgabe = Muster(int(i + 1), faelle.at(i), true).match(schluessel);
+            QVERIFY2(aufgabe.hasMatch() && aufgabe.capturedStart() > bisher,
+                     qPrintable(QStringLiteral("Aufgabe %1 fehlt in:\n%2").arg(i + 1).arg(schluessel)));
+            // What to do, each step numbered in its order, the result: all
+            // between the task and the next one.
+            const auto weg = LoesungswegZu(a.Richtung, a.Zahl);
+            QVERIFY(weg);
+            QStringList zeilen{weg->einleitung};
+            for (qsizetype k = 0; k < weg->schritte.size(); ++k)
+                zeilen << QStringLiteral("%1. %2").arg(k + 1).arg(weg->schritte.at(k).text);
+            zeilen << Ergebnis(a);
+            QVERIFY(zeilen.contains(vonHand.at(i)));
+            bisher = aufgabe.capturedEnd();
+            for (const QString &zeile : zeilen) {
+                const qsizetype stelle = schluessel.indexOf(zeile, bisher);
+                QVERIFY2(
+                    stelle >= 0,
+                    qPrintable(
+                        QStringLiteral("„%1“ fehlt hinter Aufgabe %2 in:\n%3").arg(zeile).arg(i + 1).arg(schluessel)));
+                bisher = stelle + zeile.size();
+            }
+            if (i + 1 < faelle.size())
+                QVERIFY(Muster(int(i + 2), faelle.at(i + 1), true).match(schluessel).capturedStart() >= bisher);
+        }
+
+        const QString blatt =
+            Einzeilig(Seitentexte(pdf(QStringLiteral("weg.pdf"), Aufgaben(faelle), wahl, Blatteile::Blatt)).join(u' '));
+        QVERIFY(Muster(1, faelle.at(0), false).match(blatt).hasMatch());
+        for (const QString &zeile : vonHand)
+            QVERIFY2(!blatt.contains(zeile.mid(3)), qPrintable(blatt));
+        for (const char *wort : {"passt", "Zusammen", "Lege", "Zähle"})
+            QVERIFY2(!blatt.contains(QString::fromUtf8(wort)), wort);
+    }
+
+    // Many large tasks, the longest a file may hold among them (21 binary
+    // digits, 13 in base five): each with its steps whole on one page, in
+    // order, the key longer than the sheet but the sheet as without steps,
+    // and printed together the key's pages after the sheet's.
+    void loesungswegGanzAufEinerSeite_data()
+    {
+        QTest::addColumn<int>("hilfe");
+        QTest::newRow("plain") << int(Blattwahl::KeineHilfe);
+        QTest::newRow("help under each task") << int(Blattwahl::UnterJederAufgabe);
+        QTest::newRow("tables on the first page") << int(Blattwahl::AufErsterSeite);
+    }
+    void loesungswegGanzAufEinerSeite()
+    {
+        QFETCH(int, hilfe);
+        QList<DateiAufgabe> aufgaben;
+        for (int32_t zahl : {GroessteZweierZahl, 1048576, 1398101, 699050})
+            aufgaben << DateiAufgabe{ZweierInsZehner, zahl} << DateiAufgabe{ZehnerInsZweier, zahl};
+        for (int32_t zahl : {GroessteFuenferZahl, 244140625, 987654321, 48828124})
+            aufgaben << DateiAufgabe{FuenferInsZehner, zahl} << DateiAufgabe{ZehnerInsFuenfer, zahl};
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 7;
+        aufgaben << AufgabenErzeugen({14, 0, ModusSchwer, Richtungswahl::Beide}, zufall, aufgaben);
+        QList<Fall> faelle;
+        for (const DateiAufgabe &a : aufgaben) {
+            const QString zahl = QString::number(a.Zahl);
+            const QString ziffern = QString::number(a.Zahl, IstZweierRichtung(a.Richtung) ? 2 : 5);
+            faelle.append(IstVomZehner(a.Richtung) ? Fall{a, zahl, ziffern} : Fall{a, ziffern, zahl});
+        }
+
+        Blattwahl wahl;
+        wahl.hilfe = Blattwahl::Hilfe(hilfe);
+        const Blattplan ohne = BlattPlanen(aufgaben, wahl, true);
+        wahl.loesungsweg = true;
+        const Blattplan blatt = BlattPlanen(aufgaben, wahl);
+        const Blattplan plan = BlattPlanen(aufgaben, wahl, true);
+        QCOMPARE(blatt.seiten, ohne.seiten);
+        QCOMPARE(blatt.zweispaltig, ohne.zweispaltig);
+        for (qsizetype i = 0; i < aufgaben.size(); ++i)
+            QCOMPARE(blatt.plaetze.at(i).rechteck, ohne.plaetze.at(i).rechteck);
+        QVERIFY2(plan.seiten > blatt.seiten, qPrintable(QString::number(plan.seiten)));
+        QVERIFY(!plan.zweispaltig);
+        QCOMPARE(plan.plaetze.size(), aufgaben.size());
+        for (qsizetype i = 0; i < plan.plaetze.size(); ++i) {
+            const Blattplan::Platz &p = plan.plaetze.at(i);
+            QCOMPARE(p.aufgabe, i);
+            QVERIFY(p.weg > 0);
+            QVERIFY(p.rechteck.top() >= Blattplan::Oben && p.rechteck.bottom() <= Blattplan::Unten);
+            if (i > 0) {
+                const Blattplan::Platz &vorher = plan.plaetze.at(i - 1);
+                QVERIFY(p.seite == vorher.seite || p.seite == vorher.seite + 1);
+                QVERIFY(p.seite != vorher.seite || p.rechteck.top() >= vorher.rechteck.bottom());
+            }
+        }
+
+        // The task and its result, its first and last line, on its page.
+        const QStringList seiten = Seitentexte(pdf(QStringLiteral("gross.pdf"), aufgaben, wahl, Blatteile::Loesungen));
+        QCOMPARE(seiten.size(), plan.seiten);
+        for (qsizetype i = 0; i < faelle.size(); ++i) {
+            const QString seite = Einzeilig(seiten.at(plan.plaetze.at(i).seite));
+            const auto aufgabe = Muster(int(i + 1), faelle.at(i), true).match(seite);
+            QVERIFY2(aufgabe.hasMatch() && seite.indexOf(Ergebnis(aufgaben.at(i)), aufgabe.capturedEnd()) > 0,
+                     qPrintable(QStringLiteral("Aufgabe %1 nicht ganz auf Seite %2:\n%3")
+                                    .arg(i + 1)
+                                    .arg(plan.plaetze.at(i).seite + 1)
+                                    .arg(seite)));
+        }
+        QVERIFY(seiten.last().contains(QStringLiteral("Lösungen · Seite %1 von %1").arg(plan.seiten)));
+
+        // Printed: the sheet's pages, then the key's, with the steps.
+        const QStringList beide =
+            Seitentexte(pdf(QStringLiteral("beide.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen));
+        QCOMPARE(beide.size(), blatt.seiten + plan.seiten);
+        for (qsizetype s = 0; s < blatt.seiten; ++s)
+            QVERIFY(!beide.at(s).contains(QStringLiteral("Zusammen:"))
+                    && !beide.at(s).contains(QStringLiteral("passt")));
+        QVERIFY(beide.at(blatt.seiten).contains(QStringLiteral("Lösungen · Seite 1 von %1").arg(plan.seiten)));
+        QVERIFY(Einzeilig(beide.at(blatt.seiten + plan.plaetze.at(0).seite)).contains(Ergebnis(aufgaben.at(0))));
+    }
+
     // Binary blue and base five red, or nothing but grey.
     void farben()
     {
@@ -276,6 +443,22 @@ private slots:
                      && Muster(2, Faelle.at(3), true).match(text).hasMatch(),
                  qPrintable(text));
 
+        // Worked steps in the key only; without a key they are refused.
+        QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--loesungen", schluessel, "--loesungsweg"}), 0);
+        text = Einzeilig(Seitentexte(schluessel).join(u' '));
+        QVERIFY2(text.contains(QStringLiteral("1. 8 g passt (bleiben 5 g)"))
+                     && text.contains(QStringLiteral("4. Zusammen: 4 × 25 + 3 × 5 + 2 × 1 = 117")),
+                 qPrintable(text));
+        text = Seitentexte(blatt).join(u'\f');
+        QVERIFY2(!text.contains(QStringLiteral("passt")) && !text.contains(QStringLiteral("Zusammen")),
+                 qPrintable(text));
+        const QString ohneSchluessel = ordner.filePath(QStringLiteral("ohne-schluessel.pdf"));
+        QCOMPARE(lauf({"--blatt", gut, "--pdf", ohneSchluessel, "--loesungsweg"}), 2);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("quorvel-werkstatt: --loesungsweg braucht --loesungen AUS2.pdf: der Lösungsweg steht "
+                                "nur im Lösungsblatt\nMehr mit: quorvel-werkstatt --help\n"));
+        QVERIFY(!QFile::exists(ohneSchluessel));
+
         const QString nicht = ordner.filePath(QStringLiteral("nicht.pdf"));
         QCOMPARE(lauf({"--blatt", schlecht, "--pdf", nicht}), 1);
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
@@ -308,11 +491,14 @@ private slots:
             {"02-lernziel-loesungen", lernziel, Blattwahl::KeineHilfe, true, Blatteile::Loesungen},
             {"03-hilfe-unter-aufgaben-loesungen", aufgaben, Blattwahl::UnterJederAufgabe, true, Blatteile::Loesungen},
             {"04-tabellen-schwarz", lernziel, Blattwahl::AufErsterSeite, false, Blatteile::Blatt},
+            {"05-loesungsweg", aufgaben, Blattwahl::KeineHilfe, true, Blatteile::Loesungen},
+            {"06-loesungsweg-hilfe-unter-aufgaben", aufgaben, Blattwahl::UnterJederAufgabe, true, Blatteile::Loesungen},
         };
         for (const Bild &b : bilderListe) {
             Blattwahl wahl;
             wahl.hilfe = b.hilfe;
             wahl.farbig = b.farbig;
+            wahl.loesungsweg = QByteArray(b.name).contains("loesungsweg");
             const QString datei = pdf(QStringLiteral("galerie.pdf"), b.aufgaben, wahl, b.teile);
             QVERIFY(!datei.isEmpty());
             QVERIFY(Seitenbilder(datei, bilder.filePath(QLatin1String(b.name)), 60));

@@ -334,6 +334,8 @@ private slots:
         QTest::newRow("sheet option for generating") << QStringList{"--erzeugen", "a", "--titel", "T"} << "--titel gehört zu --blatt";
         QTest::newRow("twice") << QStringList{"--blatt", "a", "--pdf", "x", "--pdf", "y"} << "unbekannte oder doppelte Option --pdf";
         QTest::newRow("unknown help") << QStringList{"--blatt", "a", "--pdf", "x", "--hilfe", "viel"} << "--hilfe viel: unbekannter Wert";
+        QTest::newRow("worked steps without a key") << QStringList{"--blatt", "a", "--pdf", "x", "--loesungsweg"} << "--loesungsweg braucht --loesungen AUS2.pdf: der Lösungsweg steht nur im Lösungsblatt";
+        QTest::newRow("worked steps when checking") << QStringList{"--pruefen", "a", "--loesungsweg"} << "--loesungsweg gehört zu --blatt";
     }
     // clang-format on
     void aufruf()
@@ -357,13 +359,15 @@ private slots:
         QVERIFY(e.wunsch.richtung == Richtungswahl::VomZehner);
         QCOMPARE(e.startwert, std::optional<uint32_t>(42));
         const Aufruf b = AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--loesungen", "b.pdf", "--titel",
-                                      "Klasse 5b", "--hilfe", "seite", "--schwarzweiss"});
+                                      "Klasse 5b", "--hilfe", "seite", "--schwarzweiss", "--loesungsweg"});
         QCOMPARE(int(b.art), int(Aufruf::Blatt));
         QCOMPARE(b.pdf, QStringLiteral("a.pdf"));
         QCOMPARE(b.loesungen, QStringLiteral("b.pdf"));
         QCOMPARE(b.blatt.titel, QStringLiteral("Klasse 5b"));
         QCOMPARE(int(b.blatt.hilfe), int(Blattwahl::AufErsterSeite));
         QVERIFY(!b.blatt.farbig);
+        QVERIFY(b.blatt.loesungsweg);
+        QVERIFY(!AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--loesungen", "b.pdf"}).blatt.loesungsweg);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "common/Zeichnen.h"
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Loesungsweg.h"
 #include "practice/Urteile.h"
 #include "werkstatt/regeln/Pruefung.h"
 #include "werkstatt/regeln/Sichern.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <map>
@@ -33,6 +35,8 @@ constexpr double Grundlinie = 95;     // of the task's text, from its top
 constexpr double Tafelabstand = 40;   // above and below a table
 constexpr double Bildhoehe = 120;     // the pictures of a table
 constexpr double Kastenhoehe = 95;    // a box to write a digit in
+constexpr double Wegabstand = 15;     // above the worked steps' list and result
+constexpr double Wegende = 45;        // below the worked steps, before the next task
 
 QFont Schrift(double hoehe, bool fett = false)
 {
@@ -63,6 +67,11 @@ QFont Basisschrift()
 QFont Randschrift()
 {
     return Schrift(32);
+}
+// The worked steps: a little smaller than the tasks.
+QFont Wegschrift(bool fett = false)
+{
+    return Schrift(39, fett);
 }
 
 double Breite(const QFont &schrift, const QString &text)
@@ -195,7 +204,70 @@ double TafelZeichnen(Maler &m, double x, double y, bool euro, int zeilen, std::o
     return hoehe;
 }
 
-// One task at (x, y), with its help row when it has one.
+// The lines of `text` at most `breite` wide, broken between words (within
+// a word only when it alone is wider). Measuring and painting use the same
+// lines, so the room the plan keeps is the room the text takes.
+QStringList Umbrechen(const QFont &schrift, const QString &text, double breite)
+{
+    QTextLayout satz(text, schrift);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    satz.setTextOption(option);
+    QStringList zeilen;
+    satz.beginLayout();
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(breite);
+        zeilen << text.mid(zeile.textStart(), zeile.textLength()).trimmed();
+    }
+    satz.endLayout();
+    return zeilen;
+}
+
+// A task's worked steps at (x, y), `breite` wide: what to do, the steps as
+// a numbered list, the result in the system's colour. Returns their height.
+double WegZeichnen(Maler &m, double x, double y, double breite, const Loesungsweg &weg, const QColor &farbe)
+{
+    double unten = y;
+    const auto absatz = [&](const QString &text, double links, const QFont &schrift, const QColor &c) {
+        const QFontMetricsF masse(schrift);
+        for (const QString &teil : Umbrechen(schrift, text, x + breite - links)) {
+            if (m.p) {
+                m.p->setFont(schrift);
+                m.p->setPen(c);
+                m.p->drawText(QPointF(links, unten + masse.ascent()), teil);
+            }
+            unten += masse.lineSpacing();
+        }
+    };
+    const QFont schrift = Wegschrift();
+    absatz(weg.einleitung, x, schrift, Qt::black);
+    unten += Wegabstand;
+    // Room for the widest number, "22.", and a space.
+    const double nummern = Breite(schrift, QStringLiteral("00.")) + 20;
+    for (qsizetype i = 0; i < weg.schritte.size(); ++i) {
+        if (m.p) {
+            const QString nummer = QStringLiteral("%1.").arg(i + 1);
+            m.p->setFont(schrift);
+            m.p->setPen(Qt::black);
+            m.p->drawText(QPointF(x + nummern - 20 - Breite(schrift, nummer), unten + QFontMetricsF(schrift).ascent()),
+                          nummer);
+        }
+        absatz(weg.schritte.at(i).text, x + nummern, schrift, Qt::black);
+    }
+    unten += Wegabstand;
+    absatz(weg.ergebnis, x, Wegschrift(true), farbe);
+    return unten - y;
+}
+
+// Where the worked steps begin under a task: below its help row, if any.
+double Wegoben(const Blattplan::Platz &platz)
+{
+    Maler messen;
+    return platz.rechteck.y() + Zeile
+           + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand / 2 : -Tafelabstand / 2);
+}
+
+// One task at (x, y), with its help row and worked steps when it has them.
 void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &platz, const DateiAufgabe &a)
 {
     QPainter &p = *m.p;
@@ -244,6 +316,9 @@ void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &pl
     }
     if (platz.hilfe)
         TafelZeichnen(m, x + Einzug, platz.rechteck.y() + Zeile, IstFuenferRichtung(a.Richtung), 1, a.Zahl);
+    if (platz.weg > 0)
+        if (const auto weg = LoesungswegZu(a.Richtung, a.Zahl))
+            WegZeichnen(m, x + Einzug, Wegoben(platz), platz.rechteck.width() - Einzug, *weg, farbe);
 }
 
 // Which systems the tasks use: binary, base five.
@@ -365,7 +440,7 @@ void SeitenzahlZeichnen(QPainter &p, int seite, int seiten, bool loesungen)
 
 } // namespace
 
-Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl)
+Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bool loesungen)
 {
     Blattplan plan;
     // The same room in every task of one direction, so that its width tells
@@ -383,9 +458,11 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
     const double breite = Blattplan::Breite - 2 * Blattplan::Links;
     const double halbe = (breite - Spaltenabstand) / 2;
     const bool unterAufgaben = wahl.hilfe == Blattwahl::UnterJederAufgabe;
-    plan.zweispaltig = !unterAufgaben && std::all_of(aufgaben.begin(), aufgaben.end(), [&](const DateiAufgabe &a) {
-        return !Gueltig(a.Richtung) || Einzug + Ausdrucksbreite(a, plan.luecke[a.Richtung]) <= halbe;
-    });
+    const bool mitWeg = loesungen && wahl.loesungsweg;
+    plan.zweispaltig =
+        !unterAufgaben && !mitWeg && std::all_of(aufgaben.begin(), aufgaben.end(), [&](const DateiAufgabe &a) {
+            return !Gueltig(a.Richtung) || Einzug + Ausdrucksbreite(a, plan.luecke[a.Richtung]) <= halbe;
+        });
     const int proZeile = plan.zweispaltig ? 2 : 1;
     const double spalte = plan.zweispaltig ? halbe : breite;
 
@@ -398,9 +475,17 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
             Blattplan::Platz platz;
             platz.aufgabe = k;
             platz.hilfe = unterAufgaben && HilfeMoeglich(aufgaben.at(k));
-            const double h = Zeile + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand : 0);
-            hoehe = std::max(hoehe, h);
+            double h = Zeile + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand : 0);
             platz.rechteck = QRectF(Blattplan::Links + (k - i) * (halbe + Spaltenabstand), 0, spalte, h);
+            // The steps of the largest numbers a file may hold (21 binary
+            // digits, 13 in base five) take well under a page, so a task
+            // with them only ever moves to the next page as a whole.
+            if (const auto weg = mitWeg ? LoesungswegZu(aufgaben.at(k).Richtung, aufgaben.at(k).Zahl) : std::nullopt) {
+                platz.weg = WegZeichnen(messen, 0, 0, spalte - Einzug, *weg, Qt::black);
+                h = Wegoben(platz) + platz.weg + Wegende;
+                platz.rechteck.setHeight(h);
+            }
+            hoehe = std::max(hoehe, h);
             zeile.append(platz);
         }
         if (y + hoehe > Blattplan::Unten) {
@@ -426,13 +511,14 @@ bool BlattAusgeben(QPagedPaintDevice &geraet, const QList<DateiAufgabe> &aufgabe
     if (!p.begin(&geraet))
         return false;
     p.setRenderHint(QPainter::Antialiasing);
-    const Blattplan plan = BlattPlanen(aufgaben, wahl);
     Bilder bilder;
     bool erste = true;
     for (bool loesungen : {false, true}) {
         if ((teile == Blatteile::Blatt && loesungen) || (teile == Blatteile::Loesungen && !loesungen))
             continue;
         Maler m{&p, &bilder, wahl.farbig, loesungen};
+        // The key has the sheet's layout unless worked steps make room.
+        const Blattplan plan = BlattPlanen(aufgaben, wahl, loesungen);
         qsizetype naechste = 0;
         for (int seite = 0; seite < plan.seiten; ++seite) {
             if (!erste)

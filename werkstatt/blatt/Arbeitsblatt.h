@@ -24,8 +24,9 @@ struct Blattplan {
     struct Platz {
         qsizetype aufgabe = 0; // index into the tasks
         int seite = 0;         // from 0
-        QRectF rechteck;       // the task with its help row
+        QRectF rechteck;       // the task with its help row and worked steps
         bool hilfe = false;    // a help row under the task
+        double weg = 0;        // height of the worked steps under it; 0: none
     };
     QList<Platz> plaetze; // in the order of the tasks
     int seiten = 1;
@@ -34,10 +35,13 @@ struct Blattplan {
     double kopf = 0;       // where the tasks begin on the first page
 };
 
-// Lays out the tasks: two columns (numbered row by row) when every task fits
-// half the width and no help row goes under them, one column otherwise. A
-// task and its help row always stay on one page.
-Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl);
+// Lays out the tasks of the sheet or, with `loesungen`, of its key: two
+// columns (numbered row by row) when every task fits half the width and no
+// help row or worked steps go under them, one column otherwise. A task, its
+// help row and its worked steps always stay on one page; the longest steps
+// (21 binary digits) take about half of one. Without worked steps the key
+// has the sheet's layout.
+Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bool loesungen = false);
 
 enum class Blatteile
 {

@@ -26,6 +26,9 @@ Blattdialog::Blattdialog(QWidget *parent)
     connect(ui->BSchliessen, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CBHilfe, &QComboBox::currentIndexChanged, this, &Blattdialog::UmfangZeigen);
     connect(ui->CBLoesungen, &QCheckBox::toggled, this, &Blattdialog::UmfangZeigen);
+    connect(ui->CBLoesungsweg, &QCheckBox::toggled, this, &Blattdialog::UmfangZeigen);
+    // The worked steps only go into the key.
+    connect(ui->CBLoesungen, &QCheckBox::toggled, ui->CBLoesungsweg, &QWidget::setEnabled);
 }
 
 Blattdialog::~Blattdialog() = default;
@@ -43,6 +46,7 @@ Blattwahl Blattdialog::Wahl() const
     wahl.titel = ui->ETitel->text();
     wahl.farbig = ui->RBFarbig->isChecked();
     wahl.hilfe = static_cast<Blattwahl::Hilfe>(std::clamp(ui->CBHilfe->currentIndex(), 0, 2));
+    wahl.loesungsweg = ui->CBLoesungsweg->isChecked();
     return wahl;
 }
 
@@ -54,6 +58,8 @@ Blatteile Blattdialog::Teile() const
 void Blattdialog::UmfangZeigen()
 {
     const int seiten = BlattPlanen(m_aufgaben, Wahl()).seiten;
+    // With worked steps the key takes more pages than the sheet.
+    const int loesungsseiten = BlattPlanen(m_aufgaben, Wahl(), true).seiten;
     QString umfang = QStringLiteral("%1 %2 auf %3 %4")
                          .arg(m_aufgaben.size())
                          .arg(m_aufgaben.size() == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"))
@@ -61,8 +67,8 @@ void Blattdialog::UmfangZeigen()
                          .arg(seiten == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
     if (ui->CBLoesungen->isChecked())
         umfang += QStringLiteral(", dazu %1 %2 Lösungen")
-                      .arg(seiten)
-                      .arg(seiten == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
+                      .arg(loesungsseiten)
+                      .arg(loesungsseiten == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
     ui->LUmfang->setText(umfang + u'.');
 }
 

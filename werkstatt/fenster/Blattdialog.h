@@ -1,7 +1,7 @@
 #pragma once
-// The worksheet of the open file: title, colours, help rows and answer key
-// chosen here, then previewed, printed or saved as PDF. Kept by the window,
-// so the choices stay for the rest of the run.
+// The worksheet of the open file: title, colours, help rows, answer key and
+// its worked steps chosen here, then previewed, printed or saved as PDF.
+// Kept by the window, so the choices stay for the rest of the run.
 
 #include "practice/Aufgabendatei.h"
 #include "werkstatt/blatt/Arbeitsblatt.h"

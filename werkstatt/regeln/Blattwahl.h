@@ -14,4 +14,7 @@ struct Blattwahl {
     QString titel = QStringLiteral("Zahlen umrechnen");
     bool farbig = true; // binary blue, base five red; otherwise all black
     Hilfe hilfe = KeineHilfe;
+    // The answer key shows under each task how it is worked out, step by
+    // step; the pupils' sheet never does.
+    bool loesungsweg = false;
 };

@@ -187,7 +187,8 @@ QString Hilfetext()
                "        quorvel-werkstatt --pruefen DATEI...\n"
                "        quorvel-werkstatt --umwandeln EIN AUS\n"
                "        quorvel-werkstatt --erzeugen DATEI [--anzahl N] [--system S] [--stufe S] [--richtung R]\n"
-               "        quorvel-werkstatt --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf] [--titel TEXT]\n"
+               "        quorvel-werkstatt --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf [--loesungsweg]]\n"
+               "                          [--titel TEXT]\n"
                "\n"
                "Die Aufgaben-Werkstatt schreibt und prüft Aufgaben-Dateien für Quorvel.\n"
                "Ohne Option öffnet sich das Fenster, mit einer DATEI gleich diese Datei.\n"
@@ -208,6 +209,8 @@ QString Hilfetext()
                "  --blatt DATEI         schreibt die Aufgaben der Datei als Arbeitsblatt (A4)\n"
                "      --pdf AUS.pdf       in diese PDF-Datei (nötig)\n"
                "      --loesungen AUS2.pdf  und das Lösungsblatt in diese\n"
+               "      --loesungsweg       im Lösungsblatt unter jeder Aufgabe den Lösungsweg,\n"
+               "                          Schritt für Schritt (nur mit --loesungen)\n"
                "      --titel TEXT        Überschrift des Blattes (Zahlen umrechnen)\n"
                "      --hilfe H           keine, aufgaben (unter jeder Aufgabe) oder seite\n"
                "                          (auf der ersten Seite): Gewichte und Euroscheine\n"
@@ -293,6 +296,11 @@ Aufruf AufrufLesen(const QStringList &argumente)
             blattOptionen << argument;
             continue;
         }
+        if (argument == QLatin1String("--loesungsweg")) {
+            aufruf.blatt.loesungsweg = true;
+            blattOptionen << argument;
+            continue;
+        }
         // The options with a value, and the call each belongs to.
         static const std::pair<const char *, Aufruf::Art> mitWert[] = {
             {"--anzahl", Aufruf::Erzeugen},   {"--system", Aufruf::Erzeugen},    {"--stufe", Aufruf::Erzeugen},
@@ -372,6 +380,10 @@ Aufruf AufrufLesen(const QStringList &argumente)
         return falsch(QStringLiteral("--blatt braucht genau eine Aufgaben-Datei"));
     if (aufruf.art == Aufruf::Blatt && aufruf.pdf.isEmpty())
         return falsch(QStringLiteral("--blatt braucht --pdf AUS.pdf"));
+    // The steps only ever go into the key; without one they would be lost.
+    if (aufruf.art == Aufruf::Blatt && aufruf.blatt.loesungsweg && aufruf.loesungen.isEmpty())
+        return falsch(QStringLiteral("--loesungsweg braucht --loesungen AUS2.pdf: der Lösungsweg steht nur im "
+                                     "Lösungsblatt"));
     if (aufruf.art == Aufruf::Fenster && dateien.size() > 1)
         return falsch(QStringLiteral("das Fenster öffnet höchstens eine Datei"));
     return aufruf;
