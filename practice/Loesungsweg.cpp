@@ -2,6 +2,7 @@
 
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Systeme.h"
 
 #include <QStringList>
 
@@ -65,6 +66,8 @@ std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
         weg.spalten << wert;
 
     const QString geschrieben = u'(' + ziffern + u')' + Tiefgestellt(basis);
+    weg.titel = weg.vomZehner ? QStringLiteral("So rechnest Du %1 ins %2 um").arg(Zahl).arg(SystemName(!weg.euro))
+                              : QStringLiteral("So rechnest Du %1 ins Zehnersystem um").arg(geschrieben);
     const QString einheit = weg.euro ? QStringLiteral("€") : QStringLiteral("g");
     if (weg.vomZehner) {
         weg.einleitung = weg.euro

@@ -24,6 +24,8 @@ struct Loesungsweg {
     // The columns of the table, most significant first: as many as the
     // number needs, at least one (1 g or the 1-euro coin).
     QList<uint32_t> spalten;
+    // The heading: "So rechnest Du 13 ins Zweiersystem um".
+    QString titel;
     // What to do, before the first step.
     QString einleitung;
     QList<Loesungsschritt> schritte;

@@ -315,6 +315,41 @@ private slots:
         pruefen();
     }
 
+    // "So geht's", all steps shown, for each direction and for the longest
+    // binary number a task file may hold (the table scrolls to its end).
+    // clang-format off
+    void soGehts_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<int>("zahl");
+        QTest::newRow("zehner-zweier") << int(ZehnerInsZweier) << 13;
+        QTest::newRow("zweier-zehner") << int(ZweierInsZehner) << 11;
+        QTest::newRow("zehner-fuenfer") << int(ZehnerInsFuenfer) << 312;
+        QTest::newRow("fuenfer-zehner") << int(FuenferInsZehner) << 117;
+        QTest::newRow("zehner-zweier-gross") << int(ZehnerInsZweier) << 2097151;
+    }
+    // clang-format on
+    void soGehts()
+    {
+        QFETCH(int, richtung);
+        QFETCH(int, zahl);
+        const QString art = QString::fromLatin1(QTest::currentDataTag());
+        form()->Modus = ModusEigeneZahl;
+        form()->Richtung = uint8_t(richtung);
+        form()->Zahl = zahl;
+        form()->AufgabenZaehler = 0;
+        form()->NaechsteAufgabe();
+        dannModal([=, this](QWidget *w) {
+            klicke(w, QStringLiteral("Alle Schritte"));
+            aufnehmen(w, QStringLiteral("26-sogehts-") + art, QStringLiteral("So geht's (%1)").arg(art));
+            klicke(w, QStringLiteral("Zurück"));
+        });
+        kind<QAction>(QStringLiteral("MenSoGehts"))->trigger();
+        alleBeantwortet();
+        kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
+        pruefen();
+    }
+
     // The longest answer the field takes.
     void langeAntwort()
     {

@@ -307,10 +307,17 @@ private slots:
         QCOMPARE(weg->ergebnis, ergebnis);
     }
 
-    // No worked solution for a direction that does not exist or a negative
-    // number.
-    void keinLoesungsweg()
+    // The heading names the task; no worked solution for a direction that
+    // does not exist or a negative number.
+    void loesungswegTitel()
     {
+        QCOMPARE(LoesungswegZu(ZehnerInsZweier, 13)->titel, QStringLiteral("So rechnest Du 13 ins Zweiersystem um"));
+        QCOMPARE(LoesungswegZu(ZehnerInsFuenfer, 312)->titel,
+                 QString::fromUtf8("So rechnest Du 312 ins Fünfersystem um"));
+        QCOMPARE(LoesungswegZu(ZweierInsZehner, 11)->titel,
+                 QString::fromUtf8("So rechnest Du (1011)₂ ins Zehnersystem um"));
+        QCOMPARE(LoesungswegZu(FuenferInsZehner, 117)->titel,
+                 QString::fromUtf8("So rechnest Du (432)₅ ins Zehnersystem um"));
         QVERIFY(!LoesungswegZu(0, 13));
         QVERIFY(!LoesungswegZu(5, 13));
         QVERIFY(!LoesungswegZu(ZehnerInsZweier, -1));

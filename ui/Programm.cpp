@@ -5,6 +5,7 @@
 #include "Darstellung.h"
 #include "Fensterwaechter.h"
 #include "Meldungen.h"
+#include "SoGehts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -139,4 +140,8 @@ TForm5 *Fenster::Form5()
 TForm6 *Fenster::Form6()
 {
     return Einmal(m_form6);
+}
+TSoGehts *Fenster::SoGehts()
+{
+    return Einmal(m_soGehts);
 }

@@ -11,6 +11,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
+class TSoGehts;
 
 // Title, German translation of Qt's own texts, fonts and style. Call once,
 // right after the QApplication is made.
@@ -32,6 +33,7 @@ public:
     TForm4 *Form4();
     TForm5 *Form5();
     TForm6 *Form6();
+    TSoGehts *SoGehts();
 
 private:
     // Declared after Form1, so the dialogs go first when the program ends:
@@ -42,4 +44,5 @@ private:
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;
     std::unique_ptr<TForm6> m_form6;
+    std::unique_ptr<TSoGehts> m_soGehts;
 };

@@ -5,12 +5,14 @@
 
 #include "Darstellung.h"
 #include "Meldungen.h"
+#include "SoGehts.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
+#include "practice/Loesungsweg.h"
 #include "practice/Urteile.h"
 #include "sound/Klang.h"
 
@@ -59,6 +61,7 @@ void TForm1::StatistikZeigen()
 void TForm1::NaechsteAufgabe()
 {
     ui->BOk->setText(QStringLiteral("Ok..."));
+    ui->BSoGehts->hide();
     StatistikZeigen();
 
     const Aufgabenwechsel wechsel = AufgabeHolen();
@@ -198,6 +201,7 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
         KlangSpielen(MediaPlayerFalsch);
     Form4()->Label2()->setText(zeile1);
     Form4()->Label3()->setText(zeile2);
+    Form4()->SoGehts = [this] { Geschuetzt([this] { MenSoGehtsClick(); }); };
     Form4()->exec();
     if (Form4()->NochmalVersuchen == 1) {
         AntwortfeldZeigen();
@@ -206,6 +210,7 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
     TextEinpassen(IstVomZehner(Richtung) ? ui->LErgebnisrechts : ui->LErgebnislinks, Loesungstext(Richtung, Zahl),
                   ZahlPixel);
     ui->BOk->setText(QStringLiteral("Weiter"));
+    ui->BSoGehts->show();
     // The answer field is hidden; Return or Space goes on from here.
     ui->BOk->setFocus();
     AufWeiterWarten();
@@ -223,6 +228,18 @@ void TForm1::BOkClick()
     ui->BOk->setText(QStringLiteral("Ok..."));
     ui->PAufgabe->hide();
     NaechsteAufgabe();
+}
+
+void TForm1::MenSoGehtsClick()
+{
+    if (KeineAufgabeAktiv)
+        return;
+    const std::optional<Loesungsweg> weg = LoesungswegZu(Richtung, Zahl);
+    if (!weg)
+        return;
+    const bool hinweis = LoesungswegKostetAnhieb();
+    SoGehts()->Vorbereiten(*weg, weg->titel, hinweis, [this] { LoesungswegAnsehen(); });
+    SoGehts()->exec();
 }
 
 void TForm1::BAbbruchClick()

@@ -9,6 +9,7 @@
 #include "Eingabefilter.h"
 #include "Meldungen.h"
 #include "Programm.h"
+#include "SoGehts.h"
 #include "Tastatur.h"
 #include "common/Deutsch.h"
 #include "common/Orte.h"
@@ -101,6 +102,8 @@ TForm1::TForm1(QWidget *parent)
     VerbindeGeschuetzt(ui->MenFuenferInsZehner, &QAction::triggered, this, &TForm1::MenFuenferInsZehnerClick);
     VerbindeGeschuetzt(ui->BOk, &QPushButton::clicked, this, &TForm1::BOkClick);
     VerbindeGeschuetzt(ui->BAbbruch, &QPushButton::clicked, this, &TForm1::BAbbruchClick);
+    VerbindeGeschuetzt(ui->BSoGehts, &QPushButton::clicked, this, &TForm1::MenSoGehtsClick);
+    VerbindeGeschuetzt(ui->MenSoGehts, &QAction::triggered, this, &TForm1::MenSoGehtsClick);
     TabellenEinrichten();
     zugangBenennen(*ui);
     for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner}) {
@@ -109,7 +112,7 @@ TForm1::TForm1(QWidget *parent)
         OhneAuswahlBetreten(feld);
     }
     // Return presses the focused button here too, as it does in the dialogs.
-    for (QPushButton *knopf : {ui->BOk, ui->BAbbruch})
+    for (QPushButton *knopf : {ui->BOk, ui->BAbbruch, ui->BSoGehts})
         knopf->setAutoDefault(true);
 
     FormCreate();
@@ -180,6 +183,10 @@ TForm4 *TForm1::Form4() const
 TForm5 *TForm1::Form5() const
 {
     return m_fenster->Form5();
+}
+TSoGehts *TForm1::SoGehts() const
+{
+    return m_fenster->SoGehts();
 }
 
 void TForm1::FormCreate()

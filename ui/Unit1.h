@@ -28,6 +28,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class TSoGehts;
 
 // The state of the practice and its steps come from Serie; the handlers
 // ask it and apply the answers to the controls.
@@ -83,6 +84,11 @@ public:
     void ZiffernfeldClick(QLineEdit *feld);
     bool FuenferKeyPress(QChar zeichen); // true when the character stays
     bool ZweierKeyPress(QChar zeichen);
+
+    // "So geht's…": the worked solution of the task on screen, from the
+    // menu, from the wrong-result window and, once the solution is shown,
+    // from the task panel.
+    void MenSoGehtsClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -153,6 +159,7 @@ private:
     TForm3 *Form3() const;
     TForm4 *Form4() const;
     TForm5 *Form5() const;
+    TSoGehts *SoGehts() const;
 };
 
 // The caption of the main window.

@@ -16,6 +16,7 @@ TForm4::TForm4(QWidget *parent)
     FokusBeimOeffnen(this, ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
 }
 
 TForm4::~TForm4() = default;
@@ -39,6 +40,13 @@ void TForm4::Button2Click()
 {
     NochmalVersuchen = 0;
     done(Accepted);
+}
+
+void TForm4::Button3Click()
+{
+    if (SoGehts)
+        SoGehts();
+    ui->Button1->setFocus();
 }
 
 void TForm4::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -28,6 +29,10 @@ public:
 
     void Button1Click();
     void Button2Click();
+    // "So geht's…": the worked solution over this window, which then waits
+    // for "Ja" or "Nein" as before.
+    void Button3Click();
+    std::function<void()> SoGehts;
 
     // Escape does not dismiss the window without an answer.
     void reject() override {}

@@ -1,0 +1,51 @@
+#pragma once
+// "So geht's": the worked solution of the task on screen, step by step, told
+// with the weights (binary) or the euro notes (base five). The steps come
+// from practice/Loesungsweg.h; this window only shows them.
+
+#include "practice/Loesungsweg.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TSoGehts;
+}
+class QLabel;
+
+class TSoGehts : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TSoGehts(QWidget *parent = nullptr);
+    ~TSoGehts() override;
+
+    // Prepares the window for one task: its heading, the table's columns and
+    // no step yet. With `hinweis`, the window first says that looking costs
+    // the first-attempt credit; `ansehen` is called when the pupil goes on
+    // past that sentence (at once without one).
+    void Vorbereiten(const Loesungsweg &weg, const QString &titel, bool hinweis, std::function<void()> ansehen);
+
+    // Steps shown so far.
+    int Gezeigt() const { return m_gezeigt; }
+
+    void BNaechsterClick();
+    void BAlleClick();
+    void BZurueckClick();
+
+private:
+    void Losgehen();
+    void SchrittZeigen();
+    void TabelleFuellen(const QList<int> &ziffern, int markiert);
+    void Fertig();
+
+    std::unique_ptr<Ui::TSoGehts> ui;
+    Loesungsweg m_weg;
+    std::function<void()> m_ansehen;
+    bool m_hinweis = false;
+    int m_gezeigt = 0;
+    QList<QLabel *> m_ziffern;
+    QList<QLabel *> m_schritte;
+};
