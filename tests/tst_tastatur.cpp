@@ -7,6 +7,7 @@
 #include "Meldungen.h"
 #include "Programm.h"
 #include "Schueler.h"
+#include "SoGehts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -309,6 +310,117 @@ private slots:
         QVERIFY(form()->KeineAufgabeAktiv);
         QCOMPARE(form()->Bearbeitet[ModusLeicht], bearbeitet + 5);
         QCOMPARE(form()->AufAnhiebRichtig[ModusLeicht], aufAnhieb + 3);
+    }
+
+    // Works the "So geht's" window that has just opened, by keys only:
+    // Return and Space show a step each, Alt+A the rest, Escape goes back.
+    // Notes where the focus starts, the steps after two keys, how many
+    // there are in the end, the result, and where the focus ends.
+    void soGehtsBedienen(std::shared_ptr<QStringList> gesehen)
+    {
+        beantworter->FensterAntwort([gesehen](QWidget *w) {
+            if (!qobject_cast<TSoGehts *>(w) || !w->isActiveWindow())
+                return false;
+            const auto schritte = [w] {
+                QStringList texte;
+                for (int i = 1; auto *zeile = w->findChild<QLabel *>(QStringLiteral("LSchritt%1").arg(i)); ++i)
+                    texte << zeile->text();
+                return texte;
+            };
+            *gesehen << fokus();
+            taste(Qt::Key_Return);
+            taste(Qt::Key_Space);
+            *gesehen << schritte().join(u'|');
+            // Through the window system, where shortcuts are looked up; a
+            // button's shortcut clicks it a moment later, as it shows the
+            // press.
+            QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::AltModifier);
+            QTest::qWaitFor([w] { return !Kind<QPushButton>(w, QStringLiteral("BAlle"))->isEnabled(); });
+            *gesehen << QString::number(schritte().size()) << Kind<QLabel>(w, QStringLiteral("LErgebnis"))->text()
+                     << fokus();
+            taste(Qt::Key_Escape);
+            *gesehen << (w->isVisible() ? QStringLiteral("offen") : QStringLiteral("zu"));
+            return true;
+        });
+    }
+
+    // "So geht's…" by keys from its three places, with 13 into binary:
+    // from the wrong-result window (Tab to its third button, Space; then
+    // "Ja" and the right answer), from the task panel once the solution is
+    // shown (Tab to its button, Return), and from the menu. A task of one's
+    // own counts for nothing, so the steps come without a warning.
+    void soGehts()
+    {
+        const QStringList erwartet{"BNaechster", "1. 8 g passt (bleiben 5 g)|2. 4 g passt (bleibt 1 g)",
+                                   "4",          QString::fromUtf8("13 = (1101)₂"),
+                                   "BZurueck",   "zu"};
+        const QString befehl = QStringLiteral("Vom Zehner- ins Zweiersystem umwandeln");
+
+        SCHRITT(eigeneZahl(befehl, QStringLiteral("13")));
+        auto frage = std::make_shared<QStringList>();
+        beantworter->FensterAntwort([frage](QWidget *w) {
+            if (!qobject_cast<TForm4 *>(w) || !w->isActiveWindow())
+                return false;
+            taste(Qt::Key_Tab);
+            taste(Qt::Key_Tab);
+            *frage << fokus();
+            taste(Qt::Key_Space);
+            QTest::qWaitFor([w] { return w->isActiveWindow(); });
+            *frage << fokus();
+            taste(Qt::Key_Return);
+            return true;
+        });
+        auto gesehen = std::make_shared<QStringList>();
+        soGehtsBedienen(gesehen);
+        tippen(QStringLiteral("1111"));
+        taste(Qt::Key_Return);
+        QCOMPARE(*frage, QStringList({"Button3", "Button1"}));
+        QCOMPARE(*gesehen, erwartet);
+        QLineEdit *feld = Antwortfeld(form());
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+        QCOMPARE(feld->text(), QStringLiteral("1111"));
+        for (int i = 0; i < 4; ++i)
+            taste(Qt::Key_Backspace);
+        auto lob = lobBeantworten();
+        tippen(QStringLiteral("1101"));
+        taste(Qt::Key_Return);
+        QCOMPARE(*lob, QStringLiteral("Button1 Hinweis"));
+        QVERIFY(form()->KeineAufgabeAktiv);
+        QTRY_VERIFY(form()->isActiveWindow());
+
+        SCHRITT(eigeneZahl(befehl, QStringLiteral("13")));
+        beantworter->FensterAntwort([](QWidget *w) {
+            if (!qobject_cast<TForm4 *>(w) || !w->isActiveWindow())
+                return false;
+            taste(Qt::Key_Right);
+            taste(Qt::Key_Return);
+            return true;
+        });
+        tippen(QStringLiteral("1111"));
+        taste(Qt::Key_Return);
+        QTRY_COMPARE(fokus(), QStringLiteral("BOk"));
+        taste(Qt::Key_Tab);
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), QStringLiteral("BSoGehts"));
+        gesehen->clear();
+        soGehtsBedienen(gesehen);
+        taste(Qt::Key_Return);
+        QCOMPARE(*gesehen, erwartet);
+        QTRY_COMPARE(fokus(), QStringLiteral("BSoGehts"));
+        taste(Qt::Key_Tab);
+        QCOMPARE(fokus(), QStringLiteral("BOk"));
+        taste(Qt::Key_Return);
+        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(!kind(QStringLiteral("BSoGehts"))->isVisible());
+        QTRY_VERIFY(form()->isActiveWindow());
+
+        SCHRITT(eigeneZahl(befehl, QStringLiteral("13")));
+        gesehen->clear();
+        soGehtsBedienen(gesehen);
+        SCHRITT(menue({QStringLiteral("Anschauliche Darstellung"), QString::fromUtf8("So geht's…")}));
+        QTRY_COMPARE(*gesehen, erwartet);
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+        QVERIFY(!form()->KeineAufgabeAktiv);
     }
 
     // clang-format off

@@ -3,6 +3,7 @@
 #include "Dialoge.h"
 #include "Programm.h"
 #include "Schueler.h"
+#include "SoGehts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -338,6 +340,76 @@ private slots:
         QCOMPARE(form()->Bearbeitet[ModusLeicht], 2u); // the second task is already presented
         QCOMPARE(form()->AufAnhiebRichtig[ModusLeicht], 0u);
         QCOMPARE(kind<QLabel>("LAufgabeNr")->text(), QStringLiteral("Aufgabe 2 (leicht)"));
+    }
+
+    // "So geht's…" before any answer of a counted task first warns that
+    // looking costs the first-attempt credit; going back keeps it, going on
+    // spends it, and the right answer then counts as solved but not at the
+    // first attempt. After a wrong answer the steps come at once.
+    void soGehtsKostetAnhieb()
+    {
+        form()->Modus = ModusNormal;
+        form()->Zahlsystem = 2;
+        form()->AufgabenZaehler = 0;
+        form()->NaechsteAufgabe();
+        struct Gesehen {
+            bool hinweis = false, einleitung = false;
+            int schritte = 0;
+        };
+        QList<Gesehen> gesehen;
+        const auto oeffnen = [&](const char *knopf) {
+            beantworter->FensterAntwort([&gesehen, knopf](QWidget *w) {
+                if (!qobject_cast<TSoGehts *>(w))
+                    return false;
+                const auto stand = [w] {
+                    return Gesehen{
+                        Kind(w, QStringLiteral("LHinweis"))->isVisible(),
+                        Kind(w, QStringLiteral("LEinleitung"))->isVisible(),
+                        int(w->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LSchritt"))).size())};
+                };
+                gesehen << stand();
+                Kind<QPushButton>(w, QLatin1String(knopf))->click();
+                gesehen << stand();
+                Kind<QPushButton>(w, QStringLiteral("BZurueck"))->click();
+                return true;
+            });
+            kind<QAction>("MenSoGehts")->trigger();
+        };
+
+        oeffnen("BZurueck");
+        QCOMPARE(gesehen.size(), 2);
+        QVERIFY(gesehen[0].hinweis && !gesehen[0].einleitung && gesehen[0].schritte == 0);
+        QVERIFY(form()->AufAnhieb);
+
+        gesehen.clear();
+        oeffnen("BNaechster");
+        QCOMPARE(gesehen.size(), 2);
+        QVERIFY(gesehen[0].hinweis);
+        // The first "Nächster Schritt" only passes the warning.
+        QVERIFY(!gesehen[1].hinweis && gesehen[1].einleitung && gesehen[1].schritte == 0);
+        QVERIFY(!form()->AufAnhieb);
+
+        gesehen.clear();
+        oeffnen("BAlle");
+        QVERIFY(!gesehen[0].hinweis && gesehen[0].einleitung);
+        QVERIFY(gesehen[1].schritte > 0);
+
+        lobAbwarten();
+        antworten(loesung());
+        QCOMPARE(lobe.size(), 1);
+        QVERIFY(!lobe.first().bild);
+        QCOMPARE(form()->Bearbeitet[ModusNormal], 2u); // the second task is already presented
+        QCOMPARE(form()->AufAnhiebRichtig[ModusNormal], 0u);
+
+        // The second task: wrong first, then the steps without a warning.
+        erklaerungAbwarten(true);
+        antworten(form()->Richtung == ZehnerInsZweier ? ZehnerToZweier(form()->Zahl + 1)
+                                                      : QString::number(form()->Zahl + 1));
+        gesehen.clear();
+        oeffnen("BNaechster");
+        QVERIFY(!gesehen[0].hinweis && gesehen[0].einleitung);
+        QCOMPARE(gesehen[1].schritte, 1);
+        QVERIFY(antwortfeld()->isVisible());
     }
 
     void gaugeZeigtAbgeschnittenenAnteil()
