@@ -433,6 +433,36 @@ private slots:
         QCOMPARE(feld(teil(z, "haupt"), "GaugeAufg"), prozent);
     }
 
+    // A wrong answer, then "So geht's…" by keys from the wrong-result
+    // window: Return and Space show two steps, Alt+A the rest, Escape goes
+    // back to the question, "Ja" to the answer, which is then right.
+    void soGehtsPerTastatur()
+    {
+        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZehnerinsZweier", "warte:TForm2",
+                          "tippen:13", "taste:Return", "warte:-", "tippen:1111", "taste:Return", "warte:TForm4",
+                          "taste:Tab", "taste:Tab", "taste:space", "warte:TSoGehts", "taste:Return", "taste:space"}));
+        QJsonObject z;
+        const auto soGehts = [](const QJsonObject &s) { return teil(s, "modal"); };
+        QVERIFY2(warten([&](const QJsonObject &s) { return !feld(soGehts(s), "LSchritt2").isEmpty(); }, &z),
+                 kurz(z).constData());
+        QCOMPARE(feld(soGehts(z), "LSchritt1"), QStringLiteral("1. 8 g passt (bleiben 5 g)"));
+        QCOMPARE(feld(soGehts(z), "LSchritt3"), QString());
+        QVERIFY(taste(QStringLiteral("alt+a")));
+        QVERIFY2(warten([&](const QJsonObject &s) { return !feld(soGehts(s), "LErgebnis").isEmpty(); }, &z),
+                 kurz(z).constData());
+        QCOMPARE(feld(soGehts(z), "LSchritt4"), QStringLiteral("4. 1 g passt (bleibt 0 g)"));
+        QCOMPARE(feld(soGehts(z), "LErgebnis"), QString::fromUtf8("13 = (1101)₂"));
+        QCOMPARE(text(z, "fokus"), QStringLiteral("BZurueck"));
+        QVERIFY(schritte({"taste:Escape", "warte:TForm4"}));
+        QVERIFY2(warten([](const QJsonObject &s) { return text(s, "fokus") == u"Button1"; }, &z), kurz(z).constData());
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+        QVERIFY2(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EErgFuenfer"; }, &z),
+                 kurz(z).constData());
+        QCOMPARE(feld(teil(z, "haupt"), "EErgFuenfer"), QStringLiteral("1111"));
+        QVERIFY(schritte({"taste:BackSpace", "taste:BackSpace", "taste:BackSpace", "taste:BackSpace", "tippen:1101",
+                          "taste:Return", "warte:TForm5", "taste:Return", "warte:-"}));
+    }
+
     // clang-format off
     void modalMinimieren_data()
     {

@@ -213,6 +213,21 @@ private slots:
                            QString::fromUtf8("Vier 1-Euro-Münzen (4 €, bleibt 0 €)")}
             << 13 << "4 - - - - - - - - - - - -" << QString::fromUtf8("1220703124 = (4444444444444)₅");
 
+        // Beyond what a task file or the number entry can give: the table
+        // just grows.
+        QTest::newRow("the largest integer into binary")
+            << 1 << 2147483647
+            << "1073741824 536870912 268435456 134217728 67108864 33554432 16777216 8388608 4194304 2097152 "
+               "1048576 524288 262144 131072 65536 32768 16384 8192 4096 2048 1024 512 256 128 64 32 16 8 4 2 1"
+            << QStringList{"1073741824 g passt (bleiben 1073741823 g)", "1 g passt (bleibt 0 g)"} << 31
+            << "1 - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -"
+            << QString::fromUtf8("2147483647 = (1111111111111111111111111111111)₂");
+        QTest::newRow("the largest integer into base five")
+            << 3 << 2147483647 << "1220703125 244140625 48828125 9765625 1953125 390625 78125 15625 3125 625 125 25 5 1"
+            << QStringList{QString::fromUtf8("Ein 1220703125-Euro-Schein (1220703125 €, bleiben 926780522 €)"),
+                           QString::fromUtf8("Zwei 1-Euro-Münzen (2 €, bleibt 0 €)")}
+            << 14 << "1 - - - - - - - - - - - - -" << QString::fromUtf8("2147483647 = (13344223434042)₅");
+
         QTest::newRow("1011 from binary")
             << 2 << 11 << "8 4 2 1"
             << QStringList{"1 unter 8 g: 8 g liegt auf der Waage", "0 unter 4 g: dieses Gewicht liegt nicht darauf",
