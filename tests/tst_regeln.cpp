@@ -213,6 +213,25 @@ private slots:
                            QString::fromUtf8("Vier 1-Euro-Münzen (4 €, bleibt 0 €)")}
             << 13 << "4 - - - - - - - - - - - -" << QString::fromUtf8("1220703124 = (4444444444444)₅");
 
+        // The largest numbers of the easy and the normal level.
+        QTest::newRow("63 into binary, the easy level's largest")
+            << 1 << 63 << "32 16 8 4 2 1" << QStringList{"32 g passt (bleiben 31 g)", "1 g passt (bleibt 0 g)"} << 6
+            << "1 - - - - -" << QString::fromUtf8("63 = (111111)₂");
+        QTest::newRow("1300 from base five, the easy level's largest")
+            << 4 << 200 << "125 25 5 1"
+            << QStringList{QString::fromUtf8("1 unter 125 €: 1 × 125 € = 125 €"),
+                           QString::fromUtf8("Zusammen: 1 × 125 + 3 × 25 + 0 × 5 + 0 × 1 = 200")}
+            << 5 << "1 3 0 0" << QString::fromUtf8("(1300)₅ = 200");
+        QTest::newRow("100101100 from binary, the normal level's largest")
+            << 2 << 300 << "256 128 64 32 16 8 4 2 1"
+            << QStringList{"1 unter 256 g: 256 g liegt auf der Waage", "Zusammen: 256 + 32 + 8 + 4 = 300"} << 10
+            << "1 0 0 1 0 1 1 0 0" << QString::fromUtf8("(100101100)₂ = 300");
+        QTest::newRow("800 into base five, the normal level's largest")
+            << 3 << 800 << "625 125 25 5 1"
+            << QStringList{QString::fromUtf8("Ein 625-Euro-Schein (625 €, bleiben 175 €)"),
+                           QString::fromUtf8("Keine 1-Euro-Münze (bleibt 0 €)")}
+            << 5 << "1 - - - -" << QString::fromUtf8("800 = (11200)₅");
+
         // Beyond what a task file or the number entry can give: the table
         // just grows.
         QTest::newRow("the largest integer into binary")
