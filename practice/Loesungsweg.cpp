@@ -21,10 +21,9 @@ QString Anzahl(int anzahl, uint32_t wert)
     static const char16_t *const weiblich[] = {u"keine", u"eine", u"zwei", u"drei", u"vier"};
     if (wert == 1)
         return QString::fromUtf16(weiblich[anzahl])
-               + (anzahl == 1 || anzahl == 0 ? QStringLiteral(" 1-Euro-Münze") : QStringLiteral(" 1-Euro-Münzen"));
+               + (anzahl <= 1 ? QStringLiteral(" 1-Euro-Münze") : QStringLiteral(" 1-Euro-Münzen"));
     return QString::fromUtf16(maennlich[anzahl])
-           + (anzahl == 1 || anzahl == 0 ? QStringLiteral(" %1-Euro-Schein") : QStringLiteral(" %1-Euro-Scheine"))
-                 .arg(wert);
+           + (anzahl <= 1 ? QStringLiteral(" %1-Euro-Schein") : QStringLiteral(" %1-Euro-Scheine")).arg(wert);
 }
 
 QString GrossAnfang(QString text)

@@ -68,16 +68,15 @@ TSoGehts::TSoGehts(QWidget *parent)
 
 TSoGehts::~TSoGehts() = default;
 
-void TSoGehts::Vorbereiten(const Loesungsweg &weg, const QString &titel, bool hinweis, std::function<void()> ansehen)
+void TSoGehts::Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<void()> ansehen)
 {
     m_weg = weg;
     m_ansehen = std::move(ansehen);
-    m_hinweis = hinweis;
     m_gezeigt = 0;
     const QString farbe = Farbname(SystemZu(!weg.euro).farbe);
 
-    ui->LTitel->setText(titel);
-    ui->LTitel->setAccessibleName(titel);
+    ui->LTitel->setText(weg.titel);
+    ui->LTitel->setAccessibleName(weg.titel);
     ui->LEinleitung->setText(weg.einleitung);
     ui->LEinleitung->setAccessibleName(weg.einleitung);
     ui->LErgebnis->clear();
@@ -142,25 +141,29 @@ void TSoGehts::Vorbereiten(const Loesungsweg &weg, const QString &titel, bool hi
     ui->SASchritte->widget()->resize(ui->SASchritte->viewport()->width(), 0);
     TabelleFuellen(weg.vomZehner ? QList<int>(weg.spalten.size(), -1) : weg.schritte.value(0).ziffern, -1);
 
-    ui->LHinweis->setVisible(hinweis);
-    ui->LEinleitung->setVisible(!hinweis);
-    ui->SATabelle->setVisible(!hinweis);
-    ui->SASchritte->setVisible(!hinweis);
     ui->BNaechster->setEnabled(true);
     ui->BAlle->setEnabled(true);
     ui->BNaechster->setDefault(true);
-    if (!hinweis)
+    if (hinweis)
+        HinweisZeigen(true);
+    else
         Losgehen();
+}
+
+// The notice alone, or the solution without it.
+void TSoGehts::HinweisZeigen(bool hinweis)
+{
+    m_hinweis = hinweis;
+    ui->LHinweis->setVisible(hinweis);
+    for (QWidget *teil : {static_cast<QWidget *>(ui->LEinleitung), static_cast<QWidget *>(ui->SATabelle),
+                          static_cast<QWidget *>(ui->SASchritte)})
+        teil->setVisible(!hinweis);
 }
 
 // Past the notice: the credit is spent, the solution is on screen.
 void TSoGehts::Losgehen()
 {
-    m_hinweis = false;
-    ui->LHinweis->hide();
-    ui->LEinleitung->show();
-    ui->SATabelle->show();
-    ui->SASchritte->show();
+    HinweisZeigen(false);
     if (m_ansehen)
         m_ansehen();
     m_ansehen = nullptr;

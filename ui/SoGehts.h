@@ -26,7 +26,7 @@ public:
     // no step yet. With `hinweis`, the window first says that looking costs
     // the first-attempt credit; `ansehen` is called when the pupil goes on
     // past that sentence (at once without one).
-    void Vorbereiten(const Loesungsweg &weg, const QString &titel, bool hinweis, std::function<void()> ansehen);
+    void Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<void()> ansehen);
 
     // Steps shown so far.
     int Gezeigt() const { return m_gezeigt; }
@@ -36,6 +36,7 @@ public:
     void BZurueckClick();
 
 private:
+    void HinweisZeigen(bool hinweis);
     void Losgehen();
     void SchrittZeigen();
     void TabelleFuellen(const QList<int> &ziffern, int markiert);

@@ -238,7 +238,7 @@ void TForm1::MenSoGehtsClick()
     if (!weg)
         return;
     const bool hinweis = LoesungswegKostetAnhieb();
-    SoGehts()->Vorbereiten(*weg, weg->titel, hinweis, [this] { LoesungswegAnsehen(); });
+    SoGehts()->Vorbereiten(*weg, hinweis, [this] { LoesungswegAnsehen(); });
     SoGehts()->exec();
 }
 
