@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QStyleFactory>
 
 QIcon WerkstattSymbol()
@@ -22,4 +23,10 @@ void WerkstattEinrichten(QApplication &app)
 
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
+}
+
+std::unique_ptr<QSettings> WerkstattEinstellungen()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quorvel"),
+                                       QStringLiteral("werkstatt"));
 }
