@@ -36,6 +36,9 @@ public:
     bool PdfSpeichern(const QString &pfad);
     static QString Loesungspfad(const QString &pdf);
 
+    // Shows the print preview of the sheet as chosen, as "Vorschau..." does.
+    void Vorschau() { BVorschauClick(); }
+
 private:
     void BVorschauClick();
     void BDruckenClick();
