@@ -463,6 +463,40 @@ private slots:
                           "taste:Return", "warte:TForm5", "taste:Return", "warte:-"}));
     }
 
+    // Every menu command by its underlined letters, the task file also by
+    // Ctrl+O, with real keys under a window manager. During a series,
+    // Ctrl+O and Alt+A start nothing and the next digits still reach the
+    // answer field; the visual aids open by their letters.
+    void menuesPerBuchstaben()
+    {
+        QVERIFY(schritte({"taste:ctrl+o", "warte:QFileDialog", "taste:Escape", "warte:-", "taste:alt+a", "taste:a",
+                          "warte:QFileDialog", "taste:Escape", "warte:-", "taste:alt+a", "taste:e", "taste:z",
+                          "warte:TForm2", "tippen:13", "taste:Return", "warte:-"}));
+        QJsonObject z;
+        QVERIFY2(warten(
+                     [](const QJsonObject &s) {
+                         return feld(teil(s, "haupt"), "LZahlLinks") == u"13" && text(s, "fokus") == u"EErgFuenfer";
+                     },
+                     &z),
+                 kurz(z).constData());
+        QVERIFY(schritte({"taste:ctrl+o", "taste:alt+a", "tippen:11"}));
+        QVERIFY2(warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "EErgFuenfer") == u"11"; }, &z),
+                 kurz(z).constData());
+        QTest::qWait(500);
+        z = zustand();
+        QVERIFY2(modal(z).isEmpty() && text(z, "popup").isEmpty(), kurz(z).constData());
+        QCOMPARE(text(z, "fokus"), QStringLiteral("EErgFuenfer"));
+
+        QCOMPARE(fragen("stelle PGewichteTab"), QByteArray("-"));
+        QVERIFY(schritte({"taste:alt+d", "taste:g"}));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (fragen("stelle PGewichteTab") == "-" && uhr.elapsed() < 5000)
+            QTest::qWait(50);
+        QVERIFY2(fragen("stelle PGewichteTab") != "-", "the weights table did not open");
+        QVERIFY(schritte({"taste:alt+i", "warte:TAboutBox", "taste:Escape", "warte:-"}));
+    }
+
     // clang-format off
     void modalMinimieren_data()
     {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,7 +17,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
+#include <functional>
 
 class TestHauptfenster : public QObject
 {
@@ -101,14 +104,52 @@ private slots:
             QVERIFY2(aktionAktiv(name), name);
         QVERIFY(!aktionAktiv("MenGewichteTabelle"));
         QVERIFY(!aktionAktiv("MenEurotabelle"));
+    }
 
-        QCOMPARE(kind<QMenu>("MenZahlumwandeln")->title(), QStringLiteral("Einzelne Zahl (einzugben)..."));
-        QCOMPARE(kind<QAction>("MenFuenferInsZehner")->text(),
-                 QStringLiteral("Vom Fünfer- ins Zehnersystem umwandlen"));
-        QStringList oben;
-        for (QAction *a : form()->menuBar()->actions())
-            oben << a->text();
-        QCOMPARE(oben, QStringList({"Aufgaben", "Anschauliche Darstellung", "Info", "Beenden"}));
+    // Every entry of every menu shows its text, with one underlined letter
+    // that no other entry of its menu has; "Aufgaben-Datei einlesen..." is
+    // also Ctrl+O.
+    void menuTexte()
+    {
+        // Each menu's entries as shown, and the letters underlined in them.
+        QStringList gezeigt;
+        std::function<void(const QList<QAction *> &, const QString &)> ablaufen;
+        ablaufen = [&](const QList<QAction *> &eintraege, const QString &vorne) {
+            QSet<QChar> buchstaben;
+            for (QAction *a : eintraege) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = a->text();
+                const qsizetype stelle = text.indexOf(u'&');
+                QVERIFY2(stelle >= 0 && stelle + 1 < text.size() && text.indexOf(u'&', stelle + 1) < 0,
+                         qPrintable(text));
+                const QChar buchstabe = text[stelle + 1].toLower();
+                QVERIFY2(buchstabe.isLetterOrNumber(), qPrintable(text));
+                QVERIFY2(!buchstaben.contains(buchstabe), qPrintable(vorne + text));
+                buchstaben.insert(buchstabe);
+                gezeigt << vorne + QString(text).remove(stelle, 1);
+                if (a->menu())
+                    ablaufen(a->menu()->actions(), gezeigt.last() + QStringLiteral(" > "));
+            }
+        };
+        ablaufen(form()->menuBar()->actions(), QString());
+        QCOMPARE(gezeigt, QStringList({
+                              "Aufgaben",
+                              "Aufgaben > Aufgaben-Datei einlesen...",
+                              "Aufgaben > 5 zufällig ausgewählte Aufgaben",
+                              "Aufgaben > Einzelne Zahl (einzugben)...",
+                              "Aufgaben > Einzelne Zahl (einzugben)... > Vom Zehner- ins Zweiersystem umwandeln",
+                              "Aufgaben > Einzelne Zahl (einzugben)... > Vom Zweier- ins Zehnersystem umwandlen",
+                              "Aufgaben > Einzelne Zahl (einzugben)... > Vom Zehner- ins Fünfersystem umwandeln",
+                              "Aufgaben > Einzelne Zahl (einzugben)... > Vom Fünfer- ins Zehnersystem umwandlen",
+                              "Anschauliche Darstellung",
+                              "Anschauliche Darstellung > Gewichte-Tabelle",
+                              "Anschauliche Darstellung > Eurotabelle",
+                              QString::fromUtf8("Anschauliche Darstellung > So geht's…"),
+                              "Info",
+                              "Beenden",
+                          }));
+        QCOMPARE(kind<QAction>("MenDateiEinlesen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     }
 
     void sichtbarkeitAmStart()

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +81,23 @@ void taste(Qt::Key key, Qt::KeyboardModifiers mit = Qt::NoModifier)
 void tippen(const QString &text)
 {
     QTest::keyClicks(ziel(), text);
+}
+
+// A menu entry's text as shown: without the marker of its underlined
+// letter.
+QString gezeigt(const QAction *a)
+{
+    return a ? a->text().remove(u'&') : QString();
+}
+
+// A key as the window system delivers it: to the open menu, else to the
+// active window, where shortcuts and underlined letters are looked up.
+void ansFenster(Qt::Key key, Qt::KeyboardModifiers mit = Qt::NoModifier)
+{
+    if (QWidget *menue = QApplication::activePopupWidget())
+        QTest::keyClick(menue, key, mit);
+    else
+        QTest::keyClick(QApplication::activeWindow()->windowHandle(), key, mit);
 }
 
 QString fokus()
@@ -154,9 +172,9 @@ class TestTastatur : public QObject
         QTest::keyPress(vorher, Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(vorher, Qt::Key_Alt, Qt::AltModifier);
         QVERIFY2(leiste->hasFocus(), "Alt did not put the menu bar into keyboard mode");
-        for (int i = 0; i < 10 && (!leiste->activeAction() || leiste->activeAction()->text() != pfad.first()); ++i)
+        for (int i = 0; i < 10 && gezeigt(leiste->activeAction()) != pfad.first(); ++i)
             taste(Qt::Key_Right);
-        QVERIFY2(leiste->activeAction() && leiste->activeAction()->text() == pfad.first(), qPrintable(pfad.first()));
+        QVERIFY2(gezeigt(leiste->activeAction()) == pfad.first(), qPrintable(pfad.first()));
         if (pfad.size() == 1) {
             taste(Qt::Key_Return);
             return;
@@ -165,9 +183,9 @@ class TestTastatur : public QObject
         for (qsizetype stufe = 1; stufe < pfad.size(); ++stufe) {
             auto *liste = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY2(liste, qPrintable(pfad[stufe - 1] + QStringLiteral(" did not open")));
-            for (int i = 0; i < 10 && (!liste->activeAction() || liste->activeAction()->text() != pfad[stufe]); ++i)
+            for (int i = 0; i < 10 && gezeigt(liste->activeAction()) != pfad[stufe]; ++i)
                 taste(Qt::Key_Down);
-            QVERIFY2(liste->activeAction() && liste->activeAction()->text() == pfad[stufe], qPrintable(pfad[stufe]));
+            QVERIFY2(gezeigt(liste->activeAction()) == pfad[stufe], qPrintable(pfad[stufe]));
             taste(stufe + 1 < pfad.size() ? Qt::Key_Right : Qt::Key_Return);
         }
         QVERIFY(!QApplication::activePopupWidget());
@@ -699,6 +717,82 @@ private slots:
         tippen(QStringLiteral("7"));
         taste(Qt::Key_Return);
         QCOMPARE(*lob, QStringLiteral("Button1 Bild"));
+    }
+
+    // Every command by its underlined letter, and the task file also by
+    // Ctrl+O. During a series the menu "Aufgaben" and its shortcut start
+    // nothing, and the visual aids open by their letters.
+    void kuerzel_data()
+    {
+        QTest::addColumn<bool>("serie"); // a binary task (13) on show first
+        QTest::addColumn<QKeySequence>("tasten");
+        QTest::addColumn<QString>("fenster"); // the window that opens; empty: none
+        QTest::addColumn<int>("richtung");    // of the series afterwards; 0: none runs
+        QTest::addColumn<QString>("tafel");   // the visual aid open afterwards
+
+        const int z2 = ZehnerInsZweier;
+        QTest::newRow("Ctrl+O") << false << QKeySequence(QStringLiteral("Ctrl+O")) << "QFileDialog" << 0 << "";
+        QTest::newRow("Aufgaben-Datei") << false << QKeySequence(QStringLiteral("Alt+A, A")) << "QFileDialog" << 0
+                                        << "";
+        QTest::newRow("5 zufällig") << false << QKeySequence(QStringLiteral("Alt+A, 5")) << "TForm3" << 0 << "";
+        QTest::newRow("Zehner ins Zweier")
+            << false << QKeySequence(QStringLiteral("Alt+A, E, Z")) << "TForm2" << z2 << "";
+        QTest::newRow("Zweier ins Zehner")
+            << false << QKeySequence(QStringLiteral("Alt+A, E, W")) << "TForm2" << int(ZweierInsZehner) << "";
+        QTest::newRow("Zehner ins Fünfer")
+            << false << QKeySequence(QStringLiteral("Alt+A, E, F")) << "TForm2" << int(ZehnerInsFuenfer) << "";
+        QTest::newRow("Fünfer ins Zehner")
+            << false << QKeySequence(QStringLiteral("Alt+A, E, N")) << "TForm2" << int(FuenferInsZehner) << "";
+        QTest::newRow("Info") << false << QKeySequence(QStringLiteral("Alt+I")) << "TAboutBox" << 0 << "";
+        QTest::newRow("series: Ctrl+O") << true << QKeySequence(QStringLiteral("Ctrl+O")) << "" << z2 << "";
+        QTest::newRow("series: Aufgaben") << true << QKeySequence(QStringLiteral("Alt+A")) << "" << z2 << "";
+        QTest::newRow("series: Gewichte-Tabelle")
+            << true << QKeySequence(QStringLiteral("Alt+D, G")) << "" << z2 << "PGewichteTab";
+    }
+    void kuerzel()
+    {
+        QFETCH(bool, serie);
+        QFETCH(QKeySequence, tasten);
+        QFETCH(QString, fenster);
+        QFETCH(int, richtung);
+        QFETCH(QString, tafel);
+
+        if (serie)
+            SCHRITT(eigeneZahl(QStringLiteral("Vom Zehner- ins Zweiersystem umwandeln"), QStringLiteral("13")));
+        auto geoeffnet = std::make_shared<QStringList>();
+        beantworter->FensterAntwort([geoeffnet](QWidget *w) {
+            if (!w->isActiveWindow())
+                return false;
+            *geoeffnet << QString::fromLatin1(w->metaObject()->className());
+            // A number of one's own starts its series; the rest is cancelled.
+            if (qobject_cast<TForm2 *>(w)) {
+                tippen(QStringLiteral("1"));
+                taste(Qt::Key_Return);
+            } else {
+                taste(Qt::Key_Escape);
+            }
+            return true;
+        });
+        for (int i = 0; i < tasten.count(); ++i) {
+            ansFenster(tasten[i].key(), tasten[i].keyboardModifiers());
+            // A command's window opens from the key press itself.
+            if (!fenster.isEmpty())
+                QTest::qWait(50);
+        }
+        QTRY_COMPARE(*geoeffnet, fenster.isEmpty() ? QStringList() : QStringList({fenster}));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(form()->KeineAufgabeAktiv, richtung == 0);
+        if (richtung != 0) {
+            QCOMPARE(int(form()->Richtung), richtung);
+            QCOMPARE(form()->Zahl, serie ? 13 : 1);
+        }
+        for (const char *name : {"PGewichteTab", "PEurotab"})
+            QCOMPARE(kind(QLatin1String(name))->isVisible(), tafel == QLatin1String(name));
+        QTRY_COMPARE(QApplication::activeWindow(), form());
+        // The next digits of the pupil reach the answer field again.
+        if (serie && tafel.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), Antwortfeld(form()));
     }
 
     // "Info" opens on "OK"; Tab passes the texts by; "didaktische

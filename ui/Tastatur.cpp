@@ -1,10 +1,14 @@
 #include "Tastatur.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QShortcutEvent>
 
 namespace {
 
@@ -79,4 +83,32 @@ void TabHaltAmGewaehlten(QWidget *gruppe)
 void OhneAuswahlBetreten(QLineEdit *feld)
 {
     new OhneAuswahl(feld);
+}
+
+namespace {
+
+class GesperrteMenues : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::Shortcut)
+            return false;
+        const QKeySequence taste = static_cast<QShortcutEvent *>(ereignis)->key();
+        const auto *leiste = static_cast<QMenuBar *>(objekt);
+        for (const QAction *a : leiste->actions())
+            if (!a->isEnabled() && QKeySequence::mnemonic(a->text()) == taste)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+void GesperrteMenuesUebergehen(QMenuBar *leiste)
+{
+    leiste->installEventFilter(new GesperrteMenues(leiste));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Keyboard use of the windows: where the focus starts when a window opens,
-// Tab in radio groups, and answer fields that keep their text unselected when
-// tabbed into.
+// Tab in radio groups, answer fields that keep their text unselected when
+// tabbed into, and underlined letters of disabled menus.
 
 class QLineEdit;
+class QMenuBar;
 class QWidget;
 
 // Each time `fenster` is shown, `feld` gets the focus: a dialog that opens
@@ -17,3 +18,9 @@ void TabHaltAmGewaehlten(QWidget *gruppe);
 // Entering the field with Tab, Shift+Tab or a shortcut leaves its text as it
 // is instead of selecting it, so that a typed digit adds to the answer.
 void OhneAuswahlBetreten(QLineEdit *feld);
+
+// The underlined letter of a disabled menu (Alt+A for "Aufgaben" during a
+// series) does nothing. Qt's menu bar would take the keyboard for it and
+// keep it although no menu opens, so that the next digits typed went
+// nowhere.
+void GesperrteMenuesUebergehen(QMenuBar *leiste);

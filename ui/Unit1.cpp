@@ -47,8 +47,9 @@ void gaugeEinfaerben(QProgressBar *gauge, const QColor &farbe)
 void zugangBenennen(Ui::TForm1 &ui)
 {
     ui.EErgzehner->setAccessibleName(QStringLiteral("Antwort im Zehnersystem"));
+    // The title as shown, without the marker of its underlined letter.
     for (QMenu *menue : {ui.MenAufgaben, ui.MenZahlumwandeln, ui.MenDarstellung})
-        menue->setAccessibleName(menue->title());
+        menue->setAccessibleName(menue->title().remove(u'&'));
 }
 
 } // namespace
@@ -80,6 +81,7 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
     PixelSchriftenAnwenden(this);
+    GesperrteMenuesUebergehen(ui->MainMenu1);
 
     StatistikEinrichten();
 
