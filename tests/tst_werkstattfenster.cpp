@@ -1182,6 +1182,18 @@ private slots:
         QCOMPARE(kind<QSplitter>("Teiler")->sizes(), teilung);
         QCOMPARE(editor()->Zoom(), 110);
         QCOMPARE(editor()->font().pixelSize(), 16);
+        // The file dialogs start where the last one was left.
+        QString start;
+        beantworter->FensterAntwort([&start](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || dialog->objectName() != u"DialogOeffnen")
+                return false;
+            start = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        kind<QAction>("MenOeffnen")->trigger();
+        QCOMPARE(start, QDir(ordner.filePath(QStringLiteral("zuletzt"))).absolutePath());
 
         // A file gone: chosen, it leaves the list with a word why.
         QVERIFY(QFile::remove(pfade.at(2)));
@@ -1306,13 +1318,28 @@ private slots:
         QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("2z"));
         QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("2z"));
+        // Several lines selected (up to the start of a line): each moves by
+        // four blanks and back, none is replaced.
+        editor()->ZeilenSetzen({KopfText, "* a", " 2z  1", "* b"});
+        QTextCursor auswahl(editor()->document()->findBlockByNumber(1));
+        auswahl.setPosition(editor()->document()->findBlockByNumber(3).position(), QTextCursor::KeepAnchor);
+        editor()->setTextCursor(auswahl);
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "    * a", "     2z  1", "* b"}));
+        QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "* a", "2z  1", "* b"}));
+        editor()->undo();
+        editor()->undo();
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "* a", " 2z  1", "* b"}));
         // Ctrl+Tab and Ctrl+Shift+Tab leave the editor, the text as it was.
         QTest::keyClick(editor(), Qt::Key_Tab, Qt::ControlModifier);
         QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != editor());
         editor()->setFocus();
         QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != editor());
-        QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("2z"));
+        QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("* a"));
     }
 
     // F1: one page, scrollable, with the format, every command and its

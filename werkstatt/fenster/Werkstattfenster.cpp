@@ -185,14 +185,18 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     connect(ui->MenGroesser, &QAction::triggered, this, [this] { ZoomAendern(1); });
     connect(ui->MenKleiner, &QAction::triggered, this, [this] { ZoomAendern(-1); });
     connect(ui->MenNormalgroesse, &QAction::triggered, this, [this] { ZoomAendern(0); });
-    connect(ui->EText, &Zeileneditor::ZoomGeaendert, this, [this](int prozent) {
+    connect(ui->MenUeber, &QAction::triggered, this, &Werkstattfenster::MenUeberClick);
+    EinstellungenLaden();
+    const auto zoomgrenzen = [this](int prozent) {
         ui->MenGroesser->setEnabled(prozent < Zeileneditor::GroessterZoom);
         ui->MenKleiner->setEnabled(prozent > Zeileneditor::KleinsterZoom);
+    };
+    zoomgrenzen(ui->EText->Zoom());
+    connect(ui->EText, &Zeileneditor::ZoomGeaendert, this, [this, zoomgrenzen](int prozent) {
+        zoomgrenzen(prozent);
         WerkstattEinstellungen()->setValue(ZoomSchluessel, prozent);
         statusBar()->showMessage(QStringLiteral("Schriftgröße %1 %").arg(prozent), 3000);
     });
-    connect(ui->MenUeber, &QAction::triggered, this, &Werkstattfenster::MenUeberClick);
-    EinstellungenLaden();
     ZuletztZeigen();
 
     MenNeuClick();

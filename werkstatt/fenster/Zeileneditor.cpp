@@ -459,6 +459,8 @@ void Zeileneditor::keyPressEvent(QKeyEvent *event)
 void Zeileneditor::Einruecken()
 {
     QTextCursor cursor = textCursor();
+    if (ZeilenEinruecken(cursor, true))
+        return;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     const QString zeile = cursor.block().text();
@@ -487,7 +489,7 @@ void Zeileneditor::Ausruecken()
 {
     // The blanks before the cursor back to the previous tab stop.
     QTextCursor cursor = textCursor();
-    if (cursor.hasSelection())
+    if (ZeilenEinruecken(cursor, false) || cursor.hasSelection())
         return;
     const QString zeile = cursor.block().text();
     const int spalte = cursor.positionInBlock();
@@ -500,4 +502,36 @@ void Zeileneditor::Ausruecken()
     cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, weg);
     cursor.removeSelectedText();
     setTextCursor(cursor);
+}
+
+bool Zeileneditor::ZeilenEinruecken(const QTextCursor &auswahl, bool hinein)
+{
+    // A selection over several lines moves them all by four blanks, as in
+    // other editors, instead of being replaced by blanks.
+    QTextDocument *dokument = document();
+    const QTextBlock erster = dokument->findBlock(auswahl.selectionStart());
+    QTextBlock letzter = dokument->findBlock(auswahl.selectionEnd());
+    if (!auswahl.hasSelection() || erster == letzter)
+        return false;
+    // A selection that ends at the start of a line leaves that line alone.
+    if (auswahl.selectionEnd() == letzter.position())
+        letzter = letzter.previous();
+    QTextCursor schritt(dokument);
+    schritt.beginEditBlock();
+    for (QTextBlock block = erster; block.isValid(); block = block.next()) {
+        QTextCursor zeile(block);
+        if (hinein) {
+            zeile.insertText(QString(Tabweite, u' '));
+        } else {
+            int weg = 0;
+            while (weg < Tabweite && weg < block.text().size() && block.text().at(weg) == u' ')
+                ++weg;
+            zeile.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, weg);
+            zeile.removeSelectedText();
+        }
+        if (block == letzter)
+            break;
+    }
+    schritt.endEditBlock();
+    return true;
 }

@@ -80,6 +80,9 @@ private:
     // that is a multiple of four; Shift+Tab takes such blanks back.
     void Einruecken();
     void Ausruecken();
+    // Tab and Shift+Tab over a selection of several lines; false for any
+    // other selection.
+    bool ZeilenEinruecken(const QTextCursor &auswahl, bool hinein);
     QFont Deutungsschrift() const;
 
     QWidget *m_zahlen;
