@@ -355,8 +355,9 @@ void Zeileneditor::DeutungenMalen(QPaintEvent *event)
                 return;
             const QTextLayout *layout = block.layout();
             const qreal oben = layout && layout->lineCount() > 0 ? layout->lineAt(0).ascent() : textmass.ascent();
-            if (const auto grund = Markierung(nummer))
-                maler.fillRect(rechteck, *grund);
+            // No border between the two parts of the line.
+            maler.fillRect(QRect(0, int(zeile.top()), m_randbreite, int(zeile.height())),
+                           Markierung(nummer).value_or(palette().color(QPalette::Base)));
             maler.save();
             maler.setFont(font());
             maler.setPen(palette().color(QPalette::Text));
