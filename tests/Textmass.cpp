@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
@@ -134,12 +135,14 @@ QStringList ZuGross(QWidget *fenster)
             if (!passt(gruppe, option.text, platz, Qt::AlignCenter, false, &noetig))
                 melden(w, option.text, noetig, platz.size());
         } else if (auto *memo = qobject_cast<QTextEdit *>(w)) {
-            // A memo must show its whole text without a scroll bar.
+            // A memo must show its whole text without a scroll bar; a help
+            // page scrolls down, but none of its lines may be cut.
             const QSize platz = memo->viewport()->size();
             const std::unique_ptr<QTextDocument> text(memo->document()->clone());
             text->setTextWidth(platz.width());
             noetig = text->size().toSize();
-            if (noetig.height() > platz.height() || text->idealWidth() > platz.width())
+            const bool seite = qobject_cast<QTextBrowser *>(w) != nullptr;
+            if ((!seite && noetig.height() > platz.height()) || text->idealWidth() > platz.width())
                 melden(w, memo->toPlainText().left(40) + QStringLiteral("..."), noetig, platz);
         } else if (auto *feld = qobject_cast<QLineEdit *>(w)) {
             if (feld->text().isEmpty())

@@ -78,6 +78,8 @@ class TestDesktop : public QObject
     // a run cut off after typing leaves no recovery file for later runs.
     QTemporaryDir zustandsablage;
     QString zustandsordner;
+    // XDG_CONFIG_HOME of the programs started: settings kept between runs.
+    QTemporaryDir einstellungsablage;
 
     QProcessEnvironment umgebung() const
     {
@@ -214,6 +216,7 @@ class TestDesktop : public QObject
             u.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_DESKTOPPROBE));
             if (!zustandsordner.isEmpty())
                 u.insert(QStringLiteral("XDG_STATE_HOME"), zustandsordner);
+            u.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungsablage.path());
             return u;
         }());
         programm->setWorkingDirectory(arbeitsordner.path());
@@ -231,6 +234,43 @@ class TestDesktop : public QObject
         programm->kill();
         programm->waitForFinished(5000);
         programm.reset();
+    }
+
+    // The workshop started on a file (or none), the editor with the keys.
+    bool werkstattStarten(const QStringList &argumente = {})
+    {
+        programmBeenden();
+        programmStarten(QStringLiteral(QUORVEL_WERKSTATT), argumente, QStringLiteral("Werkstattfenster"));
+        QJsonObject z;
+        const bool bereit = !QTest::currentTestFailed()
+                            && warten([](const QJsonObject &s) { return text(s, "fokus") == u"EText"; }, &z);
+        if (!bereit)
+            qWarning().noquote() << kurz(z);
+        return bereit;
+    }
+    bool werkstattBeenden()
+    {
+        if (!taste(QStringLiteral("ctrl+q")) || !programm->waitForFinished(5000))
+            return false;
+        const bool ok = programm->exitStatus() == QProcess::NormalExit && programm->exitCode() == 0;
+        programm.reset();
+        return ok;
+    }
+    bool wartenAufFeld(const char *name, const QString &wert)
+    {
+        QJsonObject z;
+        const bool ok = warten([&](const QJsonObject &s) { return feld(teil(s, "haupt"), name) == wert; }, &z);
+        if (!ok)
+            qWarning().noquote() << name << "is" << feld(teil(z, "haupt"), name) << "not" << wert;
+        return ok;
+    }
+    bool wartenAufFokus(const char *name)
+    {
+        QJsonObject z;
+        const bool ok = warten([&](const QJsonObject &s) { return text(s, "fokus") == QLatin1String(name); }, &z);
+        if (!ok)
+            qWarning().noquote() << "focus on" << text(z, "fokus") << "not" << name;
+        return ok;
     }
 
 private slots:
@@ -780,6 +820,143 @@ private slots:
         programm.reset();
         QCOMPARE(abgelegt("*.txt") + abgelegt("*.sperre"), QStringList());
         QCOMPARE(inhalt(), vorher);
+    }
+
+    // Ctrl+F, typing, F3 round the end, Escape back to the text; Ctrl+H,
+    // "Alle ersetzen" by its key, one Ctrl+Z takes it all back.
+    void werkstattSuchen()
+    {
+        const QString pfad = QDir(arbeitsordner.path()).filePath(QStringLiteral("Suchen.kwt"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n2z  13\r\n* 13 mal\r\n5z  13\r\n");
+        datei.close();
+        QVERIFY(werkstattStarten({pfad}));
+        QVERIFY(schritte({"taste:ctrl+f"}));
+        QVERIFY(wartenAufFokus("ESuchen"));
+        QVERIFY(schritte({"tippen:13", "taste:F3", "taste:F3"}));
+        QVERIFY(wartenAufFeld("LGefunden", QString()));
+        QVERIFY(schritte({"taste:F3"}));
+        QVERIFY(wartenAufFeld("LGefunden", QStringLiteral("Vom Anfang an weitergesucht")));
+        QVERIFY(schritte({"taste:Escape"}));
+        QVERIFY(wartenAufFokus("EText"));
+        // The place found is selected: typing replaces it.
+        QVERIFY(schritte({"tippen:7"}));
+        QVERIFY(wartenAufFeld("EText", QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *\n2z  7\n* 13 mal\n"
+                                                      "5z  13\n")));
+
+        QVERIFY(schritte({"taste:ctrl+h"}));
+        QVERIFY(wartenAufFokus("ESuchen"));
+        QVERIFY(schritte({"taste:alt+r"}));
+        QVERIFY(wartenAufFokus("EErsetzen"));
+        QVERIFY(schritte({"tippen:12", "taste:alt+l"}));
+        QVERIFY(wartenAufFeld("LGefunden", QStringLiteral("2 Stellen ersetzt")));
+        QVERIFY(wartenAufFeld("EText", QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *\n2z  7\n* 12 mal\n"
+                                                      "5z  12\n")));
+        QVERIFY(schritte({"taste:Escape"}));
+        QVERIFY(wartenAufFokus("EText"));
+        QVERIFY(schritte({"taste:ctrl+z"}));
+        QVERIFY(wartenAufFeld("EText", QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *\n2z  7\n* 13 mal\n"
+                                                      "5z  13\n")));
+        QVERIFY(schritte({"taste:ctrl+q", "warte:QMessageBox", "taste:alt+v"}));
+        QVERIFY(programm->waitForFinished(5000));
+        programm.reset();
+    }
+
+    // A file opened is in Datei → Zuletzt geöffnet at the next start,
+    // reached by keys alone.
+    void werkstattZuletzt()
+    {
+        const QString pfad = QDir(arbeitsordner.path()).filePath(QStringLiteral("Zuletzt.kwt"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n5x  44\r\n");
+        datei.close();
+        QVERIFY(werkstattStarten({pfad}));
+        QVERIFY(werkstattBeenden());
+        QVERIFY(werkstattStarten());
+        QVERIFY(schritte({"taste:alt+d", "taste:z", "taste:1"}));
+        QJsonObject z;
+        QVERIFY2(
+            warten([](const QJsonObject &s) { return text(teil(s, "haupt"), "titel").startsWith(u"Zuletzt.kwt"); }, &z),
+            kurz(z).constData());
+        QVERIFY(wartenAufFokus("EText"));
+        QVERIFY(werkstattBeenden());
+    }
+
+    // Ctrl++ enlarges the text; the size is there again at the next start.
+    void werkstattZoom()
+    {
+        const QString einstellungen = einstellungsablage.filePath(QStringLiteral("quorvel/werkstatt.conf"));
+        const auto zoom = [&] {
+            QFile f(einstellungen);
+            if (!f.open(QIODevice::ReadOnly))
+                return QByteArray();
+            for (const QByteArray &zeile : f.readAll().split('\n'))
+                if (zeile.startsWith("Zoom="))
+                    return zeile.mid(5).trimmed();
+            return QByteArray();
+        };
+        QVERIFY(werkstattStarten());
+        QVERIFY(schritte({"taste:ctrl+0", "taste:ctrl+plus", "taste:ctrl+plus"}));
+        QVERIFY(werkstattBeenden());
+        QCOMPARE(zoom(), QByteArray("125"));
+        QVERIFY(werkstattStarten());
+        QVERIFY(schritte({"taste:ctrl+plus"}));
+        QVERIFY(werkstattBeenden());
+        QCOMPARE(zoom(), QByteArray("150"));
+        QVERIFY(werkstattStarten());
+        QVERIFY(schritte({"taste:ctrl+minus", "taste:ctrl+0"}));
+        QVERIFY(werkstattBeenden());
+        QCOMPARE(zoom(), QByteArray("100"));
+    }
+
+    // Tab after "2z" goes to the value's column, and the digits typed next
+    // land there; Ctrl+Tab leaves the editor.
+    void werkstattTab()
+    {
+        QVERIFY(werkstattStarten());
+        QVERIFY(schritte({"tippen:2z", "taste:Tab", "tippen:13"}));
+        QVERIFY(wartenAufFeld("EText", QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *\n2z  13")));
+        QCOMPARE(text(zustand(), "fokus"), QStringLiteral("EText"));
+        QVERIFY(schritte({"taste:ctrl+Tab"}));
+        QJsonObject z;
+        QVERIFY2(
+            warten([](const QJsonObject &s) { return !text(s, "fokus").isEmpty() && text(s, "fokus") != u"EText"; },
+                   &z),
+            kurz(z).constData());
+        QVERIFY(schritte({"taste:ctrl+q", "warte:QMessageBox", "taste:alt+v"}));
+        QVERIFY(programm->waitForFinished(5000));
+        programm.reset();
+    }
+
+    // F1 opens the help; Escape closes it and the keys go to the text.
+    void werkstattHilfe()
+    {
+        QVERIFY(werkstattStarten());
+        QVERIFY(schritte({"taste:F1", "warte:Hilfedialog", "taste:Escape", "warte:-"}));
+        QVERIFY(wartenAufFokus("EText"));
+        QVERIFY(werkstattBeenden());
+    }
+
+    // "quorvel-werkstatt neu.kwt" for a file that does not exist yet: the
+    // window is named after it, and Ctrl+S makes it with the header.
+    void werkstattNeueDatei()
+    {
+        const QString pfad = QDir(arbeitsordner.path()).filePath(QStringLiteral("neu.kwt"));
+        QFile::remove(pfad);
+        QVERIFY(werkstattStarten({QStringLiteral("neu.kwt")}));
+        QJsonObject z;
+        QVERIFY2(warten([](const QJsonObject &s) { return text(teil(s, "haupt"), "titel").contains(u"neu.kwt"); }, &z),
+                 kurz(z).constData());
+        QVERIFY(!QFile::exists(pfad));
+        QVERIFY(schritte({"taste:ctrl+s"}));
+        const auto inhalt = [&pfad] {
+            QFile f(pfad);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(inhalt(), QByteArray("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n"), 5000);
+        QVERIFY(werkstattBeenden());
     }
 
     // Pictures of the real desktop, beside the gallery of the offscreen runs.

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -27,18 +28,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 #include <random>
@@ -161,6 +167,7 @@ private slots:
         QVERIFY(ordner.isValid());
         // Recovery files of this run in a folder of its own.
         qputenv("XDG_STATE_HOME", QFile::encodeName(ordner.filePath(QStringLiteral("zustand"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.filePath(QStringLiteral("einstellungen"))));
         WerkstattEinrichten(*qApp);
         // At twice the pixel density (QT_SCALE_FACTOR=2) into a folder of its own.
         const bool doppelt = qEnvironmentVariable("QT_SCALE_FACTOR") == u"2";
@@ -170,6 +177,8 @@ private slots:
     }
     void init()
     {
+        // Every test starts as on the first run.
+        WerkstattEinstellungen()->remove(QStringLiteral("Fenster"));
         beantworter = std::make_unique<DialogBeantworter>();
         fenster = std::make_unique<Werkstattfenster>();
         fenster->show();
@@ -443,11 +452,11 @@ private slots:
         const QString pfad = datei(QStringLiteral("pfeil.kwt"), K + "2z  13\r\n");
         QVERIFY(fenster->DateiOeffnen(pfad));
         editor()->moveCursor(QTextCursor::End);
-        editor()->insertPlainText(QStringLiteral("* 13 → 1101\n"));
+        editor()->insertPlainText(QStringLiteral("* 13 ☺ 1101\n"));
         kind<QAction>("MenSpeichern")->trigger();
         QCOMPARE(beantworter->boxen.size(), 1);
         QCOMPARE(beantworter->boxen[0].text,
-                 QStringLiteral("Die Datei wurde nicht gespeichert.\nZeile 3: Das Zeichen „→“ (Zeichen 6) gibt es in "
+                 QStringLiteral("Die Datei wurde nicht gespeichert.\nZeile 3: Das Zeichen „☺“ (Zeichen 6) gibt es in "
                                 "Windows-1252 nicht; bitte ersetzen oder löschen."));
         QCOMPARE(Lesen(pfad), K + "2z  13\r\n");
         QVERIFY(fenster->isWindowModified());
@@ -970,6 +979,541 @@ private slots:
             QVERIFY(QFile::remove(sicherungen + QStringLiteral("/abgebrochen")));
     }
 
+    // Bearbeiten: the entries follow the editor (something to undo or redo,
+    // a selection, something to paste) and act on its text.
+    void bearbeitenMenue()
+    {
+        QClipboard *ablage = QGuiApplication::clipboard();
+        ablage->setText(QStringLiteral("5x  4"));
+        auto *rueck = kind<QAction>("MenRueckgaengig");
+        auto *wieder = kind<QAction>("MenWiederholen");
+        auto *aus = kind<QAction>("MenAusschneiden");
+        auto *kopieren = kind<QAction>("MenKopieren");
+        auto *loeschen = kind<QAction>("MenLoeschen");
+        QVERIFY(!rueck->isEnabled());
+        QVERIFY(!wieder->isEnabled());
+        QVERIFY(!kopieren->isEnabled() && !aus->isEnabled() && !loeschen->isEnabled());
+        QVERIFY(kind<QAction>("MenEinfuegen")->isEnabled());
+        QCOMPARE(wieder->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                           QKeySequence(QStringLiteral("Ctrl+Y"))}));
+
+        tippen(QStringLiteral("2z  13"));
+        QVERIFY(rueck->isEnabled());
+        rueck->trigger();
+        QCOMPARE(editor()->Zeilen(), QStringList{KopfText});
+        QVERIFY(wieder->isEnabled());
+        wieder->trigger();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  13"}));
+
+        // "13" selected: copied, cut, pasted, deleted.
+        QTextCursor c = editor()->textCursor();
+        c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 2);
+        editor()->setTextCursor(c);
+        QVERIFY(kopieren->isEnabled() && aus->isEnabled() && loeschen->isEnabled());
+        aus->trigger();
+        QCOMPARE(ablage->text(), QStringLiteral("13"));
+        QVERIFY(!kopieren->isEnabled());
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  "}));
+        kind<QAction>("MenEinfuegen")->trigger();
+        kind<QAction>("MenEinfuegen")->trigger();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  1313"}));
+        kind<QAction>("MenAllesMarkieren")->trigger();
+        QVERIFY(loeschen->isEnabled());
+        loeschen->trigger();
+        QCOMPARE(editor()->toPlainText(), QString());
+        rueck->trigger();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  1313"}));
+    }
+
+    // The search bar by keys: Ctrl+F, typing finds as one types, F3 and
+    // Shift+F3 go on round the ends, Escape closes it and the editor has the
+    // keys again.
+    void suchen()
+    {
+        editor()->ZeilenSetzen({KopfText, "2z  13", "* 13 Aufgaben", "5Z  130"});
+        editor()->ZuZeileGehen(2);
+        auto *leiste = kind<QFrame>("PSuchen");
+        auto *feld = kind<QLineEdit>("ESuchen");
+        auto *meldung = kind<QLabel>("LGefunden");
+        QVERIFY(!leiste->isVisible());
+        QTest::keyClick(editor(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(leiste->isVisible());
+        QVERIFY(!kind<QLineEdit>("EErsetzen")->isVisible());
+        QVERIFY(feld->hasFocus());
+        // Where each "13" starts: line 2 column 4, line 3 column 2, line 4 column 4.
+        const auto stelle = [this] {
+            const QTextCursor c = editor()->textCursor();
+            return QPoint(c.block().blockNumber() + 1, int(c.selectionStart() - c.block().position()));
+        };
+        QTest::keyClicks(feld, QStringLiteral("13"));
+        QCOMPARE(editor()->textCursor().selectedText(), QStringLiteral("13"));
+        QCOMPARE(stelle(), QPoint(2, 4));
+        QTest::keyClick(feld, Qt::Key_F3);
+        QCOMPARE(stelle(), QPoint(3, 2));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(stelle(), QPoint(4, 4));
+        QCOMPARE(meldung->text(), QString());
+        QTest::keyClick(feld, Qt::Key_F3);
+        QCOMPARE(stelle(), QPoint(2, 4));
+        QCOMPARE(meldung->text(), QStringLiteral("Vom Anfang an weitergesucht"));
+        QTest::keyClick(feld, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(stelle(), QPoint(4, 4));
+        QCOMPARE(meldung->text(), QStringLiteral("Vom Ende an weitergesucht"));
+        kind<QPushButton>("BZurueck")->click();
+        QCOMPARE(stelle(), QPoint(3, 2));
+
+        // Upper and lower case: "5z" finds "5Z" unless told otherwise.
+        feld->clear();
+        QTest::keyClicks(feld, QStringLiteral("5z"));
+        QCOMPARE(stelle(), QPoint(4, 0));
+        kind<QCheckBox>("CGrossKlein")->setChecked(true);
+        QCOMPARE(meldung->text(), QStringLiteral("Nicht gefunden"));
+        QVERIFY(!feld->styleSheet().isEmpty());
+        kind<QCheckBox>("CGrossKlein")->setChecked(false);
+        QVERIFY(feld->styleSheet().isEmpty());
+
+        QTest::keyClick(feld, Qt::Key_Escape);
+        QVERIFY(!leiste->isVisible());
+        QVERIFY(editor()->hasFocus());
+        // F3 with the bar closed goes on with what was searched.
+        QTest::keyClick(editor(), Qt::Key_End);
+        QTest::keyClick(editor(), Qt::Key_F3);
+        QVERIFY(leiste->isVisible());
+        QCOMPARE(editor()->textCursor().selectedText(), QStringLiteral("5Z"));
+        kind<QPushButton>("BSuchenSchliessen")->click();
+        QVERIFY(!leiste->isVisible());
+        QVERIFY(editor()->hasFocus());
+        QTest::keyClicks(editor(), QStringLiteral("2x"));
+        QCOMPARE(editor()->Zeilen().last(), QStringLiteral("2x  130"));
+        QCOMPARE(editor()->Zeilen().size(), 4);
+    }
+
+    // Ersetzen: one place at a time, or all at once; each action is one
+    // step to undo, also "Alle ersetzen" over many lines.
+    void ersetzen()
+    {
+        const QStringList vorher{KopfText, "2z  13", "2z  3", "5z  33", "* 3 Aufgaben"};
+        editor()->ZeilenSetzen(vorher);
+        editor()->ZuZeileGehen(1);
+        QTest::keyClick(editor(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(kind<QLineEdit>("EErsetzen")->isVisible());
+        QVERIFY(kind<QPushButton>("BAlleErsetzen")->isVisible());
+        QTest::keyClicks(kind<QLineEdit>("ESuchen"), QStringLiteral("3"));
+        kind<QLineEdit>("EErsetzen")->setText(QStringLiteral("33"));
+        // The first click replaces the place found and selects the next.
+        kind<QPushButton>("BErsetzen")->click();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  133", "2z  3", "5z  33", "* 3 Aufgaben"}));
+        QCOMPARE(editor()->textCursor().block().blockNumber(), 2);
+        kind<QPushButton>("BErsetzen")->click();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  133", "2z  33", "5z  33", "* 3 Aufgaben"}));
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  133", "2z  3", "5z  33", "* 3 Aufgaben"}));
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), vorher);
+
+        // Every "3" doubled once: what is put in is not searched again.
+        kind<QPushButton>("BAlleErsetzen")->click();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  133", "2z  33", "5z  3333", "* 33 Aufgaben"}));
+        QCOMPARE(kind<QLabel>("LGefunden")->text(), QStringLiteral("5 Stellen ersetzt"));
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), vorher);
+        // Replaced by nothing; the lines' marks follow.
+        kind<QLineEdit>("EErsetzen")->clear();
+        kind<QPushButton>("BAlleErsetzen")->click();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  1", "2z  ", "5z  ", "*  Aufgaben"}));
+        QVERIFY(editor()->Befunde().at(1).probleme.isEmpty());
+        QVERIFY(!editor()->Befunde().at(2).probleme.isEmpty());
+        kind<QLineEdit>("ESuchen")->setText(QStringLiteral("7"));
+        kind<QPushButton>("BAlleErsetzen")->click();
+        QCOMPARE(kind<QLabel>("LGefunden")->text(), QStringLiteral("Nicht gefunden"));
+    }
+
+    // Datei → Zuletzt geöffnet: the newest first, eight at most, each file
+    // once however it was named; kept for the next start with the window's
+    // size, the divider and the text's size.
+    void zuletztGeoeffnet()
+    {
+        WerkstattEinstellungen()->remove(QStringLiteral("Fenster"));
+        const auto eintraege = [this] {
+            fenster.reset();
+            fenster = std::make_unique<Werkstattfenster>();
+            fenster->show();
+            QMenu *menue = kind<QMenu>("MenZuletzt");
+            emit menue->aboutToShow();
+            QStringList texte;
+            for (QAction *a : menue->actions())
+                if (a->objectName() == u"MenZuletztLeer")
+                    texte << QStringLiteral("(aus)") + a->text();
+                else if (QRegularExpression(QStringLiteral("^MenZuletzt\\d$")).match(a->objectName()).hasMatch())
+                    texte << a->toolTip();
+            return texte;
+        };
+        QCOMPARE(eintraege(), QStringList{"(aus)(noch keine Dateien)"});
+
+        QDir unter(ordner.path());
+        QVERIFY(unter.mkpath(QStringLiteral("zuletzt")));
+        QStringList pfade;
+        for (int i = 1; i <= 9; ++i)
+            pfade << datei(QStringLiteral("zuletzt/Klasse%1.kwt").arg(i), K + "2z  13\r\n");
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(fenster->DateiOeffnen(pfade.at(i)));
+        // Saved under another name: that name goes first.
+        const QString ohneListe = ordner.filePath(QStringLiteral("zuletzt/Klasse9.kwt"));
+        speichernUnterWaehlen(ohneListe);
+        beantworter->boxen.clear();
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Ja")});
+        speichernUnterWaehlen(ohneListe);
+        kind<QAction>("MenSpeichernUnter")->trigger();
+        // Opened again through a link and a path with "..": still one entry.
+        const QString verweis = ordner.filePath(QStringLiteral("zuletzt/Verweis.kwt"));
+        QVERIFY(QFile::link(pfade.at(2), verweis));
+        QVERIFY(fenster->DateiOeffnen(verweis));
+        QVERIFY(fenster->DateiOeffnen(ordner.filePath(QStringLiteral("zuletzt/../zuletzt/Klasse5.kwt"))));
+        fenster->resize(900, 600);
+        kind<QSplitter>("Teiler")->setSizes({300, 200});
+        const QList<int> teilung = kind<QSplitter>("Teiler")->sizes();
+        kind<QAction>("MenGroesser")->trigger();
+        QVERIFY(fenster->close());
+
+        const QStringList liste = eintraege();
+        QCOMPARE(liste, (QStringList{pfade.at(4), pfade.at(2), pfade.at(8), pfade.at(7), pfade.at(6), pfade.at(5),
+                                     pfade.at(3), pfade.at(1)}));
+        QCOMPARE(fenster->size(), QSize(900, 600));
+        QCOMPARE(kind<QSplitter>("Teiler")->sizes(), teilung);
+        QCOMPARE(editor()->Zoom(), 110);
+        QCOMPARE(editor()->font().pixelSize(), 16);
+        // The file dialogs start where the last one was left.
+        QString start;
+        beantworter->FensterAntwort([&start](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || dialog->objectName() != u"DialogOeffnen")
+                return false;
+            start = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        kind<QAction>("MenOeffnen")->trigger();
+        QCOMPARE(start, QDir(ordner.filePath(QStringLiteral("zuletzt"))).absolutePath());
+
+        // A file gone: chosen, it leaves the list with a word why.
+        QVERIFY(QFile::remove(pfade.at(2)));
+        beantworter = std::make_unique<DialogBeantworter>();
+        kind<QAction>("MenZuletzt2")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(
+            beantworter->boxen[0].text,
+            QStringLiteral("Die Datei „%1“ gibt es nicht mehr; sie wurde aus der Liste entfernt.").arg(pfade.at(2)));
+        QCOMPARE(Werkstattfenster::ZuletztGeoeffnet().size(), 7);
+        QVERIFY(!Werkstattfenster::ZuletztGeoeffnet().contains(pfade.at(2)));
+        kind<QAction>("MenZuletzt3")->trigger();
+        QCOMPARE(fenster->Pfad(), pfade.at(7));
+        QCOMPARE(Werkstattfenster::ZuletztGeoeffnet().first(), pfade.at(7));
+        kind<QAction>("MenZuletztLeeren")->trigger();
+        QCOMPARE(eintraege(), QStringList{"(aus)(noch keine Dateien)"});
+        WerkstattEinstellungen()->remove(QStringLiteral("Fenster"));
+    }
+
+    // The size of the text: Ctrl++ and Ctrl+= larger, Ctrl+- smaller, Ctrl+0
+    // normal, and Ctrl with the mouse wheel; from 60 % to 300 % of the
+    // normal 15 pixels, the column of meanings with it.
+    void zoom()
+    {
+        QCOMPARE(editor()->font().pixelSize(), 15);
+        QTest::keyClick(editor(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(editor()->Zoom(), 110);
+        QTest::keyClick(editor(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(editor()->Zoom(), 125);
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(editor(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(editor()->Zoom(), 300);
+        QCOMPARE(editor()->font().pixelSize(), 45);
+        QVERIFY(!kind<QAction>("MenGroesser")->isEnabled());
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(editor(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(editor()->Zoom(), 60);
+        QCOMPARE(editor()->font().pixelSize(), 9);
+        QVERIFY(!kind<QAction>("MenKleiner")->isEnabled());
+        QTest::keyClick(editor(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(editor()->Zoom(), 100);
+        QCOMPARE(editor()->font().pixelSize(), 15);
+
+        // The wheel over the text: with Ctrl the size, without it scrolling.
+        const auto rad = [this](int schritt, Qt::KeyboardModifiers tasten) {
+            QWidget *flaeche = editor()->viewport();
+            const QPointF mitte = QRectF(flaeche->rect()).center();
+            QWheelEvent e(mitte, flaeche->mapToGlobal(mitte), QPoint(), QPoint(0, schritt), Qt::NoButton, tasten,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(flaeche, &e);
+        };
+        rad(120, Qt::ControlModifier);
+        QCOMPARE(editor()->Zoom(), 110);
+        rad(-120, Qt::ControlModifier);
+        rad(-120, Qt::ControlModifier);
+        QCOMPARE(editor()->Zoom(), 90);
+        rad(-120, Qt::NoModifier);
+        QCOMPARE(editor()->Zoom(), 90);
+        QCOMPARE(WerkstattEinstellungen()->value(QStringLiteral("Fenster/Zoom")).toInt(), 90);
+        kind<QAction>("MenNormalgroesse")->trigger();
+        QCOMPARE(WerkstattEinstellungen()->value(QStringLiteral("Fenster/Zoom")).toInt(), 100);
+    }
+
+    // Tab in the editor: in a task line to where the value starts (the
+    // fifth character), blanks filled up; elsewhere blanks to the next
+    // column that is a multiple of four. The keys typed next land in the
+    // line. Shift+Tab takes such blanks back.
+    void tab_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("danach");
+        QTest::addColumn<int>("spalteDanach");
+        QTest::newRow("task begun") << "2z" << 2 << "2z  " << 4;
+        QTest::newRow("one blank") << "5x " << 3 << "5x  " << 4;
+        QTest::newRow("upper case") << "2Z" << 2 << "2Z  " << 4;
+        QTest::newRow("value there") << "2z  13" << 2 << "2z  13" << 4;
+        QTest::newRow("blanks missing") << "2z13" << 2 << "2z  13" << 4;
+        QTest::newRow("one of two missing") << "5z 44" << 2 << "5z  44" << 4;
+        QTest::newRow("more blanks") << "2z   7" << 3 << "2z   7" << 5;
+        QTest::newRow("in the value") << "2z  13" << 6 << "2z  13  " << 8;
+        QTest::newRow("comment") << "* Klasse 5a" << 11 << "* Klasse 5a " << 12;
+        QTest::newRow("empty line") << "" << 0 << "    " << 4;
+        QTest::newRow("before the letter") << "2z" << 1 << "2   z" << 4;
+        QTest::newRow("not a system") << "3z" << 2 << "3z  " << 4;
+    }
+    void tab()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(int, spalte);
+        QFETCH(QString, danach);
+        QFETCH(int, spalteDanach);
+        editor()->ZeilenSetzen({KopfText, zeile, "* Ende"});
+        QTextCursor c(editor()->document()->findBlockByNumber(1));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, spalte);
+        editor()->setTextCursor(c);
+        editor()->setFocus();
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        QVERIFY(editor()->hasFocus());
+        QCOMPARE(editor()->Zeilen().at(1), danach);
+        QCOMPARE(editor()->textCursor().positionInBlock(), spalteDanach);
+        QTest::keyClicks(editor(), QStringLiteral("9"));
+        QCOMPARE(editor()->Zeilen().at(1), QString(danach).insert(spalteDanach, u'9'));
+        QCOMPARE(editor()->Zeilen().size(), 3);
+        // Undo takes the 9 and the Tab back.
+        editor()->undo();
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen().at(1), zeile);
+    }
+
+    void tabZurueckUndWeiter()
+    {
+        editor()->ZeilenSetzen({KopfText, "2z"});
+        editor()->ZuZeileGehen(2);
+        QTest::keyClick(editor(), Qt::Key_End);
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("2z      "));
+        QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("2z  "));
+        QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("2z"));
+        QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("2z"));
+        // Several lines selected (up to the start of a line): each moves by
+        // four blanks and back, none is replaced.
+        editor()->ZeilenSetzen({KopfText, "* a", " 2z  1", "* b"});
+        QTextCursor auswahl(editor()->document()->findBlockByNumber(1));
+        auswahl.setPosition(editor()->document()->findBlockByNumber(3).position(), QTextCursor::KeepAnchor);
+        editor()->setTextCursor(auswahl);
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "    * a", "     2z  1", "* b"}));
+        QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "* a", "2z  1", "* b"}));
+        editor()->undo();
+        editor()->undo();
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "* a", " 2z  1", "* b"}));
+        // Ctrl+Tab and Ctrl+Shift+Tab leave the editor, the text as it was.
+        QTest::keyClick(editor(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != editor());
+        editor()->setFocus();
+        QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != editor());
+        QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("* a"));
+    }
+
+    // F1: one page, scrollable, with the format, every command and its
+    // keys, the worksheet's choices, the limits and the command line;
+    // Escape closes it. "Über" names the licence.
+    void hilfe()
+    {
+        QString text;
+        bool escape = false;
+        QTimer::singleShot(100, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != u"DialogHilfe")
+                return;
+            auto *browser = dialog->findChild<QTextBrowser *>(QStringLiteral("THilfe"));
+            if (!browser)
+                return;
+            text = browser->toPlainText();
+            QTest::keyClick(browser, Qt::Key_Escape);
+            escape = !dialog->isVisible();
+            if (!escape)
+                dialog->reject();
+        });
+        QTest::keyClick(editor(), Qt::Key_F1);
+        QVERIFY(escape);
+        QVERIFY(text.contains(KopfText));
+        // Every command with its keys as the menus have them.
+        for (const char *name : {"MenLernziel", "MenErzeugen", "MenArbeitsblatt", "MenSuchen", "MenErsetzen",
+                                 "MenGroesser", "MenZuruecksuchen", "MenSpeichernUnter", "MenDruckvorschau"}) {
+            auto *a = kind<QAction>(name);
+            const QString taste = a->shortcut().toString(QKeySequence::NativeText);
+            QString befehl = a->text().remove(u'&');
+            if (befehl.endsWith(QStringLiteral("...")))
+                befehl.chop(3);
+            QVERIFY2(!taste.isEmpty() && text.contains(befehl + u'\n' + taste), qPrintable(befehl + u' ' + taste));
+        }
+        QVERIFY(text.contains(u"oder Strg+Y") || text.contains(u"or Ctrl+Y"));
+        // The limits: 2^21 - 1 and 5^13 - 1, 100000 lines, 1 MiB.
+        for (const char *grenze : {"2.097.151", "1.220.703.124", "100.000 Zeilen", "1.024 KiB", "ersten 24 Zeichen"})
+            QVERIFY2(text.contains(QString::fromUtf8(grenze)), grenze);
+        // The worksheet's choices, as its dialog names them.
+        for (const char *wahl : {"Überschrift", "schwarz-weiß", "Lösungsblatt dazu"})
+            QVERIFY2(text.contains(QString::fromUtf8(wahl)), wahl);
+        // The command line's options.
+        for (const char *option : {"--pruefen", "--version", "--erzeugen"})
+            QVERIFY2(text.contains(QLatin1String(option)), option);
+
+        beantworter.reset();
+        QString ueber;
+        QTimer::singleShot(100, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ueber = box->windowTitle() + u'\n' + box->text();
+            box->accept();
+        });
+        kind<QAction>("MenUeber")->trigger();
+        QVERIFY2(ueber.startsWith(u"Über die Aufgaben-Werkstatt\n"), qPrintable(ueber));
+        QVERIFY(ueber.contains(u"Alle Rechte vorbehalten"));
+        QVERIFY(QRegularExpression(QStringLiteral("Aufgaben-Werkstatt \\d+\\.\\d+")).match(ueber).hasMatch());
+    }
+
+    // Datei → Druckvorschau: refused as "Arbeitsblatt…" is while the file
+    // has problems or no tasks, otherwise the worksheet's preview.
+    void druckvorschau()
+    {
+        beantworter = std::make_unique<DialogBeantworter>();
+        kind<QAction>("MenDruckvorschau")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QVERIFY(beantworter->boxen[0].text.startsWith(u"Die Datei enthält noch keine Aufgaben."));
+        tippen(QStringLiteral("2z  13\n2x  3"));
+        kind<QAction>("MenDruckvorschau")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 2);
+        QVERIFY(beantworter->boxen[1].text.startsWith(
+            u"Ein Arbeitsblatt gibt es erst, wenn die Datei keine Probleme mehr hat:\n\nZeile 3: "));
+        QCOMPARE(editor()->textCursor().blockNumber(), 2);
+        QTest::keyClick(editor(), Qt::Key_End);
+        QTest::keyClick(editor(), Qt::Key_Backspace);
+        QTest::keyClicks(editor(), QStringLiteral("1"));
+        bool gezeigt = false;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *vorschau = qobject_cast<QPrintPreviewDialog *>(w);
+            if (!vorschau)
+                return false;
+            gezeigt = vorschau->findChild<QPrintPreviewWidget *>() != nullptr;
+            vorschau->reject();
+            return true;
+        });
+        kind<QAction>("MenDruckvorschau")->trigger();
+        QVERIFY(gezeigt);
+        QCOMPARE(beantworter->boxen.size(), 2);
+    }
+
+    // A file named that does not exist yet: an empty text with the header,
+    // the name in the title, unchanged until typed; saving makes the file.
+    // A missing folder, or a folder, is refused.
+    void neueDatei()
+    {
+        const QString pfad = ordner.filePath(QStringLiteral("neu.kwt"));
+        QFile::remove(pfad);
+        QVERIFY(fenster->DateiAnlegen(pfad));
+        QCOMPARE(editor()->Zeilen(), QStringList{KopfText});
+        QVERIFY(fenster->windowTitle().startsWith(u"neu.kwt[*]"));
+        QVERIFY(!fenster->isWindowModified());
+        QVERIFY(!QFileInfo::exists(pfad));
+        tippen(QStringLiteral("5z  312"));
+        QVERIFY(fenster->isWindowModified());
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(Lesen(pfad), K + "5z  312\r\n");
+        QVERIFY(!fenster->isWindowModified());
+
+        // Made by someone else meanwhile: asked before it is replaced.
+        const QString zweite = ordner.filePath(QStringLiteral("neu2.kwt"));
+        QFile::remove(zweite);
+        QVERIFY(fenster->DateiAnlegen(zweite));
+        Schreiben(zweite, K + "2z  1\r\n");
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Nein")});
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Die Datei „neu2.kwt“ gibt es inzwischen.\nSoll sie ersetzt werden?"));
+        QCOMPARE(Lesen(zweite), K + "2z  1\r\n");
+
+        beantworter = std::make_unique<DialogBeantworter>();
+        QVERIFY(!fenster->DateiAnlegen(ordner.filePath(QStringLiteral("fehlt/neu.kwt"))));
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QVERIFY(beantworter->boxen[0].text.contains(u"den Ordner"));
+        QVERIFY(!fenster->DateiAnlegen(ordner.path()));
+        QCOMPARE(beantworter->boxen.size(), 2);
+        QVERIFY(beantworter->boxen[1].text.startsWith(
+            QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden").arg(ordner.path())));
+    }
+
+    // Characters Windows-1252 lacks that have a usual replacement are
+    // replaced on request (one step to undo) and the file saved; those it
+    // has ("…", „quotes“) are kept; one without a replacement still refuses.
+    void zeichenErsetzen()
+    {
+        const QString pfad = datei(QStringLiteral("zeichen.kwt"), K);
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        editor()->ZeilenSetzen(
+            {KopfText, QStringLiteral("* 13 → 1101, a ≤ b ≥ c ≠ d ← „gut“ …"), "2z  13", QStringLiteral("* → wieder")});
+        editor()->document()->setModified(true);
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Abbrechen")});
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(beantworter->boxen[0].text,
+                 QStringLiteral("Quorvel liest Aufgaben-Dateien in Windows-1252; diese Zeichen gibt es dort nicht. "
+                                "Sollen sie ersetzt werden?\n\n„→“ durch „->“ (2-mal)\n„≤“ durch „<=“ (1-mal)\n"
+                                "„≥“ durch „>=“ (1-mal)\n„≠“ durch „!=“ (1-mal)\n„←“ durch „<-“ (1-mal)"));
+        QCOMPARE(Lesen(pfad), K);
+        QVERIFY(editor()->Zeilen().at(1).contains(u'→'));
+
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Ersetzen und speichern")});
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 1);
+        QCOMPARE(Lesen(pfad), K + "* 13 -> 1101, a <= b >= c != d <- \x84gut\x93 \x85\r\n2z  13\r\n* -> wieder\r\n");
+        QVERIFY(!fenster->isWindowModified());
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen().at(1), QStringLiteral("* 13 → 1101, a ≤ b ≥ c ≠ d ← „gut“ …"));
+        QCOMPARE(editor()->Zeilen().at(3), QStringLiteral("* → wieder"));
+
+        // "☺" has no replacement: the rest is replaced, the save refused.
+        editor()->ZeilenSetzen({KopfText, "2z  13", QStringLiteral("* ☺ → ok")});
+        editor()->document()->setModified(true);
+        beantworter = std::make_unique<DialogBeantworter>(QStringList{QStringLiteral("Ersetzen und speichern")});
+        kind<QAction>("MenSpeichern")->trigger();
+        QCOMPARE(beantworter->boxen.size(), 2);
+        QCOMPARE(beantworter->boxen[1].text,
+                 QStringLiteral("Die Datei wurde nicht gespeichert.\nZeile 3: Das Zeichen „☺“ (Zeichen 3) gibt es in "
+                                "Windows-1252 nicht; bitte ersetzen oder löschen."));
+        QCOMPARE(editor()->Zeilen().at(2), QStringLiteral("* ☺ -> ok"));
+        QCOMPARE(Lesen(pfad), K + "* 13 -> 1101, a <= b >= c != d <- \x84gut\x93 \x85\r\n2z  13\r\n* -> wieder\r\n");
+    }
+
     // The window in the states a teacher meets, photographed and checked.
     void galerie()
     {
@@ -982,16 +1526,16 @@ private slots:
                              "2Z  3\n5z  1220703125\n"))));
         probleme();
         aufnehmen(fenster.get(), QStringLiteral("02-probleme"));
-        // The help box, photographed before it is answered.
+        // The help, photographed before it is closed.
         beantworter.reset();
         bool gesehen = false;
         QTimer::singleShot(100, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
+            auto *hilfe = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!hilfe)
                 return;
             gesehen = true;
-            aufnehmen(box, QStringLiteral("03-aufbau"));
-            box->accept();
+            aufnehmen(hilfe, QStringLiteral("03-aufbau"));
+            hilfe->reject();
         });
         kind<QAction>("MenFormat")->trigger();
         QVERIFY(gesehen);
@@ -1040,6 +1584,64 @@ private slots:
         });
         kind<QAction>("MenSpeichern")->trigger();
         QVERIFY(gefragt);
+    }
+
+    // The editor's menus, bars and dialogs, photographed and checked.
+    void galerieEditor()
+    {
+        fenster->resize(1000, 680);
+        QVERIFY(fenster->DateiOeffnen(datei(
+            QStringLiteral("Galerie.kwt"),
+            K
+                + "* Zweiersystem: jede Aufgabe mit Gewichten, die Kinder schreiben die Zahl in Kaestchen\r\n2z  13\r\n"
+                  "2x  1011\r\n2z 25\r\n5z  312\r\n5x  432\r\n")));
+        probleme();
+        // Bearbeiten open, something selected.
+        editor()->ZuZeileGehen(3);
+        QTest::keyClick(editor(), Qt::Key_End, Qt::ShiftModifier);
+        auto *menue = kind<QMenu>("MenBearbeiten");
+        fenster->menuBar()->setActiveAction(menue->menuAction());
+        QTRY_VERIFY(menue->isVisible());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(menue->grab().save(bilderOrdner.filePath(QStringLiteral("11-bearbeiten.png"))));
+        const QStringList menuefehler = ZuGross(menue) + OhneNamen(fenster.get());
+        QVERIFY2(menuefehler.isEmpty(), qPrintable(menuefehler.join(u'\n')));
+        menue->close();
+        // The bar with its line for replacing, after a search that failed.
+        kind<QAction>("MenErsetzen")->trigger();
+        QTest::keyClicks(kind<QLineEdit>("ESuchen"), QStringLiteral("2z"));
+        kind<QLineEdit>("EErsetzen")->setText(QStringLiteral("5z"));
+        aufnehmen(fenster.get(), QStringLiteral("12-ersetzen"));
+        QTest::keyClicks(kind<QLineEdit>("ESuchen"), QStringLiteral("9"));
+        aufnehmen(fenster.get(), QStringLiteral("13-nicht-gefunden"));
+        kind<QPushButton>("BSuchenSchliessen")->click();
+
+        // Help and "Über".
+        beantworter.reset();
+        int gesehen = 0;
+        const auto photographieren = [&](const char *name) {
+            QTimer::singleShot(150, this, [&, name] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                ++gesehen;
+                aufnehmen(dialog, QLatin1String(name));
+                dialog->reject();
+            });
+        };
+        photographieren("14-hilfe");
+        kind<QAction>("MenFormat")->trigger();
+        photographieren("15-ueber");
+        kind<QAction>("MenUeber")->trigger();
+        QCOMPARE(gesehen, 2);
+
+        // Larger, as a teacher at the board might want it.
+        kind<QAction>("MenGroesser")->trigger();
+        kind<QAction>("MenGroesser")->trigger();
+        kind<QAction>("MenGroesser")->trigger();
+        QCOMPARE(editor()->Zoom(), 150);
+        aufnehmen(fenster.get(), QStringLiteral("16-vergroessert"));
+        kind<QAction>("MenNormalgroesse")->trigger();
     }
 };
 

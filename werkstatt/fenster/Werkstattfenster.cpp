@@ -1,6 +1,8 @@
 #include "Werkstattfenster.h"
 #include "Blattdialog.h"
+#include "Einrichten.h"
 #include "Erzeugendialog.h"
+#include "Hilfedialog.h"
 #include "Rueckfragen.h"
 #include "ui_Werkstattfenster.h"
 
@@ -9,16 +11,22 @@
 #include "werkstatt/regeln/Pruefung.h"
 #include "werkstatt/regeln/Sichern.h"
 #include "werkstatt/regeln/Wiederherstellung.h"
+#include "werkstatt/regeln/Zeichenersatz.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
@@ -34,6 +42,21 @@ QString Dateiname(const QString &pfad)
 // last keystroke, and at least this often while typing goes on.
 constexpr int SicherungNachPause = 2000;
 constexpr qint64 SicherungSpaetestens = 5000;
+
+// The settings of the window, kept between runs.
+const QString GeometrieSchluessel = QStringLiteral("Fenster/Geometrie");
+const QString TeilerSchluessel = QStringLiteral("Fenster/Teiler");
+const QString OrdnerSchluessel = QStringLiteral("Fenster/Ordner");
+const QString ZoomSchluessel = QStringLiteral("Fenster/Zoom");
+const QString ZuletztSchluessel = QStringLiteral("Fenster/Zuletzt");
+
+// A file's path as one file has one: links resolved where it exists.
+QString Kanonisch(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    const QString kanonisch = info.canonicalFilePath();
+    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
+}
 
 } // namespace
 
@@ -101,10 +124,300 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
         }
     });
 
+    // Bearbeiten: the editor's own functions, enabled as it says.
+    Zeileneditor *text = ui->EText;
+    ui->MenWiederholen->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(ui->MenRueckgaengig, &QAction::triggered, text, &QPlainTextEdit::undo);
+    connect(ui->MenWiederholen, &QAction::triggered, text, &QPlainTextEdit::redo);
+    connect(ui->MenAusschneiden, &QAction::triggered, text, &QPlainTextEdit::cut);
+    connect(ui->MenKopieren, &QAction::triggered, text, &QPlainTextEdit::copy);
+    connect(ui->MenEinfuegen, &QAction::triggered, text, &QPlainTextEdit::paste);
+    connect(ui->MenLoeschen, &QAction::triggered, text, [text] { text->textCursor().removeSelectedText(); });
+    connect(ui->MenAllesMarkieren, &QAction::triggered, text, [text] {
+        text->selectAll();
+        text->setFocus();
+    });
+    for (QAction *a : {ui->MenRueckgaengig, ui->MenWiederholen, ui->MenAusschneiden, ui->MenKopieren, ui->MenLoeschen})
+        a->setEnabled(false);
+    connect(text, &QPlainTextEdit::undoAvailable, ui->MenRueckgaengig, &QAction::setEnabled);
+    connect(text, &QPlainTextEdit::redoAvailable, ui->MenWiederholen, &QAction::setEnabled);
+    for (QAction *a : {ui->MenAusschneiden, ui->MenKopieren, ui->MenLoeschen})
+        connect(text, &QPlainTextEdit::copyAvailable, a, &QAction::setEnabled);
+    const auto einfuegbar = [this] { ui->MenEinfuegen->setEnabled(ui->EText->canPaste()); };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, einfuegbar);
+    connect(ui->MenBearbeiten, &QMenu::aboutToShow, this, einfuegbar);
+    einfuegbar();
+
+    // The search bar below the text.
+    connect(ui->MenSuchen, &QAction::triggered, this, [this] { SuchleisteZeigen(false); });
+    connect(ui->MenErsetzen, &QAction::triggered, this, [this] { SuchleisteZeigen(true); });
+    connect(ui->MenWeitersuchen, &QAction::triggered, this, [this] {
+        if (ui->ESuchen->text().isEmpty())
+            SuchleisteZeigen(false);
+        else
+            Suchen(false);
+    });
+    connect(ui->MenZuruecksuchen, &QAction::triggered, this, [this] {
+        if (ui->ESuchen->text().isEmpty())
+            SuchleisteZeigen(false);
+        else
+            Suchen(true);
+    });
+    connect(ui->BWeiter, &QPushButton::clicked, this, [this] { Suchen(false); });
+    connect(ui->BZurueck, &QPushButton::clicked, this, [this] { Suchen(true); });
+    connect(ui->ESuchen, &QLineEdit::textEdited, this, [this] { Suchen(false, true); });
+    connect(ui->CGrossKlein, &QCheckBox::toggled, this, [this] { Suchen(false, true); });
+    connect(ui->ESuchen, &QLineEdit::returnPressed, this,
+            [this] { Suchen(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
+    connect(ui->EErsetzen, &QLineEdit::returnPressed, this, &Werkstattfenster::BErsetzenClick);
+    connect(ui->BErsetzen, &QPushButton::clicked, this, &Werkstattfenster::BErsetzenClick);
+    connect(ui->BAlleErsetzen, &QPushButton::clicked, this, &Werkstattfenster::BAlleErsetzenClick);
+    connect(ui->BSuchenSchliessen, &QPushButton::clicked, this, &Werkstattfenster::SuchleisteSchliessen);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui->PSuchen);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &Werkstattfenster::SuchleisteSchliessen);
+
+    // Datei: the files opened last; Ansicht: the size of the text.
+    connect(ui->MenZuletzt, &QMenu::aboutToShow, this, &Werkstattfenster::ZuletztZeigen);
+    connect(ui->MenDruckvorschau, &QAction::triggered, this, &Werkstattfenster::MenDruckvorschauClick);
+    ui->MenGroesser->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(ui->MenGroesser, &QAction::triggered, this, [this] { ZoomAendern(1); });
+    connect(ui->MenKleiner, &QAction::triggered, this, [this] { ZoomAendern(-1); });
+    connect(ui->MenNormalgroesse, &QAction::triggered, this, [this] { ZoomAendern(0); });
+    connect(ui->MenUeber, &QAction::triggered, this, &Werkstattfenster::MenUeberClick);
+    EinstellungenLaden();
+    const auto zoomgrenzen = [this](int prozent) {
+        ui->MenGroesser->setEnabled(prozent < Zeileneditor::GroessterZoom);
+        ui->MenKleiner->setEnabled(prozent > Zeileneditor::KleinsterZoom);
+    };
+    zoomgrenzen(ui->EText->Zoom());
+    connect(ui->EText, &Zeileneditor::ZoomGeaendert, this, [this, zoomgrenzen](int prozent) {
+        zoomgrenzen(prozent);
+        WerkstattEinstellungen()->setValue(ZoomSchluessel, prozent);
+        statusBar()->showMessage(QStringLiteral("Schriftgröße %1 %").arg(prozent), 3000);
+    });
+    ZuletztZeigen();
+
     MenNeuClick();
 }
 
+void Werkstattfenster::EinstellungenLaden()
+{
+    const auto einstellungen = WerkstattEinstellungen();
+    const QByteArray geometrie = einstellungen->value(GeometrieSchluessel).toByteArray();
+    if (!geometrie.isEmpty())
+        restoreGeometry(geometrie);
+    const QByteArray teiler = einstellungen->value(TeilerSchluessel).toByteArray();
+    if (!teiler.isEmpty())
+        ui->Teiler->restoreState(teiler);
+    m_ordner = einstellungen->value(OrdnerSchluessel).toString();
+    bool zahl = false;
+    const int zoom = einstellungen->value(ZoomSchluessel).toInt(&zahl);
+    if (zahl)
+        ui->EText->ZoomSetzen(zoom);
+}
+
+void Werkstattfenster::EinstellungenSichern()
+{
+    const auto einstellungen = WerkstattEinstellungen();
+    einstellungen->setValue(GeometrieSchluessel, saveGeometry());
+    einstellungen->setValue(TeilerSchluessel, ui->Teiler->saveState());
+}
+
+void Werkstattfenster::ZoomAendern(int richtung)
+{
+    ui->EText->ZoomSetzen(richtung == 0 ? 100 : Zeileneditor::ZoomStufe(ui->EText->Zoom(), richtung));
+}
+
+QStringList Werkstattfenster::ZuletztGeoeffnet()
+{
+    QStringList liste = WerkstattEinstellungen()->value(ZuletztSchluessel).toStringList();
+    liste.removeAll(QString());
+    return liste.mid(0, ZuletztHoechstens);
+}
+
+void Werkstattfenster::ZuletztMerken(const QString &pfad)
+{
+    const QString kanonisch = Kanonisch(pfad);
+    QStringList liste = ZuletztGeoeffnet();
+    liste.removeIf([&](const QString &p) { return Kanonisch(p) == kanonisch; });
+    liste.prepend(kanonisch);
+    WerkstattEinstellungen()->setValue(ZuletztSchluessel, liste.mid(0, ZuletztHoechstens));
+    ZuletztZeigen();
+}
+
+void Werkstattfenster::ZuletztZeigen()
+{
+    QMenu *menue = ui->MenZuletzt;
+    menue->clear();
+    const QStringList liste = ZuletztGeoeffnet();
+    if (liste.isEmpty()) {
+        QAction *leer = menue->addAction(QStringLiteral("(noch keine Dateien)"));
+        leer->setObjectName(QStringLiteral("MenZuletztLeer"));
+        leer->setEnabled(false);
+        return;
+    }
+    const QString heim = QDir::homePath();
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const QString pfad = liste.at(i);
+        QString ordner = QDir::toNativeSeparators(QFileInfo(pfad).absolutePath());
+        if (ordner == heim || ordner.startsWith(heim + u'/'))
+            ordner = u'~' + ordner.mid(heim.size());
+        if (ordner.size() > 48)
+            ordner = ordner.left(16) + u'…' + ordner.right(31);
+        QString name = Dateiname(pfad);
+        name.replace(u'&', QStringLiteral("&&"));
+        ordner.replace(u'&', QStringLiteral("&&"));
+        QAction *eintrag = menue->addAction(QStringLiteral("&%1  %2  (%3)").arg(i + 1).arg(name, ordner));
+        eintrag->setObjectName(QStringLiteral("MenZuletzt%1").arg(i + 1));
+        eintrag->setToolTip(pfad);
+        eintrag->setStatusTip(pfad);
+        connect(eintrag, &QAction::triggered, this, [this, pfad] { ZuletztOeffnen(pfad); });
+    }
+    menue->addSeparator();
+    QAction *leeren = menue->addAction(QStringLiteral("Liste &leeren"));
+    leeren->setObjectName(QStringLiteral("MenZuletztLeeren"));
+    connect(leeren, &QAction::triggered, this, [this] {
+        WerkstattEinstellungen()->remove(ZuletztSchluessel);
+        ZuletztZeigen();
+    });
+}
+
+void Werkstattfenster::ZuletztOeffnen(const QString &pfad)
+{
+    if (!QFileInfo(pfad).isFile()) {
+        QStringList liste = ZuletztGeoeffnet();
+        liste.removeAll(pfad);
+        WerkstattEinstellungen()->setValue(ZuletztSchluessel, liste);
+        ZuletztZeigen();
+        Hinweisbox(this, QMessageBox::Information, Programmname,
+                   QStringLiteral("Die Datei „%1“ gibt es nicht mehr; sie wurde aus der Liste entfernt.")
+                       .arg(QDir::toNativeSeparators(pfad)));
+        return;
+    }
+    if (!AenderungenSichern())
+        return;
+    DateiOeffnen(pfad);
+}
+
 Werkstattfenster::~Werkstattfenster() = default;
+
+void Werkstattfenster::SuchleisteZeigen(bool ersetzen)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->LErsetzen, ui->EErsetzen, ui->BErsetzen, ui->BAlleErsetzen})
+        w->setVisible(ersetzen);
+    // A word selected in one line is what is looked for.
+    const QString auswahl = ui->EText->textCursor().selectedText();
+    if (!auswahl.isEmpty() && !auswahl.contains(QChar::ParagraphSeparator))
+        ui->ESuchen->setText(auswahl);
+    ui->PSuchen->show();
+    Gefunden({}, false);
+    ui->ESuchen->setFocus(Qt::ShortcutFocusReason);
+    ui->ESuchen->selectAll();
+}
+
+void Werkstattfenster::SuchleisteSchliessen()
+{
+    ui->PSuchen->hide();
+    ui->EText->setFocus(Qt::OtherFocusReason);
+}
+
+void Werkstattfenster::Gefunden(const QString &meldung, bool nichts)
+{
+    ui->LGefunden->setText(meldung);
+    ui->ESuchen->setStyleSheet(nichts ? QStringLiteral("QLineEdit { background: rgb(255, 222, 222); }") : QString());
+}
+
+bool Werkstattfenster::PasstZurSuche(const QTextCursor &auswahl) const
+{
+    return auswahl.hasSelection() && !ui->ESuchen->text().isEmpty()
+           && auswahl.selectedText().compare(ui->ESuchen->text(),
+                                             ui->CGrossKlein->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive)
+                  == 0;
+}
+
+bool Werkstattfenster::Suchen(bool rueckwaerts, bool abAnfang)
+{
+    const QString gesucht = ui->ESuchen->text();
+    if (gesucht.isEmpty()) {
+        Gefunden({}, false);
+        return false;
+    }
+    if (!ui->PSuchen->isVisible())
+        SuchleisteZeigen(false);
+    QTextDocument::FindFlags art;
+    if (rueckwaerts)
+        art |= QTextDocument::FindBackward;
+    if (ui->CGrossKlein->isChecked())
+        art |= QTextDocument::FindCaseSensitively;
+    QTextDocument *dokument = ui->EText->document();
+    QTextCursor von = ui->EText->textCursor();
+    if (abAnfang)
+        von.setPosition(von.selectionStart());
+    QTextCursor fund = dokument->find(gesucht, von, art);
+    bool herum = false;
+    if (fund.isNull()) {
+        // Round the end (or the start) to the other side, as editors do.
+        QTextCursor anfang(dokument);
+        if (rueckwaerts)
+            anfang.movePosition(QTextCursor::End);
+        fund = dokument->find(gesucht, anfang, art);
+        herum = !fund.isNull();
+    }
+    if (fund.isNull()) {
+        Gefunden(QStringLiteral("Nicht gefunden"), true);
+        return false;
+    }
+    ui->EText->setTextCursor(fund);
+    ui->EText->ensureCursorVisible();
+    Gefunden(herum ? (rueckwaerts ? QStringLiteral("Vom Ende an weitergesucht")
+                                  : QStringLiteral("Vom Anfang an weitergesucht"))
+                   : QString(),
+             false);
+    return true;
+}
+
+void Werkstattfenster::BErsetzenClick()
+{
+    // The place found is replaced (one step to undo), then the next found.
+    QTextCursor auswahl = ui->EText->textCursor();
+    if (PasstZurSuche(auswahl)) {
+        auswahl.insertText(ui->EErsetzen->text());
+        ui->EText->setTextCursor(auswahl);
+    }
+    Suchen(false);
+}
+
+void Werkstattfenster::BAlleErsetzenClick()
+{
+    const QString gesucht = ui->ESuchen->text();
+    if (gesucht.isEmpty())
+        return;
+    const QTextDocument::FindFlags art =
+        ui->CGrossKlein->isChecked() ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+    QTextDocument *dokument = ui->EText->document();
+    // All in one step to undo; each search goes on behind the text put in,
+    // so a replacement that holds what is searched is not replaced again.
+    QTextCursor schritt(dokument);
+    schritt.beginEditBlock();
+    QTextCursor stelle(dokument);
+    int anzahl = 0;
+    for (;;) {
+        QTextCursor fund = dokument->find(gesucht, stelle, art);
+        if (fund.isNull())
+            break;
+        fund.insertText(ui->EErsetzen->text());
+        stelle = fund;
+        ++anzahl;
+    }
+    schritt.endEditBlock();
+    if (anzahl == 0)
+        Gefunden(QStringLiteral("Nicht gefunden"), true);
+    else
+        Gefunden(anzahl == 1 ? QStringLiteral("1 Stelle ersetzt") : QStringLiteral("%1 Stellen ersetzt").arg(anzahl),
+                 false);
+}
 
 void Werkstattfenster::TitelSetzen()
 {
@@ -179,6 +492,7 @@ void Werkstattfenster::MenNeuClick()
     m_pfad.clear();
     m_stand.reset();
     m_umspeichern = false;
+    m_nochNichtAufPlatte = false;
     Beobachten();
     ui->EText->ZeilenSetzen({KopfzeileText()});
     ui->EText->document()->setModified(false);
@@ -216,9 +530,34 @@ bool Werkstattfenster::DateiOeffnen(const QString &pfad)
     if (!wieQuorvel)
         format += QStringLiteral(" – Speichern schreibt Windows-1252 mit CR LF");
     m_format->setText(format);
+    m_nochNichtAufPlatte = false;
     TitelSetzen();
     BefundZeigen();
     ui->EText->ZuZeileGehen(1);
+    ZuletztMerken(m_pfad);
+    return true;
+}
+
+bool Werkstattfenster::DateiAnlegen(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    const QFileInfo ordner(info.absolutePath());
+    if (info.exists() || info.isSymLink() || !ordner.isDir()) {
+        // What is there is opened (or refused with its reason); a missing
+        // folder is not made.
+        if (info.exists() || info.isSymLink())
+            return DateiOeffnen(pfad);
+        Hinweisbox(this, QMessageBox::Warning, Programmname,
+                   QStringLiteral("Die Datei „%1“ kann nicht angelegt werden: den Ordner „%2“ gibt es nicht.")
+                       .arg(pfad, QDir::toNativeSeparators(ordner.filePath())));
+        return false;
+    }
+    MenNeuClick();
+    m_pfad = info.absoluteFilePath();
+    m_nochNichtAufPlatte = true;
+    Beobachten();
+    m_format->setText(QStringLiteral("Neue Datei – Speichern legt sie an"));
+    TitelSetzen();
     return true;
 }
 
@@ -227,8 +566,51 @@ bool Werkstattfenster::DateiSpeichern(const QString &pfad)
     return Speichern(pfad, false);
 }
 
+bool Werkstattfenster::ZeichenErsetzen()
+{
+    const QList<Ersatzfund> funde = ErsetzbareZeichen(ui->EText->Zeilen());
+    if (funde.isEmpty())
+        return true;
+    QStringList zeilen;
+    for (const Ersatzfund &f : funde)
+        zeilen << QStringLiteral("„%1“ durch „%2“ (%3-mal)").arg(f.zeichen).arg(f.durch).arg(f.anzahl);
+    const int wahl = Wahlfrage(this, QMessageBox::Question,
+                               QStringLiteral("Quorvel liest Aufgaben-Dateien in Windows-1252; diese Zeichen gibt es "
+                                              "dort nicht. Sollen sie ersetzt werden?\n\n")
+                                   + zeilen.join(u'\n'),
+                               {{QStringLiteral("&Ersetzen und speichern"), QMessageBox::AcceptRole},
+                                {QStringLiteral("Abbrechen"), QMessageBox::RejectRole}});
+    if (wahl != 0)
+        return false;
+    // In the editor, one step to undo.
+    QTextDocument *dokument = ui->EText->document();
+    QTextCursor schritt(dokument);
+    schritt.beginEditBlock();
+    for (const Ersatzfund &f : funde) {
+        QTextCursor stelle(dokument);
+        for (;;) {
+            QTextCursor fund = dokument->find(QString(f.zeichen), stelle, QTextDocument::FindCaseSensitively);
+            if (fund.isNull())
+                break;
+            fund.insertText(f.durch);
+            stelle = fund;
+        }
+    }
+    schritt.endEditBlock();
+    return true;
+}
+
 bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
 {
+    if (!ZeichenErsetzen())
+        return false;
+    // A file named new on the command line that someone has made since is
+    // not replaced unasked.
+    if (m_nochNichtAufPlatte && !trotzdemErsetzen && DieselbeDatei(pfad, m_pfad) && QFileInfo::exists(pfad)
+        && !JaNeinFrage(
+            this, Programmname,
+            QStringLiteral("Die Datei „%1“ gibt es inzwischen.\nSoll sie ersetzt werden?").arg(Dateiname(pfad))))
+        return false;
     const auto format = InQuorvelformat(ui->EText->Zeilen());
     if (const auto *problem = std::get_if<Problem>(&format)) {
         ui->EText->ZuZeileGehen(problem->zeile);
@@ -272,6 +654,8 @@ bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
     m_pfad = QFileInfo(pfad).absoluteFilePath();
     m_stand = Fingerabdruck(bytes.bytes);
     m_umspeichern = false;
+    m_nochNichtAufPlatte = false;
+    ZuletztMerken(m_pfad);
     ui->EText->document()->setModified(false);
     m_wiederherstellung->Entfernen();
     Beobachten();
@@ -480,8 +864,11 @@ void Werkstattfenster::MenOeffnenClick()
     QFileDialog *dialog = Dateidialog(false);
     if (!m_pfad.isEmpty())
         dialog->setDirectory(QFileInfo(m_pfad).absolutePath());
+    else if (!m_ordner.isEmpty() && QFileInfo(m_ordner).isDir())
+        dialog->setDirectory(m_ordner);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
+    OrdnerMerken(dialog->directory().absolutePath());
     DateiOeffnen(dialog->selectedFiles().first());
 }
 
@@ -500,11 +887,14 @@ bool Werkstattfenster::MenSpeichernUnterClick()
         dialog->setDirectory(bisher.absolutePath());
         dialog->selectFile(bisher.completeBaseName() + QStringLiteral(".kwt"));
     } else {
+        if (!m_ordner.isEmpty() && QFileInfo(m_ordner).isDir())
+            dialog->setDirectory(m_ordner);
         dialog->selectFile(QStringLiteral("Aufgaben.kwt"));
     }
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return false;
     const QString pfad = dialog->selectedFiles().first();
+    OrdnerMerken(QFileInfo(pfad).absolutePath());
     const QFileInfo ziel(pfad);
     const bool dieselbe = !m_pfad.isEmpty() && ziel.exists() && ziel.canonicalFilePath() == bisher.canonicalFilePath();
     if (ziel.exists() && !dieselbe
@@ -538,6 +928,7 @@ void Werkstattfenster::closeEvent(QCloseEvent *event)
 {
     if (AenderungenSichern()) {
         m_wiederherstellung->Entfernen();
+        EinstellungenSichern();
         event->accept();
     } else {
         event->ignore();
@@ -550,23 +941,26 @@ void Werkstattfenster::LBProblemeDoubleClick()
         ui->EText->ZuZeileGehen(eintrag->data(Qt::UserRole).toInt());
 }
 
+void Werkstattfenster::OrdnerMerken(const QString &ordner)
+{
+    m_ordner = ordner;
+    WerkstattEinstellungen()->setValue(OrdnerSchluessel, ordner);
+}
+
 void Werkstattfenster::MenFormatClick()
 {
-    Hinweisbox(this, QMessageBox::Information, QStringLiteral("Aufbau einer Aufgaben-Datei"),
-               QStringLiteral("Die erste Zeile heißt genau:\n"
-                              "* Aufgabendatei für Quorvel von Ilvaro *\n\n"
-                              "Jede weitere Zeile ist ein Kommentar (beginnt mit *) oder eine Aufgabe:\n"
-                              "1. Zeichen: 2 für das Zweiersystem, 5 für das Fünfersystem\n"
-                              "2. Zeichen: z, wenn die Zahl im Zehnersystem steht und umgewandelt werden soll,\n"
-                              "   x, wenn sie im Zweier- oder Fünfersystem steht und ins Zehnersystem soll\n"
-                              "3. und 4. Zeichen: zwei Leerzeichen\n"
-                              "ab dem 5. Zeichen: die Zahl\n\n"
-                              "Beispiel:\n"
-                              "2z  13\n"
-                              "2x  1011\n"
-                              "5z  312\n"
-                              "5x  432\n\n"
-                              "Leere Zeilen beenden die Aufgaben; für Abstand eine Zeile mit * schreiben."));
+    if (!m_blatt) {
+        m_blatt = new Blattdialog(this);
+        m_blatt->setObjectName(QStringLiteral("DialogArbeitsblatt"));
+    }
+    Hilfedialog hilfe(this, menuBar(), m_blatt);
+    hilfe.setObjectName(QStringLiteral("DialogHilfe"));
+    hilfe.exec();
+}
+
+void Werkstattfenster::MenUeberClick()
+{
+    QMessageBox::about(this, QStringLiteral("Über die Aufgaben-Werkstatt"), Ueber());
 }
 
 void Werkstattfenster::AufgabenAnhaengen(const Erzeugungswunsch &wunsch)
@@ -624,14 +1018,14 @@ void Werkstattfenster::MenLernzielClick()
     AufgabenAnhaengen(Lernziel());
 }
 
-void Werkstattfenster::MenArbeitsblattClick()
+Blattdialog *Werkstattfenster::BlattVorbereiten()
 {
     const Befund befund = BefundZeigen();
     if (befund.Aufgaben() == 0) {
         Hinweisbox(this, QMessageBox::Information, Programmname,
                    QStringLiteral("Die Datei enthält noch keine Aufgaben.\n"
                                   "„Aufgaben → Zufallsaufgaben erzeugen“ fügt welche ein."));
-        return;
+        return nullptr;
     }
     if (!befund.Brauchbar()) {
         QStringList zeilen;
@@ -643,7 +1037,7 @@ void Werkstattfenster::MenArbeitsblattClick()
         Hinweisbox(this, QMessageBox::Warning, Programmname,
                    QStringLiteral("Ein Arbeitsblatt gibt es erst, wenn die Datei keine Probleme mehr hat:\n\n")
                        + zeilen.join(u'\n'));
-        return;
+        return nullptr;
     }
     QList<DateiAufgabe> aufgaben;
     for (const Zeilenbefund &z : befund.zeilen)
@@ -654,5 +1048,18 @@ void Werkstattfenster::MenArbeitsblattClick()
         m_blatt->setObjectName(QStringLiteral("DialogArbeitsblatt"));
     }
     m_blatt->AufgabenSetzen(aufgaben, m_pfad);
-    m_blatt->exec();
+    return m_blatt;
+}
+
+void Werkstattfenster::MenArbeitsblattClick()
+{
+    if (Blattdialog *blatt = BlattVorbereiten())
+        blatt->exec();
+}
+
+void Werkstattfenster::MenDruckvorschauClick()
+{
+    // The sheet as the worksheet dialog would show it now, with its choices.
+    if (Blattdialog *blatt = BlattVorbereiten())
+        blatt->Vorschau();
 }

@@ -21,6 +21,7 @@ class QCloseEvent;
 class QFileDialog;
 class QFileSystemWatcher;
 class QLabel;
+class QTextCursor;
 class QTimer;
 class Wiederherstellung;
 
@@ -34,6 +35,9 @@ public:
 
     // Opens a file into the editor; a message box says why when it cannot.
     bool DateiOeffnen(const QString &pfad);
+    // A new text that saving writes to `pfad`, a file that does not exist
+    // yet in a folder that does; false (and a message box) otherwise.
+    bool DateiAnlegen(const QString &pfad);
     // Saves the text to the file; a message box says why when it cannot.
     // Asks first when the file on disk is no longer the one opened, and
     // offers "Speichern unter…" for a file the teacher may not write.
@@ -50,6 +54,11 @@ public:
     // Draws the tasks; reseeded from its seed source before every drawing.
     Zufallsgenerator &Zufall() { return m_zufall; }
 
+    // The files opened or saved last, the newest first (at most
+    // ZuletztHoechstens), as kept between runs.
+    static constexpr int ZuletztHoechstens = 8;
+    static QStringList ZuletztGeoeffnet();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -63,6 +72,34 @@ private:
     void MenLernzielClick();
     void MenArbeitsblattClick();
     void LBProblemeDoubleClick();
+    void MenDruckvorschauClick();
+    void MenUeberClick();
+    void OrdnerMerken(const QString &ordner);
+
+    // The search bar below the text; `ersetzen` shows its second line.
+    void SuchleisteZeigen(bool ersetzen);
+    void SuchleisteSchliessen();
+    // Finds the next (or previous) place of the text searched, from the
+    // cursor on, wrapping around at the end; true when there is one.
+    // `abAnfang`: from the start of the selection (typing in the field).
+    bool Suchen(bool rueckwaerts, bool abAnfang = false);
+    void BErsetzenClick();
+    void BAlleErsetzenClick();
+    void Gefunden(const QString &meldung, bool nichts);
+    bool PasstZurSuche(const QTextCursor &auswahl) const;
+
+    void ZuletztMerken(const QString &pfad);
+    void ZuletztZeigen();
+    void ZuletztOeffnen(const QString &pfad);
+    void EinstellungenLaden();
+    void EinstellungenSichern();
+    void ZoomAendern(int richtung); // 0: normal size
+    // Replaces the characters Windows-1252 lacks that have a usual
+    // replacement, after asking; false when the teacher cancels.
+    bool ZeichenErsetzen();
+    // The checks of "Arbeitsblatt…": the dialog with the tasks, or none
+    // (after a message box) when the file has no tasks or problems.
+    Blattdialog *BlattVorbereiten();
 
     bool Speichern(const QString &pfad, bool trotzdemErsetzen);
     bool GeaendertEntscheiden(const QString &pfad);
@@ -86,6 +123,7 @@ private:
     QFileDialog *m_speichern = nullptr;
     Erzeugendialog *m_erzeugen = nullptr; // made when first needed, then kept
     Blattdialog *m_blatt = nullptr;
+    QString m_ordner; // where the file dialogs start without a file open
     Zufallsgenerator m_zufall;
     QString m_pfad; // the file opened or saved last, empty for a new text
     // The fingerprint of that file's content as read or saved last; none
@@ -94,6 +132,9 @@ private:
     // The file on disk is not in the pupils' program's format (UTF-8, LF):
     // the text counts as changed until it is saved.
     bool m_umspeichern = false;
+    // A new file named on the command line: saving makes it, and asks
+    // before replacing a file someone has made there since.
+    bool m_nochNichtAufPlatte = false;
     // What the problem list shows, apart from the count of the rest.
     struct Listeneintrag {
         int zeile;

@@ -4,18 +4,33 @@
 #include "practice/Systeme.h"
 
 #include <QApplication>
+
 #include <QFontDatabase>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <array>
 
 namespace {
 
 const QColor Problemgrund(255, 222, 222);
 const QColor Hinweisgrund(255, 246, 205);
 const QColor Problemschrift(176, 0, 0);
+
+// Pixel sizes at 100 %: the text, and the column of meanings beside it.
+constexpr int Textgroesse = 15;
+constexpr int Deutungsgroesse = 13;
+// Tab stops every four characters: the value of a task starts at the
+// fifth, so blanks typed by Tab line up with it.
+constexpr int Tabweite = 4;
+
+constexpr std::array Zoomstufen = {60, 70, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+static_assert(Zoomstufen.front() == Zeileneditor::KleinsterZoom && Zoomstufen.back() == Zeileneditor::GroessterZoom);
 
 } // namespace
 
@@ -49,10 +64,11 @@ Zeileneditor::Zeileneditor(QWidget *parent)
     m_deutungen->installEventFilter(this);
     // The value of a task starts at the fifth character: columns must line up.
     QFont schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    schrift.setPixelSize(15);
+    schrift.setPixelSize(Textgroesse);
     setFont(schrift);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    setTabChangesFocus(true);
+    // Tab is the editor's own (see keyPressEvent); Ctrl+Tab leaves it.
+    setTabChangesFocus(false);
     m_befunde.append(Zeilenbefund{});
     connect(document(), &QTextDocument::contentsChange, this, &Zeileneditor::InhaltGeaendert);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &bereich, int dy) {
@@ -319,20 +335,204 @@ void Zeileneditor::DeutungenMalen(QPaintEvent *event)
     maler.fillRect(event->rect(), palette().color(QPalette::Base));
     maler.setPen(palette().color(QPalette::Mid));
     maler.drawLine(0, event->rect().top(), 0, event->rect().bottom());
-    QFont schrift = QApplication::font();
-    schrift.setPixelSize(13);
+    const QFont schrift = Deutungsschrift();
     maler.setFont(schrift);
     const QFontMetrics mass(schrift);
     SichtbareZeilen(event->rect(), [&](int nummer, const QRectF &zeile) {
         QColor farbe;
         const QString text = Deutung(nummer, &farbe);
-        if (text.isEmpty())
-            return;
         const QRect rechteck(1, int(zeile.top()), m_randbreite - 1, int(zeile.height()));
+        if (text.isEmpty()) {
+            // A line that means nothing to the pupils' program (a comment,
+            // the header) goes on into the column, where it has no meaning
+            // to show: a long comment is read to its end instead of being
+            // cut at the edge of the text.
+            const QTextBlock block = document()->findBlockByNumber(nummer);
+            const QRect anfang = cursorRect(QTextCursor(block));
+            const qreal x = anfang.left() - viewport()->width() - 1;
+            const QFontMetricsF textmass(font());
+            if (x + textmass.horizontalAdvance(block.text()) <= 0)
+                return;
+            const QTextLayout *layout = block.layout();
+            const qreal oben = layout && layout->lineCount() > 0 ? layout->lineAt(0).ascent() : textmass.ascent();
+            // No border between the two parts of the line.
+            maler.fillRect(QRect(0, int(zeile.top()), m_randbreite, int(zeile.height())),
+                           Markierung(nummer).value_or(palette().color(QPalette::Base)));
+            maler.save();
+            maler.setFont(font());
+            maler.setPen(palette().color(QPalette::Text));
+            maler.drawText(QPointF(x, anfang.top() + oben), block.text());
+            maler.restore();
+            return;
+        }
         if (const auto grund = Markierung(nummer))
             maler.fillRect(rechteck, *grund);
         maler.setPen(farbe);
         maler.drawText(rechteck.adjusted(8, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        mass.elidedText(text, Qt::ElideRight, m_randbreite - 14));
     });
+}
+
+QFont Zeileneditor::Deutungsschrift() const
+{
+    QFont schrift = QApplication::font();
+    schrift.setPixelSize(std::max(6, Deutungsgroesse * m_zoom / 100));
+    return schrift;
+}
+
+int Zeileneditor::ZoomStufe(int prozent, int richtung)
+{
+    if (richtung > 0) {
+        for (int stufe : Zoomstufen)
+            if (stufe > prozent)
+                return stufe;
+        return GroessterZoom;
+    }
+    for (auto it = Zoomstufen.rbegin(); it != Zoomstufen.rend(); ++it)
+        if (*it < prozent)
+            return *it;
+    return KleinsterZoom;
+}
+
+void Zeileneditor::ZoomSetzen(int prozent)
+{
+    prozent = std::clamp(prozent, int(KleinsterZoom), int(GroessterZoom));
+    if (prozent == m_zoom)
+        return;
+    m_zoom = prozent;
+    QFont schrift = font();
+    schrift.setPixelSize(std::max(6, Textgroesse * m_zoom / 100));
+    setFont(schrift);
+    RaenderSetzen();
+    m_zahlen->update();
+    m_deutungen->update();
+    emit ZoomGeaendert(m_zoom);
+}
+
+void Zeileneditor::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl and the wheel: the size, as in browsers and other editors.
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int schritt = event->angleDelta().y();
+        if (schritt != 0)
+            ZoomSetzen(ZoomStufe(m_zoom, schritt));
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
+bool Zeileneditor::event(QEvent *event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous control,
+    // as Tab does in the rest of the window.
+    if (event->type() == QEvent::KeyPress) {
+        auto *taste = static_cast<QKeyEvent *>(event);
+        if ((taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
+            && (taste->modifiers() & Qt::ControlModifier)) {
+            // The text edit's own refuses while Tab is the editor's.
+            QWidget::focusNextPrevChild(taste->key() == Qt::Key_Tab && !(taste->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void Zeileneditor::keyPressEvent(QKeyEvent *event)
+{
+    if (isReadOnly() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)) {
+        Einruecken();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Backtab || (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier))) {
+        Ausruecken();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void Zeileneditor::Einruecken()
+{
+    QTextCursor cursor = textCursor();
+    if (ZeilenEinruecken(cursor, true))
+        return;
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QString zeile = cursor.block().text();
+    const int spalte = cursor.positionInBlock();
+    // A task line: its system and direction typed, the cursor behind them
+    // and before the value. The value starts at the fifth character: fewer
+    // blanks before it are filled up; with more, the cursor goes to it. At
+    // the value already, Tab inserts blanks as in any other line.
+    const bool aufgabe = zeile.size() >= 2 && (zeile.at(0) == u'2' || zeile.at(0) == u'5')
+                         && QStringLiteral("zxZX").contains(zeile.at(1)) && spalte >= 2;
+    qsizetype wert = 2;
+    while (aufgabe && wert < zeile.size() && zeile.at(wert) == u' ')
+        ++wert;
+    if (aufgabe && spalte <= wert && (spalte < wert || wert < WertAnfang)) {
+        cursor.setPosition(cursor.block().position() + int(wert));
+        if (wert < WertAnfang)
+            cursor.insertText(QString(WertAnfang - wert, u' '));
+    } else {
+        cursor.insertText(QString(Tabweite - spalte % Tabweite, u' '));
+    }
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void Zeileneditor::Ausruecken()
+{
+    // The blanks before the cursor back to the previous tab stop.
+    QTextCursor cursor = textCursor();
+    if (ZeilenEinruecken(cursor, false) || cursor.hasSelection())
+        return;
+    const QString zeile = cursor.block().text();
+    const int spalte = cursor.positionInBlock();
+    int weg = 0;
+    const int bis = spalte - ((spalte - 1) / Tabweite) * Tabweite;
+    while (weg < bis && spalte - weg - 1 >= 0 && zeile.at(spalte - weg - 1) == u' ')
+        ++weg;
+    if (weg == 0)
+        return;
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, weg);
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+bool Zeileneditor::ZeilenEinruecken(const QTextCursor &auswahl, bool hinein)
+{
+    // A selection over several lines moves them all by four blanks, as in
+    // other editors, instead of being replaced by blanks.
+    QTextDocument *dokument = document();
+    const QTextBlock erster = dokument->findBlock(auswahl.selectionStart());
+    QTextBlock letzter = dokument->findBlock(auswahl.selectionEnd());
+    if (!auswahl.hasSelection() || erster == letzter)
+        return false;
+    // A selection that ends at the start of a line leaves that line alone.
+    if (auswahl.selectionEnd() == letzter.position())
+        letzter = letzter.previous();
+    QTextCursor schritt(dokument);
+    schritt.beginEditBlock();
+    for (QTextBlock block = erster; block.isValid(); block = block.next()) {
+        QTextCursor zeile(block);
+        if (hinein) {
+            zeile.insertText(QString(Tabweite, u' '));
+        } else {
+            int weg = 0;
+            while (weg < Tabweite && weg < block.text().size() && block.text().at(weg) == u' ')
+                ++weg;
+            zeile.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, weg);
+            zeile.removeSelectedText();
+        }
+        if (block == letzter)
+            break;
+    }
+    schritt.endEditBlock();
+    return true;
 }

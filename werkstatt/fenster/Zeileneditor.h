@@ -34,13 +34,27 @@ public:
     // it, which says what each line means, takes the rest of the width.
     static constexpr int Textspalten = 44;
 
+    // The size of the text and of the column of meanings together, in per
+    // cent of the normal size; kept within these bounds.
+    static constexpr int KleinsterZoom = 60;
+    static constexpr int GroessterZoom = 300;
+    int Zoom() const { return m_zoom; }
+    void ZoomSetzen(int prozent);
+    // The next step up (richtung > 0) or down from `prozent`.
+    static int ZoomStufe(int prozent, int richtung);
+
 signals:
     // After any change of the lines' results (not on every repaint).
     void BefundGeaendert();
+    // The size changed (menu, keys or Ctrl and the mouse wheel).
+    void ZoomGeaendert(int prozent);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     bool eventFilter(QObject *objekt, QEvent *event) override;
@@ -62,9 +76,19 @@ private:
     // The text beside a line and its colour; empty for comments and the header.
     QString Deutung(int block, QColor *farbe) const;
 
+    // Tab: to the value of a task line, else blanks to the next column
+    // that is a multiple of four; Shift+Tab takes such blanks back.
+    void Einruecken();
+    void Ausruecken();
+    // Tab and Shift+Tab over a selection of several lines; false for any
+    // other selection.
+    bool ZeilenEinruecken(const QTextCursor &auswahl, bool hinein);
+    QFont Deutungsschrift() const;
+
     QWidget *m_zahlen;
     QWidget *m_deutungen;
     QList<Zeilenbefund> m_befunde; // one per block of the document
     int m_randbreite = 300;
     bool m_neuerText = false; // while ZeilenSetzen replaces the whole text
+    int m_zoom = 100;
 };

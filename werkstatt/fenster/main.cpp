@@ -48,7 +48,11 @@ int main(int argc, char *argv[])
         const bool wiederhergestellt = fenster.WiederherstellungAnbieten();
         if (aufruf.dateien.isEmpty())
             return;
-        if (!wiederhergestellt)
+        // A name of a file that does not exist yet starts it, as editors do.
+        const QFileInfo datei(aufruf.dateien.first());
+        if (!wiederhergestellt && !datei.exists() && !datei.isSymLink() && QFileInfo(datei.absolutePath()).isDir())
+            fenster.DateiAnlegen(aufruf.dateien.first());
+        else if (!wiederhergestellt)
             fenster.DateiOeffnen(aufruf.dateien.first());
         else if (QFileInfo(aufruf.dateien.first()).absoluteFilePath() != fenster.Pfad())
             fenster.statusBar()->showMessage(
