@@ -610,7 +610,7 @@ private slots:
         wahl.anweisung = QStringLiteral("  Rechne zuerst im Heft und schreibe\ndann nur das Ergebnis hin. ");
         const QString eigene = QStringLiteral("Rechne zuerst im Heft und schreibe dann nur das Ergebnis hin. Jede "
                                               "Aufgabe gibt 3 Punkte.");
-        const QRegularExpression punkte(QStringLiteral("Punkte: +/ 180\\b"));
+        const QRegularExpression punkte(QStringLiteral("Punkte: +/ *180\\b"));
         const QStringList seiten = Seitentexte(pdf(QStringLiteral("punkte.pdf"), aufgaben, wahl, Blatteile::Blatt));
         const int a = BlattPlanen(aufgaben, wahl).seiten;
         const int b = BlattPlanen(Versionsaufgaben(aufgaben, wahl, 'B'), wahl).seiten;
@@ -792,6 +792,45 @@ private slots:
                  QStringLiteral("quorvel-werkstatt: --loesungsweg braucht --loesungen AUS2.pdf: der Lösungsweg steht "
                                 "nur im Lösungsblatt\nMehr mit: quorvel-werkstatt --help\n"));
         QVERIFY(!QFile::exists(ohneSchluessel));
+
+        // A class set: three copies A, B, A in one file, both keys in the
+        // other, with the teacher's words, points and squared paper in
+        // large print.
+        QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--loesungen", schluessel, "--versionen", "A,B", "--kopien", "3",
+                       "--anweisung", "Rechne genau.", "--punkte", "4", "--rechenkaestchen", "--gross"}),
+                 0);
+        QStringList seiten = Seitentexte(blatt);
+        QCOMPARE(seiten.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QString seite = Einzeilig(seiten.at(i));
+            QVERIFY2(seite.contains(QStringLiteral("Gruppe %1 · Seite 1 von 1").arg(QChar(i == 1 ? u'B' : u'A')))
+                         && seite.contains(QStringLiteral("Rechne genau. Jede Aufgabe gibt 4 Punkte."))
+                         && !seite.contains(QStringLiteral("Schreibe jede Zahl"))
+                         && QRegularExpression(QStringLiteral("Punkte: +/ *8\\b")).match(seite).hasMatch(),
+                     qPrintable(seite));
+        }
+        const QMap<int, Gelesen> a = AufgabenLesen(seiten.at(0), false), b = AufgabenLesen(seiten.at(1), false);
+        QCOMPARE(AufgabenLesen(seiten.at(2), false).value(1).gezeigt, QStringLiteral("13"));
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(b.size(), 2);
+        QVERIFY(b.value(1).gezeigt.size() == 2 && b.value(1).gezeigt != u"13");
+        QVERIFY(b.value(2).gezeigt.size() == 3 && b.value(2).gezeigt != u"432");
+        seiten = Seitentexte(schluessel);
+        QCOMPARE(seiten.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(seiten.at(i).contains(QStringLiteral("Lösungen · Gruppe %1").arg(QChar(i ? u'B' : u'A'))),
+                     qPrintable(seiten.at(i)));
+            const QMap<int, Gelesen> geloest = AufgabenLesen(seiten.at(i), true);
+            QCOMPARE(geloest.size(), 2);
+            for (int nummer : {1, 2}) {
+                QCOMPARE(geloest.value(nummer).gezeigt, (i ? b : a).value(nummer).gezeigt);
+                QCOMPARE(geloest.value(nummer).loesung, Richtig(geloest.value(nummer)));
+            }
+        }
+        QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--kopien", "61"}), 2);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("quorvel-werkstatt: --kopien 61: erlaubt sind 1 bis 60\nMehr mit: quorvel-werkstatt "
+                                "--help\n"));
 
         const QString nicht = ordner.filePath(QStringLiteral("nicht.pdf"));
         QCOMPARE(lauf({"--blatt", schlecht, "--pdf", nicht}), 1);

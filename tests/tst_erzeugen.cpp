@@ -410,6 +410,18 @@ private slots:
         QTest::newRow("unknown help") << QStringList{"--blatt", "a", "--pdf", "x", "--hilfe", "viel"} << "--hilfe viel: unbekannter Wert";
         QTest::newRow("worked steps without a key") << QStringList{"--blatt", "a", "--pdf", "x", "--loesungsweg"} << "--loesungsweg braucht --loesungen AUS2.pdf: der Lösungsweg steht nur im Lösungsblatt";
         QTest::newRow("worked steps when checking") << QStringList{"--pruefen", "a", "--loesungsweg"} << "--loesungsweg gehört zu --blatt";
+        QTest::newRow("versions unknown") << QStringList{"--blatt", "a", "--pdf", "x", "--versionen", "A,C"} << "--versionen A,C: erlaubt sind A, B oder A,B";
+        QTest::newRow("versions empty") << QStringList{"--blatt", "a", "--pdf", "x", "--versionen", ""} << "--versionen : erlaubt sind A, B oder A,B";
+        QTest::newRow("no copies") << QStringList{"--blatt", "a", "--pdf", "x", "--kopien", "0"} << "--kopien 0: erlaubt sind 1 bis 60";
+        QTest::newRow("too many copies") << QStringList{"--blatt", "a", "--pdf", "x", "--kopien", "61"} << "--kopien 61: erlaubt sind 1 bis 60";
+        QTest::newRow("copies not a number") << QStringList{"--blatt", "a", "--pdf", "x", "--kopien", "viele"} << "--kopien viele: erlaubt sind 1 bis 60";
+        QTest::newRow("copies missing") << QStringList{"--blatt", "a", "--pdf", "x", "--kopien"} << "--kopien braucht einen Wert";
+        QTest::newRow("negative points") << QStringList{"--blatt", "a", "--pdf", "x", "--punkte", "-1"} << "--punkte -1: erlaubt sind 0 bis 100";
+        QTest::newRow("too many points") << QStringList{"--blatt", "a", "--pdf", "x", "--punkte", "101"} << "--punkte 101: erlaubt sind 0 bis 100";
+        QTest::newRow("instruction too long") << QStringList{"--blatt", "a", "--pdf", "x", "--anweisung", QString(301, u'x')} << "--anweisung: höchstens 300 Zeichen, nicht 301";
+        QTest::newRow("squared paper twice") << QStringList{"--blatt", "a", "--pdf", "x", "--rechenkaestchen", "--rechenkaestchen"} << "unbekannte oder doppelte Option --rechenkaestchen";
+        QTest::newRow("large print when generating") << QStringList{"--erzeugen", "a", "--gross"} << "--gross gehört zu --blatt";
+        QTest::newRow("copies when checking") << QStringList{"--pruefen", "a", "--kopien", "2"} << "--kopien gehört zu --blatt";
     }
     // clang-format on
     void aufruf()
@@ -442,6 +454,27 @@ private slots:
         QVERIFY(!b.blatt.farbig);
         QVERIFY(b.blatt.loesungsweg);
         QVERIFY(!AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--loesungen", "b.pdf"}).blatt.loesungsweg);
+        // Without the class set's options, a sheet as before: one copy of
+        // version A, the standard sentence, no points, squares or large print.
+        const Blattwahl vorher = AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf"}).blatt;
+        QVERIFY(vorher.versionA && !vorher.versionB);
+        QCOMPARE(vorher.kopien, 1);
+        QVERIFY(vorher.anweisung.isEmpty());
+        QCOMPARE(vorher.punkte, 0);
+        QVERIFY(!vorher.rechenkaestchen && !vorher.gross && !vorher.beidseitig);
+        const Blattwahl satz =
+            AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--versionen", "a,b", "--kopien", "28", "--anweisung",
+                         "Rechne genau.", "--punkte", "2", "--rechenkaestchen", "--gross", "--beidseitig"})
+                .blatt;
+        QVERIFY(satz.versionA && satz.versionB);
+        QCOMPARE(satz.kopien, 28);
+        QCOMPARE(satz.anweisung, QStringLiteral("Rechne genau."));
+        QCOMPARE(satz.punkte, 2);
+        QVERIFY(satz.rechenkaestchen && satz.gross && satz.beidseitig);
+        const Blattwahl nurB = AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--versionen", "B"}).blatt;
+        QVERIFY(!nurB.versionA && nurB.versionB);
+        const Blattwahl nurA = AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--versionen", "A"}).blatt;
+        QVERIFY(nurA.versionA && !nurA.versionB);
     }
 };
 
