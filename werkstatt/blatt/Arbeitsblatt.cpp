@@ -435,10 +435,14 @@ double KopfZeichnen(Maler &m, const QList<DateiAufgabe> &aufgaben, const Blattwa
         p.setFont(Textschrift());
         const double grund = y + 50;
         double x = links;
-        // Where each line ends: on A4 at 108 and 142 mm and the margin.
+        // Where each line ends: on A4 at 108 and 142 mm and the margin; in
+        // large print the words take more of the row, so class and date
+        // get more of it.
         const double breite = rechts - links;
-        const std::pair<const char *, double> felder[] = {
-            {"Name:", links + breite * 900 / 1740}, {"Klasse:", links + breite * 1240 / 1740}, {"Datum:", rechts}};
+        const bool gross = m.breite < Blattplan::Breite;
+        const std::pair<const char *, double> felder[] = {{"Name:", links + breite * (gross ? 0.42 : 900.0 / 1740)},
+                                                          {"Klasse:", links + breite * (gross ? 0.72 : 1240.0 / 1740)},
+                                                          {"Datum:", rechts}};
         for (const auto &[wort, ende] : felder) {
             const QString text = QString::fromUtf8(wort);
             p.setPen(Qt::black);
