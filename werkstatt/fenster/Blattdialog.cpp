@@ -198,6 +198,12 @@ void Blattdialog::BDruckenClick()
     // On both sides of the paper each copy starts on a sheet of its own.
     Blattwahl wahl = Wahl();
     wahl.beidseitig = drucker->duplex() != QPrinter::DuplexNone;
+    // Copies asked for in the print dialog are copies of the sheet too: the
+    // printer would repeat the keys with each of them.
+    if (drucker->copyCount() > 1) {
+        wahl.kopien = std::clamp(wahl.kopien * drucker->copyCount(), 1, HoechstensKopien);
+        drucker->setCopyCount(1);
+    }
     if (!BlattAusgeben(*drucker, m_aufgaben, wahl, Teile()))
         Hinweisbox(this, QMessageBox::Warning, Programmname,
                    QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
