@@ -383,7 +383,7 @@ QString Gruppe(char version)
 // beside every task, where it would cost the room of two columns.
 QString Anweisung(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl)
 {
-    QString text = wahl.anweisung.simplified();
+    QString text = wahl.anweisung.simplified().left(HoechstensAnweisung);
     if (text.isEmpty())
         text = StandardAnweisung(aufgaben);
     if (wahl.punkte > 0)

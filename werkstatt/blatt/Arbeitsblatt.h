@@ -47,8 +47,11 @@ struct Blattplan {
 // columns (numbered row by row) when every task fits half the width and no
 // help row or worked steps go under them, one column otherwise. A task, its
 // help row and its worked steps always stay on one page; the longest steps
-// (21 binary digits) take about half of one. Without worked steps the key
-// has the sheet's layout.
+// (21 binary digits) take about half of one. Without worked steps or
+// squared paper the key has the sheet's layout. Squared paper
+// (Rechenkaestchen) goes under each task of the sheet, never into the key;
+// large print lays the page out at 1/Grossdruck of its size. With points a
+// line at the foot of every page is kept free for them.
 Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bool loesungen = false);
 
 enum class Blatteile
