@@ -1,7 +1,9 @@
 // How long a teacher waits for the worksheet of 100 tasks: the pages laid
 // out and written as PDF (sheet, and sheet with its key), with the help row
-// of pictures under every task, and without. Medians and worst cases of
-// many rounds, measured inside the program.
+// of pictures under every task, and without; and for a class set of 28
+// copies, versions A and B of 20 tasks with squared paper, with both keys.
+// Medians and worst cases of many rounds, measured inside the program, and
+// the median per page.
 //
 //   bench_blatt [ROUNDS]     (default 20)
 
@@ -22,38 +24,50 @@ int main(int argc, char *argv[])
     const int runden = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     Zufallsgenerator zufall;
     zufall.RandSeed = 100;
-    const QList<DateiAufgabe> aufgaben = AufgabenErzeugen({100, 0, ModusNormal, Richtungswahl::Beide}, zufall);
+    const QList<DateiAufgabe> hundert = AufgabenErzeugen({100, 0, ModusNormal, Richtungswahl::Beide}, zufall);
+    const QList<DateiAufgabe> zwanzig = AufgabenErzeugen(Lernziel(), zufall);
 
+    Blattwahl klassensatz;
+    klassensatz.versionB = true;
+    klassensatz.startwert = 28;
+    klassensatz.kopien = 28;
+    klassensatz.rechenkaestchen = true;
+    klassensatz.punkte = 2;
+    Blattwahl hilfe;
+    hilfe.hilfe = Blattwahl::UnterJederAufgabe;
+    Blattwahl gross = klassensatz;
+    gross.gross = true;
     struct Fall {
         const char *name;
-        Blattwahl::Hilfe hilfe;
+        const QList<DateiAufgabe> &aufgaben;
+        Blattwahl wahl;
         Blatteile teile;
     };
     const Fall faelle[] = {
-        {"100 tasks, sheet", Blattwahl::KeineHilfe, Blatteile::Blatt},
-        {"100 tasks, sheet and key", Blattwahl::KeineHilfe, Blatteile::BlattUndLoesungen},
-        {"100 tasks with pictures under each, sheet", Blattwahl::UnterJederAufgabe, Blatteile::Blatt},
-        {"100 tasks with pictures under each, sheet and key", Blattwahl::UnterJederAufgabe,
-         Blatteile::BlattUndLoesungen},
+        {"100 tasks, sheet", hundert, {}, Blatteile::Blatt},
+        {"100 tasks, sheet and key", hundert, {}, Blatteile::BlattUndLoesungen},
+        {"100 tasks with pictures under each, sheet", hundert, hilfe, Blatteile::Blatt},
+        {"100 tasks with pictures under each, sheet and key", hundert, hilfe, Blatteile::BlattUndLoesungen},
+        {"class set: 28 copies A/B of 20 tasks, squares, keys", zwanzig, klassensatz, Blatteile::BlattUndLoesungen},
+        {"the same in large print", zwanzig, gross, Blatteile::BlattUndLoesungen},
     };
     // The first sheet loads fonts and pictures; it is not counted.
-    BlattAlsPdf(aufgaben, {}, Blatteile::Blatt);
+    BlattAlsPdf(hundert, {}, Blatteile::Blatt);
     for (const Fall &fall : faelle) {
-        Blattwahl wahl;
-        wahl.hilfe = fall.hilfe;
         std::vector<double> ms;
         qsizetype groesse = 0;
         for (int i = 0; i < runden; ++i) {
             QElapsedTimer uhr;
             uhr.start();
-            groesse = BlattAlsPdf(aufgaben, wahl, fall.teile).size();
+            groesse = BlattAlsPdf(fall.aufgaben, fall.wahl, fall.teile).size();
             ms.push_back(double(uhr.nsecsElapsed()) / 1e6);
         }
         std::sort(ms.begin(), ms.end());
-        std::printf("%-52s median %7.1f ms  worst %7.1f ms  (%3d pages, %4lld KiB)   goal: well under 1 s\n", fall.name,
-                    ms[ms.size() / 2], ms.back(),
-                    BlattPlanen(aufgaben, wahl).seiten * (fall.teile == Blatteile::BlattUndLoesungen ? 2 : 1),
-                    static_cast<long long>(groesse / 1024));
+        const int seiten = Umfang(fall.aufgaben, fall.wahl, fall.teile).Seiten();
+        std::printf("%-52s median %7.1f ms  worst %7.1f ms  (%3d pages, %4lld KiB, %.2f ms per page)   goal: well "
+                    "under 1 s\n",
+                    fall.name, ms[ms.size() / 2], ms.back(), seiten, static_cast<long long>(groesse / 1024),
+                    ms[ms.size() / 2] / seiten);
     }
     return 0;
 }

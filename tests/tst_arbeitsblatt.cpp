@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -110,6 +111,56 @@ bool Seitenbilder(const QString &pdf, const QString &ziel, int dpi)
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
+// A task as read from a page: its number, direction, the number shown and
+// (in a key) the answer written in.
+struct Gelesen {
+    uint8_t richtung = 0;
+    QString gezeigt;
+    QString loesung;
+};
+
+// The tasks on a page of text by their numbers; answers only from a key
+// (on a sheet the next column's number would look like one).
+QMap<int, Gelesen> AufgabenLesen(const QString &text, bool loesungen)
+{
+    static const QRegularExpression vom(QStringLiteral("\\b(\\d+)\\. +(\\d+) = \\( *([0-4]*) *\\) *([25])"));
+    static const QRegularExpression insMit(QStringLiteral("\\b(\\d+)\\. +\\(([0-4]+)\\) *([25]) = *(\\d+)"));
+    static const QRegularExpression insOhne(QStringLiteral("\\b(\\d+)\\. +\\(([0-4]+)\\) *([25]) ="));
+    QMap<int, Gelesen> aufgaben;
+    for (auto it = vom.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        aufgaben.insert(m.captured(1).toInt(), {uint8_t(m.captured(4) == u"2" ? ZehnerInsZweier : ZehnerInsFuenfer),
+                                                m.captured(2), m.captured(3)});
+    }
+    for (auto it = (loesungen ? insMit : insOhne).globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        aufgaben.insert(m.captured(1).toInt(), {uint8_t(m.captured(3) == u"2" ? ZweierInsZehner : FuenferInsZehner),
+                                                m.captured(2), loesungen ? m.captured(4) : QString()});
+    }
+    return aufgaben;
+}
+
+// The right answer, worked out here with Qt's own number conversion.
+QString Richtig(const Gelesen &g)
+{
+    const int basis = IstZweierRichtung(g.richtung) ? 2 : 5;
+    if (IstVomZehner(g.richtung))
+        return QString::number(g.gezeigt.toLongLong(), basis);
+    return QString::number(g.gezeigt.toLongLong(nullptr, basis));
+}
+
+// Page `seite` (from 1) as `ziel`.png, however many pages the file has.
+QImage Seitenbild(const QString &pdf, int seite, const QString &ziel, int dpi)
+{
+    QProcess p;
+    p.start(Programm("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                   QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+                                   QString::number(seite), QStringLiteral("-singlefile"), pdf, ziel});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(ziel + QStringLiteral(".png"));
+}
+
 bool Gespeichert(const QString &pfad, const QByteArray &inhalt)
 {
     QFile f(pfad);
@@ -169,8 +220,9 @@ private slots:
             QVERIFY2(text.contains(loesungen ? QStringLiteral("Übung für die 5b – Lösungen")
                                              : QStringLiteral("Übung für die 5b")),
                      qPrintable(text));
-            QVERIFY(text.contains(QStringLiteral("Name:")) && text.contains(QStringLiteral("Klasse:"))
-                    && text.contains(QStringLiteral("Datum:")));
+            // Lines for name, class and date on the sheet, not on the key.
+            for (const char *feld : {"Name:", "Klasse:", "Datum:"})
+                QVERIFY2(text.contains(QLatin1String(feld)) != loesungen, feld);
             qsizetype bisher = -1;
             for (qsizetype i = 0; i < Faelle.size(); ++i) {
                 const auto treffer = Muster(int(i + 1), Faelle.at(i), loesungen).match(text);
@@ -417,6 +469,288 @@ private slots:
         }
     }
 
+    // Versions A and B: task by task the same direction, system and count
+    // of digits, no task of A in B, every answer of each key right (worked
+    // out here from the numbers on the page), and every page of sheet and
+    // key naming its group.
+    void versionenAundB()
+    {
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 12;
+        const QList<DateiAufgabe> aufgaben =
+            Aufgaben(Faelle) + AufgabenErzeugen({30, 0, ModusSchwer, Richtungswahl::Beide}, zufall);
+        Blattwahl wahl;
+        wahl.versionB = true;
+        wahl.startwert = 4711;
+        wahl.kopien = 2;
+        QMap<char, QMap<int, Gelesen>> blatt, schluessel;
+        for (bool loesungen : {false, true}) {
+            const QStringList seiten = Seitentexte(
+                pdf(QStringLiteral("ab.pdf"), aufgaben, wahl, loesungen ? Blatteile::Loesungen : Blatteile::Blatt));
+            QVERIFY(seiten.size() >= 4);
+            QString folge;
+            for (const QString &seite : seiten) {
+                const bool a = seite.contains(QStringLiteral("Gruppe A")),
+                           b = seite.contains(QStringLiteral("Gruppe B"));
+                QVERIFY2(a != b, qPrintable(seite));
+                QCOMPARE(seite.contains(QStringLiteral("Lösungen")), loesungen);
+                const char version = a ? 'A' : 'B';
+                if (!folge.endsWith(QLatin1Char(version)))
+                    folge += QLatin1Char(version);
+                (loesungen ? schluessel : blatt)[version].insert(AufgabenLesen(seite, loesungen));
+            }
+            QCOMPARE(folge, QStringLiteral("AB"));
+        }
+        QSet<QString> inA;
+        for (const Gelesen &g : blatt['A'])
+            inA << QStringLiteral("%1:%2").arg(g.richtung).arg(g.gezeigt);
+        for (char version : {'A', 'B'}) {
+            QCOMPARE(blatt[version].size(), aufgaben.size());
+            QCOMPARE(schluessel[version].size(), aufgaben.size());
+        }
+        for (int i = 1; i <= aufgaben.size(); ++i) {
+            const DateiAufgabe &datei = aufgaben.at(i - 1);
+            const Gelesen a = blatt['A'].value(i), b = blatt['B'].value(i);
+            const QString was = QStringLiteral("Aufgabe %1: A %2, B %3").arg(i).arg(a.gezeigt, b.gezeigt);
+            // A is the file's task.
+            QCOMPARE(a.richtung, datei.Richtung);
+            QCOMPARE(a.gezeigt, QString::number(datei.Zahl, IstVomZehner(datei.Richtung)        ? 10
+                                                            : IstZweierRichtung(datei.Richtung) ? 2
+                                                                                                : 5));
+            QCOMPARE(b.richtung, a.richtung);
+            QVERIFY2(b.gezeigt.size() == a.gezeigt.size() && (b.gezeigt.size() == 1 || !b.gezeigt.startsWith(u'0')),
+                     qPrintable(was));
+            QVERIFY2(!inA.contains(QStringLiteral("%1:%2").arg(b.richtung).arg(b.gezeigt)), qPrintable(was));
+            for (char version : {'A', 'B'}) {
+                const Gelesen aufgabe = blatt[version].value(i), geloest = schluessel[version].value(i);
+                QCOMPARE(geloest.richtung, aufgabe.richtung);
+                QCOMPARE(geloest.gezeigt, aufgabe.gezeigt);
+                QVERIFY2(geloest.loesung == Richtig(aufgabe),
+                         qPrintable(QStringLiteral("%1 %2: %3 statt %4")
+                                        .arg(QLatin1Char(version))
+                                        .arg(was, geloest.loesung, Richtig(aufgabe))));
+            }
+        }
+    }
+
+    // A class set in one job: the copies alternating A and B, then one key
+    // of each version, and nothing else; on both sides of the paper every
+    // copy and key begins on a front page.
+    void klassensatz_data()
+    {
+        QTest::addColumn<bool>("beidseitig");
+        QTest::newRow("one side") << false;
+        QTest::newRow("both sides") << true;
+    }
+    void klassensatz()
+    {
+        QFETCH(bool, beidseitig);
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 28;
+        const QList<DateiAufgabe> aufgaben = AufgabenErzeugen(Lernziel(), zufall);
+        Blattwahl wahl;
+        wahl.versionB = true;
+        wahl.startwert = 28;
+        wahl.kopien = 28;
+        wahl.rechenkaestchen = true;
+        wahl.beidseitig = beidseitig;
+        const QList<DateiAufgabe> b = Versionsaufgaben(aufgaben, wahl, 'B');
+        const QMap<char, int> seitenJe = {{'A', BlattPlanen(aufgaben, wahl).seiten},
+                                          {'B', BlattPlanen(b, wahl).seiten}};
+        const QMap<char, int> loesungsseiten = {{'A', BlattPlanen(aufgaben, wahl, true).seiten},
+                                                {'B', BlattPlanen(b, wahl, true).seiten}};
+        const auto leer = [&](int n, bool letztes) { return beidseitig && n % 2 == 1 && !letztes ? 1 : 0; };
+        const int erwartet = 14 * (seitenJe['A'] + leer(seitenJe['A'], false))
+                             + 14 * (seitenJe['B'] + leer(seitenJe['B'], false)) + loesungsseiten['A']
+                             + leer(loesungsseiten['A'], false) + loesungsseiten['B'];
+        const QStringList seiten =
+            Seitentexte(pdf(QStringLiteral("klassensatz.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen));
+        QCOMPARE(seiten.size(), erwartet);
+        QCOMPARE(Umfang(aufgaben, wahl, Blatteile::BlattUndLoesungen).Seiten(), erwartet);
+
+        qsizetype stelle = 0;
+        const auto teil = [&](char version, bool loesungen, int n) {
+            const QString kopf =
+                (loesungen ? QStringLiteral("Lösungen · ") : QString()) + QStringLiteral("Gruppe %1 · Seite %2 von %3");
+            if (beidseitig)
+                QCOMPARE(stelle % 2, 0);
+            for (int s = 0; s < n; ++s, ++stelle) {
+                QVERIFY2(stelle < seiten.size(), "zu wenige Seiten");
+                QVERIFY2(seiten.at(stelle).contains(kopf.arg(QLatin1Char(version)).arg(s + 1).arg(n)),
+                         qPrintable(QStringLiteral("Seite %1:\n%2").arg(stelle + 1).arg(seiten.at(stelle))));
+                QCOMPARE(seiten.at(stelle).contains(QStringLiteral("Lösungen")), loesungen);
+            }
+            if (leer(n, stelle == erwartet)) {
+                QVERIFY2(seiten.at(stelle).trimmed().isEmpty(), qPrintable(seiten.at(stelle)));
+                ++stelle;
+            }
+        };
+        for (int kopie = 0; kopie < 28; ++kopie) {
+            const char version = kopie % 2 ? 'B' : 'A';
+            teil(version, false, seitenJe[version]);
+        }
+        teil('A', true, loesungsseiten['A']);
+        teil('B', true, loesungsseiten['B']);
+        QCOMPARE(stelle, seiten.size());
+    }
+
+    // The teacher's own words instead of the standard sentence, the points
+    // at the foot of each copy's last page (and what there is to get in the
+    // key's head, where the sheet has its lines for name, class and date).
+    void anweisungUndPunkte()
+    {
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 60;
+        const QList<DateiAufgabe> aufgaben = AufgabenErzeugen({60, 0, ModusNormal, Richtungswahl::Beide}, zufall);
+        Blattwahl wahl;
+        wahl.versionB = true;
+        wahl.kopien = 2;
+        wahl.punkte = 3;
+        wahl.hilfe = Blattwahl::UnterJederAufgabe;
+        wahl.anweisung = QStringLiteral("  Rechne zuerst im Heft und schreibe\ndann nur das Ergebnis hin. ");
+        const QString eigene = QStringLiteral("Rechne zuerst im Heft und schreibe dann nur das Ergebnis hin. Jede "
+                                              "Aufgabe gibt 3 Punkte.");
+        const QRegularExpression punkte(QStringLiteral("Punkte: +/ *180\\b"));
+        const QStringList seiten = Seitentexte(pdf(QStringLiteral("punkte.pdf"), aufgaben, wahl, Blatteile::Blatt));
+        const int a = BlattPlanen(aufgaben, wahl).seiten;
+        const int b = BlattPlanen(Versionsaufgaben(aufgaben, wahl, 'B'), wahl).seiten;
+        QVERIFY(a > 1);
+        QCOMPARE(seiten.size(), a + b);
+        for (qsizetype s = 0; s < seiten.size(); ++s) {
+            const bool erste = s == 0 || s == a, letzte = s == a - 1 || s == a + b - 1;
+            const QString text = Einzeilig(seiten.at(s));
+            QVERIFY2(text.contains(eigene) == erste, qPrintable(text));
+            QVERIFY(!text.contains(QStringLiteral("Schreibe jede Zahl")));
+            QVERIFY(!text.contains(QStringLiteral("nennt das Zahlensystem")));
+            QVERIFY2(punkte.match(seiten.at(s)).hasMatch() == letzte, qPrintable(seiten.at(s)));
+            QCOMPARE(text.count(QStringLiteral("Punkte:")), letzte ? 1 : 0);
+        }
+        const QString schluessel =
+            Seitentexte(pdf(QStringLiteral("punkte-l.pdf"), aufgaben, wahl, Blatteile::Loesungen)).join(u'\f');
+        QVERIFY2(schluessel.count(QStringLiteral("Erreichbare Punkte: 180 (3 je Aufgabe)")) == 2,
+                 qPrintable(schluessel));
+        QVERIFY(!punkte.match(schluessel).hasMatch());
+        for (const char *feld : {"Name:", "Klasse:", "Datum:"})
+            QVERIFY2(!schluessel.contains(QLatin1String(feld)), feld);
+
+        // Without points nothing of them; the standard sentence without
+        // words of its own.
+        wahl.punkte = 0;
+        wahl.anweisung = QStringLiteral(" \n ");
+        const QString ohne = Einzeilig(
+            Seitentexte(pdf(QStringLiteral("ohne.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen)).join(u' '));
+        QVERIFY(!ohne.contains(QStringLiteral("Punkt")));
+        QVERIFY(ohne.contains(QStringLiteral("Schreibe jede Zahl im anderen Zahlensystem. Die kleine Zahl")));
+    }
+
+    // Squared paper under each task and large print: every task whole on
+    // one page, within the margins, on the page the plan says.
+    void ganzAufEinerSeite_data()
+    {
+        QTest::addColumn<bool>("kaestchen");
+        QTest::addColumn<bool>("gross");
+        QTest::addColumn<int>("hilfe");
+        QTest::addColumn<bool>("loesungsweg");
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("squared paper") << true << false << int(Blattwahl::KeineHilfe) << false << 0;
+        QTest::newRow("squared paper, help, points")
+            << true << false << int(Blattwahl::UnterJederAufgabe) << false << 2;
+        QTest::newRow("large print") << false << true << int(Blattwahl::KeineHilfe) << false << 0;
+        QTest::newRow("large print, tables, points") << false << true << int(Blattwahl::AufErsterSeite) << false << 1;
+        QTest::newRow("large print, squared paper, help")
+            << true << true << int(Blattwahl::UnterJederAufgabe) << false << 5;
+        QTest::newRow("large print, worked steps") << true << true << int(Blattwahl::UnterJederAufgabe) << true << 5;
+    }
+    void ganzAufEinerSeite()
+    {
+        QFETCH(bool, kaestchen);
+        QFETCH(bool, gross);
+        QFETCH(int, hilfe);
+        QFETCH(bool, loesungsweg);
+        QFETCH(int, punkte);
+        // The largest numbers a file holds among learning-goal tasks.
+        QList<DateiAufgabe> aufgaben;
+        for (int32_t zahl : {GroessteZweierZahl, 1048576})
+            aufgaben << DateiAufgabe{ZweierInsZehner, zahl} << DateiAufgabe{ZehnerInsZweier, zahl};
+        for (int32_t zahl : {GroessteFuenferZahl, 244140625})
+            aufgaben << DateiAufgabe{FuenferInsZehner, zahl} << DateiAufgabe{ZehnerInsFuenfer, zahl};
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 3;
+        aufgaben << AufgabenErzeugen(Lernziel(), zufall, aufgaben);
+        QList<Fall> faelle;
+        for (const DateiAufgabe &a : aufgaben) {
+            const QString zahl = QString::number(a.Zahl);
+            const QString ziffern = QString::number(a.Zahl, IstZweierRichtung(a.Richtung) ? 2 : 5);
+            faelle.append(IstVomZehner(a.Richtung) ? Fall{a, zahl, ziffern} : Fall{a, ziffern, zahl});
+        }
+        Blattwahl wahl;
+        wahl.rechenkaestchen = kaestchen;
+        wahl.gross = gross;
+        wahl.hilfe = Blattwahl::Hilfe(hilfe);
+        wahl.loesungsweg = loesungsweg;
+        wahl.punkte = punkte;
+        const Blattplan plan = BlattPlanen(aufgaben, wahl, loesungsweg);
+        // The page as laid out: A4, or smaller by the factor of large print.
+        const double mass = gross ? 1.4 : 1.0;
+        QCOMPARE(plan.seitenbreite, 2100 / mass);
+        QVERIFY(plan.ende <= 2970 / mass - 170 - (punkte > 0 ? 80 : 0));
+        QCOMPARE(plan.plaetze.size(), aufgaben.size());
+        for (qsizetype i = 0; i < plan.plaetze.size(); ++i) {
+            const Blattplan::Platz &p = plan.plaetze.at(i);
+            QCOMPARE(p.aufgabe, i);
+            QVERIFY(p.rechteck.top() >= Blattplan::Oben && p.rechteck.bottom() <= plan.ende);
+            QVERIFY(p.rechteck.left() >= Blattplan::Links
+                    && p.rechteck.right() <= plan.seitenbreite - Blattplan::Links + 0.01);
+            // 5 mm squares, at least four rows of them, under the task.
+            if (kaestchen && !loesungsweg)
+                QVERIFY2(p.kaestchen >= 200 && p.rechteck.height() >= 150 + p.kaestchen,
+                         qPrintable(QString::number(p.kaestchen)));
+            else
+                QCOMPARE(p.kaestchen, 0.0);
+            if (i > 0) {
+                const Blattplan::Platz &vorher = plan.plaetze.at(i - 1);
+                QVERIFY(p.seite == vorher.seite || p.seite == vorher.seite + 1);
+                QVERIFY(p.seite != vorher.seite || !p.rechteck.intersects(vorher.rechteck));
+            }
+        }
+        const QString datei =
+            pdf(QStringLiteral("ganz.pdf"), aufgaben, wahl, loesungsweg ? Blatteile::Loesungen : Blatteile::Blatt);
+        const QStringList seiten = Seitentexte(datei);
+        QCOMPARE(seiten.size(), plan.seiten);
+        for (qsizetype i = 0; i < faelle.size(); ++i) {
+            const int seite = plan.plaetze.at(i).seite;
+            QVERIFY2(Muster(int(i + 1), faelle.at(i), loesungsweg).match(seiten.at(seite)).hasMatch(),
+                     qPrintable(QStringLiteral("Aufgabe %1 nicht ganz auf Seite %2:\n%3")
+                                    .arg(i + 1)
+                                    .arg(seite + 1)
+                                    .arg(seiten.at(seite))));
+        }
+        // The squares show as light grey lines: on the page of the first
+        // task many more light grey pixels than the text's edges give
+        // without them.
+        if (kaestchen && !loesungsweg) {
+            const auto grau = [&](bool mit) {
+                Blattwahl w = wahl;
+                w.rechenkaestchen = mit;
+                const QString d = pdf(QStringLiteral("grau.pdf"), aufgaben, w, Blatteile::Blatt);
+                const QImage bild = Seitenbild(d, BlattPlanen(aufgaben, w).plaetze.at(0).seite + 1,
+                                               ordner.filePath(QStringLiteral("grau")), 50);
+                if (bild.isNull())
+                    return -1;
+                QFile::remove(ordner.filePath(QStringLiteral("grau.png")));
+                int n = 0;
+                for (int y = 0; y < bild.height(); ++y)
+                    for (int x = 0; x < bild.width(); ++x) {
+                        const QColor c = bild.pixelColor(x, y);
+                        n += c.red() == c.green() && c.green() == c.blue() && c.red() > 150 && c.red() < 235;
+                    }
+                return n;
+            };
+            const int ohne = grau(false), mit = grau(true);
+            QVERIFY2(mit > 3 * ohne && mit > 2000, qPrintable(QStringLiteral("mit %1, ohne %2").arg(mit).arg(ohne)));
+        }
+    }
+
     // The real program: --blatt needs no display; a file with problems is
     // refused with the check's own lines; comments stay off the sheet.
     void befehlszeile()
@@ -458,6 +792,45 @@ private slots:
                  QStringLiteral("quorvel-werkstatt: --loesungsweg braucht --loesungen AUS2.pdf: der Lösungsweg steht "
                                 "nur im Lösungsblatt\nMehr mit: quorvel-werkstatt --help\n"));
         QVERIFY(!QFile::exists(ohneSchluessel));
+
+        // A class set: three copies A, B, A in one file, both keys in the
+        // other, with the teacher's words, points and squared paper in
+        // large print.
+        QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--loesungen", schluessel, "--versionen", "A,B", "--kopien", "3",
+                       "--anweisung", "Rechne genau.", "--punkte", "4", "--rechenkaestchen", "--gross"}),
+                 0);
+        QStringList seiten = Seitentexte(blatt);
+        QCOMPARE(seiten.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QString seite = Einzeilig(seiten.at(i));
+            QVERIFY2(seite.contains(QStringLiteral("Gruppe %1 · Seite 1 von 1").arg(QChar(i == 1 ? u'B' : u'A')))
+                         && seite.contains(QStringLiteral("Rechne genau. Jede Aufgabe gibt 4 Punkte."))
+                         && !seite.contains(QStringLiteral("Schreibe jede Zahl"))
+                         && QRegularExpression(QStringLiteral("Punkte: +/ *8\\b")).match(seite).hasMatch(),
+                     qPrintable(seite));
+        }
+        const QMap<int, Gelesen> a = AufgabenLesen(seiten.at(0), false), b = AufgabenLesen(seiten.at(1), false);
+        QCOMPARE(AufgabenLesen(seiten.at(2), false).value(1).gezeigt, QStringLiteral("13"));
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(b.size(), 2);
+        QVERIFY(b.value(1).gezeigt.size() == 2 && b.value(1).gezeigt != u"13");
+        QVERIFY(b.value(2).gezeigt.size() == 3 && b.value(2).gezeigt != u"432");
+        seiten = Seitentexte(schluessel);
+        QCOMPARE(seiten.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(seiten.at(i).contains(QStringLiteral("Lösungen · Gruppe %1").arg(QChar(i ? u'B' : u'A'))),
+                     qPrintable(seiten.at(i)));
+            const QMap<int, Gelesen> geloest = AufgabenLesen(seiten.at(i), true);
+            QCOMPARE(geloest.size(), 2);
+            for (int nummer : {1, 2}) {
+                QCOMPARE(geloest.value(nummer).gezeigt, (i ? b : a).value(nummer).gezeigt);
+                QCOMPARE(geloest.value(nummer).loesung, Richtig(geloest.value(nummer)));
+            }
+        }
+        QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--kopien", "61"}), 2);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("quorvel-werkstatt: --kopien 61: erlaubt sind 1 bis 60\nMehr mit: quorvel-werkstatt "
+                                "--help\n"));
 
         const QString nicht = ordner.filePath(QStringLiteral("nicht.pdf"));
         QCOMPARE(lauf({"--blatt", schlecht, "--pdf", nicht}), 1);
@@ -504,6 +877,26 @@ private slots:
             QVERIFY(Seitenbilder(datei, bilder.filePath(QLatin1String(b.name)), 60));
             QVERIFY(QFile::exists(bilder.filePath(QLatin1String(b.name) + QStringLiteral("-1.png"))));
         }
+        // A class set: group B with points and squared paper, its key, and
+        // group A in large print with help under each task.
+        Blattwahl wahl;
+        wahl.versionB = true;
+        wahl.versionA = false;
+        wahl.startwert = 2027;
+        wahl.punkte = 2;
+        wahl.rechenkaestchen = true;
+        wahl.anweisung = QStringLiteral("Rechne in den Kästchen. Schreibe das Ergebnis in die Lücke.");
+        for (const auto &[name, teile] : {std::pair{"07-gruppe-b-punkte-kaestchen", Blatteile::Blatt},
+                                          std::pair{"08-gruppe-b-loesungen", Blatteile::Loesungen}}) {
+            const QString datei = pdf(QStringLiteral("galerie.pdf"), lernziel, wahl, teile);
+            QVERIFY(Seitenbilder(datei, bilder.filePath(QLatin1String(name)), 60));
+        }
+        wahl.versionA = true;
+        wahl.gross = true;
+        wahl.rechenkaestchen = false;
+        wahl.hilfe = Blattwahl::UnterJederAufgabe;
+        QVERIFY(Seitenbilder(pdf(QStringLiteral("galerie.pdf"), aufgaben, wahl, Blatteile::Blatt),
+                             bilder.filePath(QStringLiteral("09-grosse-schrift-hilfe")), 60));
     }
 };
 

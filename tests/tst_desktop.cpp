@@ -86,6 +86,7 @@ class TestDesktop : public QObject
         QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
         u.insert(QStringLiteral("DISPLAY"), anzeige);
         u.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        u.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungsablage.path());
         u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         u.remove(QStringLiteral("WAYLAND_DISPLAY"));
         u.remove(QStringLiteral("QT_SCALE_FACTOR"));
@@ -216,7 +217,6 @@ class TestDesktop : public QObject
             u.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEL_DESKTOPPROBE));
             if (!zustandsordner.isEmpty())
                 u.insert(QStringLiteral("XDG_STATE_HOME"), zustandsordner);
-            u.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungsablage.path());
             return u;
         }());
         programm->setWorkingDirectory(arbeitsordner.path());
@@ -708,6 +708,63 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(pdf(QStringLiteral("Lernziel.pdf")), QByteArray("%PDF-"), 5000);
         QCOMPARE(pdf(QStringLiteral("Lernziel-Loesungen.pdf")), QByteArray("%PDF-"));
+        QVERIFY(schritte({"taste:Escape", "warte:-", "taste:ctrl+q", "warte:QMessageBox", "taste:alt+v"}));
+        QVERIFY(programm->waitForFinished(5000));
+        QCOMPARE(programm->exitCode(), 0);
+        programm.reset();
+    }
+
+    // A class set by keys only: versions A and B, four copies, points and
+    // squared paper chosen in the worksheet dialog, saved as PDF; the file
+    // holds the four copies alternating A and B, each with its points line,
+    // and the key file one key per group.
+    void werkstattKlassensatz()
+    {
+        programmBeenden();
+        const QDir ordner(arbeitsordner.path());
+        const QString pdf = ordner.filePath(QStringLiteral("Klassensatz.pdf"));
+        const QString loesungen = ordner.filePath(QStringLiteral("Klassensatz-Loesungen.pdf"));
+        QFile::remove(pdf);
+        QFile::remove(loesungen);
+        programmStarten(QStringLiteral(QUORVEL_WERKSTATT), {}, QStringLiteral("Werkstattfenster"));
+        QJsonObject z;
+        QVERIFY2(warten([](const QJsonObject &s) { return text(s, "fokus") == u"EText"; }, &z), kurz(z).constData());
+        QVERIFY(schritte({"taste:ctrl+l", "taste:ctrl+p", "warte:Blattdialog", "taste:alt+a", "taste:alt+z",
+                          "taste:ctrl+a", "tippen:4", "taste:alt+u", "taste:ctrl+a", "tippen:2", "taste:alt+r",
+                          "taste:alt+p", "warte:QFileDialog"}));
+        QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"fileNameEdit"; }, &z));
+        QVERIFY(schritte({"taste:ctrl+a", "tippen:" + ordner.filePath(QStringLiteral("Klassensatz")), "taste:Return",
+                          "warte:Blattdialog"}));
+        const auto seiten = [](const QString &datei) {
+            QProcess p;
+            p.start(werkzeug("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+            if (!p.waitForFinished(30000) || p.exitCode() != 0)
+                return QStringList();
+            QStringList liste = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+            if (!liste.isEmpty() && liste.last().trimmed().isEmpty())
+                liste.removeLast();
+            return liste;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!seiten(loesungen).isEmpty(), 10000);
+        // Each copy begins with its first page and ends with the points of
+        // its 20 tasks, two each.
+        const QStringList blatt = seiten(pdf);
+        QString gruppen;
+        int punkte = 0;
+        for (const QString &seite : blatt) {
+            if (seite.contains(QStringLiteral("Seite 1 von")))
+                gruppen += seite.contains(QStringLiteral("Gruppe A")) ? u'A' : u'B';
+            punkte += seite.contains(QStringLiteral("Punkte:"))
+                      && seite.section(QStringLiteral("Punkte:"), 1)
+                             .simplified()
+                             .remove(u' ')
+                             .startsWith(QStringLiteral("/40"));
+        }
+        QCOMPARE(gruppen, QStringLiteral("ABAB"));
+        QCOMPARE(punkte, 4);
+        const QStringList schluessel = seiten(loesungen);
+        QVERIFY(schluessel.first().contains(QStringLiteral("Lösungen · Gruppe A · Seite 1 von")));
+        QVERIFY(schluessel.last().contains(QStringLiteral("Lösungen · Gruppe B")));
         QVERIFY(schritte({"taste:Escape", "warte:-", "taste:ctrl+q", "warte:QMessageBox", "taste:alt+v"}));
         QVERIFY(programm->waitForFinished(5000));
         QCOMPARE(programm->exitCode(), 0);

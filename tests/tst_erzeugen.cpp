@@ -9,6 +9,7 @@
 #include "werkstatt/regeln/Kommandozeile.h"
 #include "werkstatt/regeln/Pruefung.h"
 #include "werkstatt/regeln/Sichern.h"
+#include "werkstatt/regeln/Versionen.h"
 
 #include <QFile>
 #include <QMap>
@@ -320,6 +321,79 @@ private slots:
         QCOMPARE(Einfuegestelle(TextPruefen(zeilen).zeilen), qsizetype(stelle));
     }
 
+    // Version B of a sheet: task by task the same direction and system, as
+    // many digits in the system the pupil reads (counted here from the
+    // written number), within a file's limits, and no task of A.
+    void versionB_data()
+    {
+        QTest::addColumn<Aufgaben>("a");
+        QTest::addColumn<bool>("ohneA");            // B has no task of A (some digit counts are too few)
+        QTest::addColumn<bool>("ohneWiederholung"); // B repeats no task of its own
+        QTest::newRow("one of each kind")
+            << Aufgaben{{ZehnerInsZweier, 13}, {ZweierInsZehner, 11}, {ZehnerInsFuenfer, 312}, {FuenferInsZehner, 117}}
+            << true << true;
+        QTest::newRow("largest a file holds")
+            << Aufgaben{{ZehnerInsZweier, 2097151},     {ZweierInsZehner, 2097151},     {ZehnerInsFuenfer, 1220703124},
+                        {FuenferInsZehner, 1220703124}, {ZehnerInsFuenfer, 1000000000}, {ZweierInsZehner, 1048576}}
+            << true << true;
+        // Nine one-digit decimal numbers besides 0: nine tasks take them all.
+        Aufgaben ziffern;
+        for (int32_t z = 1; z <= 9; ++z)
+            ziffern << DateiAufgabe{ZehnerInsZweier, z};
+        QTest::newRow("every one-digit decimal number in A") << ziffern << true << false;
+        // One binary digit: only 0 and 1.
+        QTest::newRow("one binary digit")
+            << Aufgaben{{ZweierInsZehner, 1}, {ZweierInsZehner, 0}, {ZweierInsZehner, 1}} << false << false;
+        QTest::newRow("zero") << Aufgaben{{ZehnerInsFuenfer, 0}, {ZehnerInsZweier, 0}} << true << true;
+        QTest::newRow("two-digit base five, all 20 of them") << [] {
+            Aufgaben a;
+            for (int32_t z = 5; z < 25; ++z)
+                a << DateiAufgabe{FuenferInsZehner, z};
+            return a;
+        }() << false << false;
+        Zufallsgenerator zufall;
+        zufall.RandSeed = 99;
+        QTest::newRow("learning goal") << AufgabenErzeugen(Lernziel(), zufall) << true << true;
+    }
+    void versionB()
+    {
+        QFETCH(Aufgaben, a);
+        QFETCH(bool, ohneA);
+        QFETCH(bool, ohneWiederholung);
+        const auto geschrieben = [](const DateiAufgabe &x) {
+            const int basis = IstVomZehner(x.Richtung) ? 10 : IstZweierRichtung(x.Richtung) ? 2 : 5;
+            return QString::number(x.Zahl, basis);
+        };
+        QSet<QString> inA;
+        for (const DateiAufgabe &x : a)
+            inA << AlsText(x);
+        for (uint32_t startwert : {1u, 2u, 77777u}) {
+            Zufallsgenerator zufall;
+            zufall.RandSeed = startwert;
+            const Aufgaben b = VersionB(a, zufall);
+            QCOMPARE(b.size(), a.size());
+            QSet<QString> inB;
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                const QString was = QStringLiteral("%1 → %2").arg(AlsText(a.at(i)), AlsText(b.at(i)));
+                QCOMPARE(b.at(i).Richtung, a.at(i).Richtung);
+                QVERIFY2(geschrieben(b.at(i)).size() == geschrieben(a.at(i)).size(), qPrintable(was));
+                QVERIFY2(b.at(i).Zahl != a.at(i).Zahl, qPrintable(was));
+                QVERIFY2(b.at(i).Zahl >= 0
+                             && b.at(i).Zahl <= (IstZweierRichtung(b.at(i).Richtung) ? 2097151 : 1220703124),
+                         qPrintable(was));
+                if (ohneA)
+                    QVERIFY2(!inA.contains(AlsText(b.at(i))), qPrintable(was));
+                if (ohneWiederholung)
+                    QVERIFY2(!inB.contains(AlsText(b.at(i))), qPrintable(was));
+                inB << AlsText(b.at(i));
+            }
+            // The same seed, the same B: preview, print and key agree.
+            Zufallsgenerator nochmal;
+            nochmal.RandSeed = startwert;
+            QCOMPARE(alsText(VersionB(a, nochmal)), alsText(b));
+        }
+    }
+
     // clang-format off
     void aufruf_data()
     {
@@ -336,6 +410,18 @@ private slots:
         QTest::newRow("unknown help") << QStringList{"--blatt", "a", "--pdf", "x", "--hilfe", "viel"} << "--hilfe viel: unbekannter Wert";
         QTest::newRow("worked steps without a key") << QStringList{"--blatt", "a", "--pdf", "x", "--loesungsweg"} << "--loesungsweg braucht --loesungen AUS2.pdf: der Lösungsweg steht nur im Lösungsblatt";
         QTest::newRow("worked steps when checking") << QStringList{"--pruefen", "a", "--loesungsweg"} << "--loesungsweg gehört zu --blatt";
+        QTest::newRow("versions unknown") << QStringList{"--blatt", "a", "--pdf", "x", "--versionen", "A,C"} << "--versionen A,C: erlaubt sind A, B oder A,B";
+        QTest::newRow("versions empty") << QStringList{"--blatt", "a", "--pdf", "x", "--versionen", ""} << "--versionen : erlaubt sind A, B oder A,B";
+        QTest::newRow("no copies") << QStringList{"--blatt", "a", "--pdf", "x", "--kopien", "0"} << "--kopien 0: erlaubt sind 1 bis 60";
+        QTest::newRow("too many copies") << QStringList{"--blatt", "a", "--pdf", "x", "--kopien", "61"} << "--kopien 61: erlaubt sind 1 bis 60";
+        QTest::newRow("copies not a number") << QStringList{"--blatt", "a", "--pdf", "x", "--kopien", "viele"} << "--kopien viele: erlaubt sind 1 bis 60";
+        QTest::newRow("copies missing") << QStringList{"--blatt", "a", "--pdf", "x", "--kopien"} << "--kopien braucht einen Wert";
+        QTest::newRow("negative points") << QStringList{"--blatt", "a", "--pdf", "x", "--punkte", "-1"} << "--punkte -1: erlaubt sind 0 bis 100";
+        QTest::newRow("too many points") << QStringList{"--blatt", "a", "--pdf", "x", "--punkte", "101"} << "--punkte 101: erlaubt sind 0 bis 100";
+        QTest::newRow("instruction too long") << QStringList{"--blatt", "a", "--pdf", "x", "--anweisung", QString(301, u'x')} << "--anweisung: höchstens 300 Zeichen, nicht 301";
+        QTest::newRow("squared paper twice") << QStringList{"--blatt", "a", "--pdf", "x", "--rechenkaestchen", "--rechenkaestchen"} << "unbekannte oder doppelte Option --rechenkaestchen";
+        QTest::newRow("large print when generating") << QStringList{"--erzeugen", "a", "--gross"} << "--gross gehört zu --blatt";
+        QTest::newRow("copies when checking") << QStringList{"--pruefen", "a", "--kopien", "2"} << "--kopien gehört zu --blatt";
     }
     // clang-format on
     void aufruf()
@@ -368,6 +454,27 @@ private slots:
         QVERIFY(!b.blatt.farbig);
         QVERIFY(b.blatt.loesungsweg);
         QVERIFY(!AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--loesungen", "b.pdf"}).blatt.loesungsweg);
+        // Without the class set's options, a sheet as before: one copy of
+        // version A, the standard sentence, no points, squares or large print.
+        const Blattwahl vorher = AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf"}).blatt;
+        QVERIFY(vorher.versionA && !vorher.versionB);
+        QCOMPARE(vorher.kopien, 1);
+        QVERIFY(vorher.anweisung.isEmpty());
+        QCOMPARE(vorher.punkte, 0);
+        QVERIFY(!vorher.rechenkaestchen && !vorher.gross && !vorher.beidseitig);
+        const Blattwahl satz =
+            AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--versionen", "a,b", "--kopien", "28", "--anweisung",
+                         "Rechne genau.", "--punkte", "2", "--rechenkaestchen", "--gross", "--beidseitig"})
+                .blatt;
+        QVERIFY(satz.versionA && satz.versionB);
+        QCOMPARE(satz.kopien, 28);
+        QCOMPARE(satz.anweisung, QStringLiteral("Rechne genau."));
+        QCOMPARE(satz.punkte, 2);
+        QVERIFY(satz.rechenkaestchen && satz.gross && satz.beidseitig);
+        const Blattwahl nurB = AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--versionen", "B"}).blatt;
+        QVERIFY(!nurB.versionA && nurB.versionB);
+        const Blattwahl nurA = AufrufLesen({"--blatt", "a.kwt", "--pdf", "a.pdf", "--versionen", "A"}).blatt;
+        QVERIFY(nurA.versionA && !nurA.versionB);
     }
 };
 

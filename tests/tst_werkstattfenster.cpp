@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +34,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
@@ -56,6 +58,30 @@ namespace {
 const QByteArray Kopf("* Aufgabendatei f\xfcr Quorvel von Ilvaro *");
 const QByteArray K = Kopf + "\r\n";
 const QString KopfText = QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *");
+
+// The pages of a PDF file as poppler's pdftotext reads them.
+QStringList PdfSeiten(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {QStringLiteral("(pdftotext gescheitert)")};
+    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
+        seiten.removeLast();
+    return seiten;
+}
+
+// The worksheet dialog's choices for a class set, as a teacher sets them.
+void KlassensatzWaehlen(QDialog *dialog)
+{
+    dialog->findChild<QLineEdit *>(QStringLiteral("EAnweisung"))->setText(QStringLiteral("Rechne in den Kästchen."));
+    dialog->findChild<QComboBox *>(QStringLiteral("CBSchrift"))->setCurrentIndex(1);
+    dialog->findChild<QCheckBox *>(QStringLiteral("CBRechenkaestchen"))->setChecked(true);
+    dialog->findChild<QSpinBox *>(QStringLiteral("SEPunkte"))->setValue(3);
+    dialog->findChild<QCheckBox *>(QStringLiteral("CBVersionen"))->setChecked(true);
+    dialog->findChild<QSpinBox *>(QStringLiteral("SEAnzahl"))->setValue(28);
+}
 
 } // namespace
 
@@ -714,6 +740,122 @@ private slots:
                                 "und würde sie ersetzen.\nBitte einen anderen Namen wählen.")
                      .arg(verweis, pfad));
         QVERIFY(!fenster->isWindowModified());
+    }
+
+    // Every choice of the worksheet but the title is kept for the next
+    // window, in the group "Arbeitsblatt" of the settings file.
+    void blattWahlBleibt()
+    {
+        const QString pfad = datei(QStringLiteral("Wahl.kwt"), K + "2z  13\r\n5x  432\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<Blattdialog *>(w);
+            if (!dialog)
+                return false;
+            dialog->findChild<QLineEdit *>(QStringLiteral("ETitel"))->setText(QStringLiteral("Nur für diese Datei"));
+            dialog->findChild<QRadioButton *>(QStringLiteral("RBSchwarz"))->setChecked(true);
+            dialog->findChild<QComboBox *>(QStringLiteral("CBHilfe"))->setCurrentIndex(2);
+            dialog->findChild<QCheckBox *>(QStringLiteral("CBLoesungsweg"))->setChecked(true);
+            KlassensatzWaehlen(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
+            return true;
+        });
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        const QString konfiguration = ordner.filePath(QStringLiteral("einstellungen/quorvel/werkstatt.conf"));
+        QVERIFY2(Lesen(konfiguration).contains("[Arbeitsblatt]"), Lesen(konfiguration).constData());
+
+        // A new window, as in the next run.
+        cleanup();
+        init();
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        QStringList gesehen;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<Blattdialog *>(w);
+            if (!dialog)
+                return false;
+            const auto an = [&](const char *name) {
+                return dialog->findChild<QAbstractButton *>(QLatin1String(name))->isChecked();
+            };
+            const auto zahl = [&](const char *name) {
+                return dialog->findChild<QSpinBox *>(QLatin1String(name))->value();
+            };
+            const auto index = [&](const char *name) {
+                return dialog->findChild<QComboBox *>(QLatin1String(name))->currentIndex();
+            };
+            gesehen << dialog->findChild<QLineEdit *>(QStringLiteral("ETitel"))->text()
+                    << dialog->findChild<QLineEdit *>(QStringLiteral("EAnweisung"))->text()
+                    << QStringLiteral("schwarz %1, Hilfe %2, Schrift %3, Lösungen %4, Weg %5")
+                           .arg(an("RBSchwarz"))
+                           .arg(index("CBHilfe"))
+                           .arg(index("CBSchrift"))
+                           .arg(an("CBLoesungen"))
+                           .arg(an("CBLoesungsweg"))
+                    << QStringLiteral("Kästchen %1, Punkte %2, Versionen %3, Anzahl %4")
+                           .arg(an("CBRechenkaestchen"))
+                           .arg(zahl("SEPunkte"))
+                           .arg(an("CBVersionen"))
+                           .arg(zahl("SEAnzahl"));
+            dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
+            return true;
+        });
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        QCOMPARE(gesehen, QStringList({QStringLiteral("Zahlen umrechnen"), QStringLiteral("Rechne in den Kästchen."),
+                                       QStringLiteral("schwarz 1, Hilfe 2, Schrift 1, Lösungen 1, Weg 1"),
+                                       QStringLiteral("Kästchen 1, Punkte 3, Versionen 1, Anzahl 28")}));
+        // The next tests begin with the standard choices.
+        WerkstattEinstellungen()->remove(QStringLiteral("Arbeitsblatt"));
+    }
+
+    // A class set saved from the dialog: all copies, alternating A and B,
+    // in the sheet's file, the two keys in the key's; the preview shows
+    // both, the keys once at the end.
+    void klassensatzAlsPdf()
+    {
+        const QString pfad = datei(QStringLiteral("Klasse6a.kwt"), K + "2z  13\r\n2x  1011\r\n5z  312\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        const QString pdf = ordner.filePath(QStringLiteral("Klasse6a.pdf"));
+        int vorschauSeiten = 0;
+        bool gespeichert = false;
+        QString umfang;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<Blattdialog *>(w);
+            if (!dialog)
+                return false;
+            KlassensatzWaehlen(dialog);
+            umfang = dialog->findChild<QLabel *>(QStringLiteral("LUmfang"))->text();
+            QTimer::singleShot(200, dialog, [&] {
+                if (auto *vorschau = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                    vorschauSeiten = vorschau->findChild<QPrintPreviewWidget *>()->pageCount();
+                    vorschau->reject();
+                }
+            });
+            dialog->findChild<QPushButton *>(QStringLiteral("BVorschau"))->click();
+            gespeichert = dialog->PdfSpeichern(pdf);
+            dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
+            return true;
+        });
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        QVERIFY(gespeichert);
+        // Three tasks fit one page in each version, so do their keys.
+        QCOMPARE(umfang, QStringLiteral("3 Aufgaben auf 1 Seite; 28 Blätter (A, B, A, B …): 28 Seiten, dazu 2 Seiten "
+                                        "Lösungen (A und B)."));
+        QCOMPARE(vorschauSeiten, 28 + 2);
+        const QStringList blatt = PdfSeiten(pdf);
+        QCOMPARE(blatt.size(), 28);
+        for (qsizetype i = 0; i < blatt.size(); ++i) {
+            QVERIFY2(blatt.at(i).contains(QStringLiteral("Gruppe %1 · Seite 1 von 1").arg(QChar(i % 2 ? u'B' : u'A'))),
+                     qPrintable(blatt.at(i)));
+            QVERIFY(blatt.at(i).contains(QStringLiteral("Rechne in den Kästchen.")));
+            QVERIFY(!blatt.at(i).contains(QStringLiteral("Lösungen")));
+        }
+        // Group A is the file's tasks.
+        QVERIFY(blatt.at(0).contains(QStringLiteral("(1011)")) && !blatt.at(1).contains(QStringLiteral("(1011)")));
+        const QStringList schluessel = PdfSeiten(Blattdialog::Loesungspfad(pdf));
+        QCOMPARE(schluessel.size(), 2);
+        QVERIFY(schluessel.at(0).contains(QStringLiteral("Lösungen · Gruppe A")));
+        QVERIFY(schluessel.at(1).contains(QStringLiteral("Lösungen · Gruppe B")));
+        QVERIFY(!schluessel.join(u' ').contains(QStringLiteral("Name:")));
+        WerkstattEinstellungen()->remove(QStringLiteral("Arbeitsblatt"));
     }
 
     // A colleague changed the file since it was opened: saving asks first.
@@ -1642,6 +1784,48 @@ private slots:
         QCOMPARE(editor()->Zoom(), 150);
         aufnehmen(fenster.get(), QStringLiteral("16-vergroessert"));
         kind<QAction>("MenNormalgroesse")->trigger();
+    }
+
+    // The worksheet dialog with every choice of a class set made, and the
+    // first page of such a set: group B with points, squared paper and
+    // large print.
+    void galerieBlatt()
+    {
+        QVERIFY(fenster->DateiOeffnen(
+            datei(QStringLiteral("Galerie.kwt"), K + "2z  13\r\n2x  1011\r\n5z  312\r\n5x  432\r\n2z  300\r\n")));
+        QString pdf;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<Blattdialog *>(w);
+            if (!dialog)
+                return false;
+            KlassensatzWaehlen(dialog);
+            dialog->findChild<QCheckBox *>(QStringLiteral("CBLoesungsweg"))->setChecked(true);
+            aufnehmen(dialog, QStringLiteral("09-arbeitsblatt-klassensatz"));
+            // Version B alone is not a choice of the dialog: the second
+            // copy of the set is B.
+            pdf = ordner.filePath(QStringLiteral("Galerie.pdf"));
+            if (!dialog->PdfSpeichern(pdf))
+                pdf.clear();
+            dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
+            return true;
+        });
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        WerkstattEinstellungen()->remove(QStringLiteral("Arbeitsblatt"));
+        QVERIFY(!pdf.isEmpty());
+        // The first page of group B.
+        const QStringList seiten = PdfSeiten(pdf);
+        qsizetype b = 0;
+        while (b < seiten.size() && !seiten.at(b).contains(QStringLiteral("Gruppe B")))
+            ++b;
+        QVERIFY(b < seiten.size());
+        const QString seite = QString::number(b + 1);
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"), seite,
+                 QStringLiteral("-l"), seite, QStringLiteral("-singlefile"), pdf,
+                 bilderOrdner.filePath(QStringLiteral("10-klassensatz-gruppe-b"))});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        QVERIFY(!QImage(bilderOrdner.filePath(QStringLiteral("10-klassensatz-gruppe-b.png"))).isNull());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "practice/Urteile.h"
 #include "werkstatt/regeln/Pruefung.h"
 #include "werkstatt/regeln/Sichern.h"
+#include "werkstatt/regeln/Versionen.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -37,6 +38,10 @@ constexpr double Bildhoehe = 120;     // the pictures of a table
 constexpr double Kastenhoehe = 95;    // a box to write a digit in
 constexpr double Wegabstand = 15;     // above the worked steps' list and result
 constexpr double Wegende = 45;        // below the worked steps, before the next task
+constexpr double Kaestchen = 50;      // a square of the squared paper: 5 mm
+constexpr double Kaestchenhoehe = 5 * Kaestchen;
+constexpr double Kaestchenende = 40; // below the squared paper, before the next task
+constexpr double Punkteband = 90;    // the points line above the page number
 
 QFont Schrift(double hoehe, bool fett = false)
 {
@@ -52,9 +57,9 @@ QFont Titelschrift()
 {
     return Schrift(71, true);
 }
-QFont Textschrift()
+QFont Textschrift(bool fett = false)
 {
-    return Schrift(39);
+    return Schrift(39, fett);
 }
 QFont Aufgabenschrift(bool fett = false)
 {
@@ -170,16 +175,23 @@ struct Maler {
     Bilder *bilder = nullptr;
     bool farbig = true;
     bool loesungen = false;
+    char version = 0; // 'A' or 'B' named on every page; 0: none
+    // The page as laid out: smaller for large print.
+    double breite = Blattplan::Breite;
+    double hoehe = Blattplan::Hoehe;
 };
 
 // A table with `zeilen` rows of boxes under its pictures, at (x, y); in the
 // answer key the digits of `zahl` in the first row. Returns its height.
 double TafelZeichnen(Maler &m, double x, double y, bool euro, int zeilen, std::optional<int32_t> zahl)
 {
-    const Tafel tafel = TafelFuer(euro);
+    Tafel tafel = TafelFuer(euro);
     const double hoehe = Bildhoehe + 10 + zeilen * (Kastenhoehe + 10);
     if (!m.p)
         return hoehe;
+    // Large print keeps a table within the margin; its pictures and boxes
+    // stay the height they have, a little narrower.
+    tafel.spalte = std::min(tafel.spalte, (m.breite - Blattplan::Links - x) / tafel.bilder.size());
     QPainter &p = *m.p;
     QString ziffern;
     if (zahl)
@@ -267,6 +279,25 @@ double Wegoben(const Blattplan::Platz &platz)
            + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand / 2 : -Tafelabstand / 2);
 }
 
+// Where the squared paper begins under a task: below its help row, if any.
+double Kaestchenoben(const Blattplan::Platz &platz)
+{
+    Maler messen;
+    return platz.rechteck.y() + Zeile
+           + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand / 2 : 0);
+}
+
+// Squared paper of 5 mm squares in light grey, as wide as whole squares fit.
+void KaestchenZeichnen(QPainter &p, double x, double y, double breite, double hoehe)
+{
+    const int spalten = int(breite / Kaestchen), zeilen = int(hoehe / Kaestchen);
+    p.setPen(QPen(QColor(175, 175, 175), 2));
+    for (int i = 0; i <= spalten; ++i)
+        p.drawLine(QPointF(x + i * Kaestchen, y), QPointF(x + i * Kaestchen, y + zeilen * Kaestchen));
+    for (int k = 0; k <= zeilen; ++k)
+        p.drawLine(QPointF(x, y + k * Kaestchen), QPointF(x + spalten * Kaestchen, y + k * Kaestchen));
+}
+
 // One task at (x, y), with its help row and worked steps when it has them.
 void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &platz, const DateiAufgabe &a)
 {
@@ -319,6 +350,8 @@ void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &pl
     if (platz.weg > 0)
         if (const auto weg = LoesungswegZu(a.Richtung, a.Zahl))
             WegZeichnen(m, x + Einzug, Wegoben(platz), platz.rechteck.width() - Einzug, *weg, farbe);
+    if (platz.kaestchen > 0)
+        KaestchenZeichnen(p, x + Einzug, Kaestchenoben(platz), platz.rechteck.width() - Einzug, platz.kaestchen);
 }
 
 // Which systems the tasks use: binary, base five.
@@ -340,31 +373,76 @@ QString Titel(const Blattwahl &wahl, bool loesungen)
     return titel.isEmpty() ? QStringLiteral("Lösungen") : titel + QStringLiteral(" – Lösungen");
 }
 
-// The head of the first page: title, lines for name, class and date, what
-// to do, and the tables when they go there. Returns where the tasks begin.
+QString Gruppe(char version)
+{
+    return QStringLiteral("Gruppe %1").arg(QChar::fromLatin1(version));
+}
+
+// What to do: the teacher's own words or the standard, and what each task
+// scores. All tasks score the same, so this is said once here rather than
+// beside every task, where it would cost the room of two columns.
+QString Anweisung(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl)
+{
+    QString text = wahl.anweisung.simplified().left(HoechstensAnweisung);
+    if (text.isEmpty())
+        text = StandardAnweisung(aufgaben);
+    if (wahl.punkte > 0)
+        text += QStringLiteral(" Jede Aufgabe gibt %1 %2.")
+                    .arg(wahl.punkte)
+                    .arg(wahl.punkte == 1 ? QStringLiteral("Punkt") : QStringLiteral("Punkte"));
+    return text;
+}
+
+// The head of the first page: title (and version), lines for name, class
+// and date (in the key the points there are to get instead), what to do,
+// and the tables when they go there. Returns where the tasks begin.
 double KopfZeichnen(Maler &m, const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl)
 {
-    const double links = Blattplan::Links, rechts = Blattplan::Breite - Blattplan::Links;
+    const double links = Blattplan::Links, rechts = m.breite - Blattplan::Links;
     double y = Blattplan::Oben;
     const QString titel = Titel(wahl, m.loesungen);
     // The row of the title is kept free without one: the sheet and its key
     // have the same layout.
     {
+        double titelende = rechts;
+        if (m.p && m.version) {
+            const QString gruppe = Gruppe(m.version);
+            m.p->setFont(Titelschrift());
+            m.p->setPen(Qt::black);
+            m.p->drawText(QRectF(links, y, rechts - links, 100), Qt::AlignRight | Qt::AlignVCenter, gruppe);
+            titelende -= Breite(Titelschrift(), gruppe) + 60;
+        }
         if (m.p && !titel.isEmpty()) {
             m.p->setFont(Titelschrift());
             m.p->setPen(Qt::black);
-            const QString gekuerzt = QFontMetricsF(Titelschrift()).elidedText(titel, Qt::ElideRight, rechts - links);
-            m.p->drawText(QRectF(links, y, rechts - links, 100), Qt::AlignLeft | Qt::AlignVCenter, gekuerzt);
+            const QString gekuerzt = QFontMetricsF(Titelschrift()).elidedText(titel, Qt::ElideRight, titelende - links);
+            m.p->drawText(QRectF(links, y, titelende - links, 100), Qt::AlignLeft | Qt::AlignVCenter, gekuerzt);
         }
         y += 130;
     }
 
-    if (m.p) {
+    // The key is not handed out with a name on it; its row tells the
+    // teacher the points there are to get.
+    if (m.p && m.loesungen && wahl.punkte > 0) {
+        m.p->setFont(Textschrift());
+        m.p->setPen(Qt::black);
+        m.p->drawText(QPointF(links, y + 50), QStringLiteral("Erreichbare Punkte: %1 (%2 je Aufgabe)")
+                                                  .arg(wahl.punkte * aufgaben.size())
+                                                  .arg(wahl.punkte));
+    }
+    if (m.p && !m.loesungen) {
         QPainter &p = *m.p;
         p.setFont(Textschrift());
         const double grund = y + 50;
         double x = links;
-        const std::pair<const char *, double> felder[] = {{"Name:", 1080}, {"Klasse:", 1420}, {"Datum:", rechts}};
+        // Where each line ends: on A4 at 108 and 142 mm and the margin; in
+        // large print the words take more of the row, so class and date
+        // get more of it.
+        const double breite = rechts - links;
+        const bool gross = m.breite < Blattplan::Breite;
+        const std::pair<const char *, double> felder[] = {{"Name:", links + breite * (gross ? 0.42 : 900.0 / 1740)},
+                                                          {"Klasse:", links + breite * (gross ? 0.72 : 1240.0 / 1740)},
+                                                          {"Datum:", rechts}};
         for (const auto &[wort, ende] : felder) {
             const QString text = QString::fromUtf8(wort);
             p.setPen(Qt::black);
@@ -378,14 +456,7 @@ double KopfZeichnen(Maler &m, const QList<DateiAufgabe> &aufgaben, const Blattwa
     y += 110;
 
     const auto [zweier, fuenfer] = Systeme(aufgaben);
-    QString auftrag = QStringLiteral("Schreibe jede Zahl im anderen Zahlensystem. Die kleine Zahl hinter der Klammer "
-                                     "nennt das Zahlensystem: ");
-    if (zweier && fuenfer)
-        auftrag += QStringLiteral("2 heißt Zweiersystem, 5 heißt Fünfersystem.");
-    else if (fuenfer)
-        auftrag += QStringLiteral("5 heißt Fünfersystem.");
-    else
-        auftrag += QStringLiteral("2 heißt Zweiersystem.");
+    const QString auftrag = Anweisung(aufgaben, wahl);
     const QRectF auftragsplatz(links, y, rechts - links, 400);
     const QRectF auftragsrahmen = QFontMetricsF(Textschrift()).boundingRect(auftragsplatz, Qt::TextWordWrap, auftrag);
     if (m.p) {
@@ -417,32 +488,176 @@ double KopfZeichnen(Maler &m, const QList<DateiAufgabe> &aufgaben, const Blattwa
 // Where the tasks begin on the following pages, below a line with the title.
 constexpr double Folgekopf = Blattplan::Oben + 110;
 
-void FolgekopfZeichnen(QPainter &p, const QString &titel)
+void FolgekopfZeichnen(const Maler &m, const QString &titel)
 {
-    const double links = Blattplan::Links, rechts = Blattplan::Breite - Blattplan::Links;
-    p.setFont(Textschrift());
+    QPainter &p = *m.p;
+    const double links = Blattplan::Links, rechts = m.breite - Blattplan::Links;
+    double titelende = rechts;
+    p.setFont(Textschrift(true));
     p.setPen(Qt::black);
-    p.drawText(QRectF(links, Blattplan::Oben, rechts - links, 50), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(Textschrift()).elidedText(titel, Qt::ElideRight, rechts - links));
+    if (m.version) {
+        p.drawText(QRectF(links, Blattplan::Oben, rechts - links, 50), Qt::AlignRight | Qt::AlignVCenter,
+                   Gruppe(m.version));
+        titelende -= Breite(Textschrift(true), Gruppe(m.version)) + 40;
+    }
+    p.setFont(Textschrift());
+    p.drawText(QRectF(links, Blattplan::Oben, titelende - links, 50), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(Textschrift()).elidedText(titel, Qt::ElideRight, titelende - links));
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(QPointF(links, Blattplan::Oben + 65), QPointF(rechts, Blattplan::Oben + 65));
 }
 
-void SeitenzahlZeichnen(QPainter &p, int seite, int seiten, bool loesungen)
+// Where the page number goes, below the tasks and the points.
+double Fusszeile(const Maler &m)
+{
+    return m.hoehe - (Blattplan::Hoehe - Blattplan::Unten) + 20;
+}
+
+void SeitenzahlZeichnen(const Maler &m, int seite, int seiten)
 {
     QString text = QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten);
-    if (loesungen)
+    if (m.version)
+        text = Gruppe(m.version) + QStringLiteral(" · ") + text;
+    if (m.loesungen)
         text = QStringLiteral("Lösungen · ") + text;
-    p.setFont(Randschrift());
+    m.p->setFont(Randschrift());
+    m.p->setPen(Qt::black);
+    m.p->drawText(QRectF(0, Fusszeile(m), m.breite, 60), Qt::AlignCenter, text);
+}
+
+// "Punkte: ____ / 40" at the right, above the page number.
+void PunkteZeichnen(const Maler &m, int gesamt)
+{
+    QPainter &p = *m.p;
+    const QFont schrift = Textschrift(true);
+    const QString vorne = QStringLiteral("Punkte:"), hinten = QStringLiteral("/ %1").arg(gesamt);
+    const double grund = Fusszeile(m) - 40;
+    const double rechts = m.breite - Blattplan::Links;
+    const double linie = 220;
+    double x = rechts - Breite(schrift, hinten);
+    p.setFont(schrift);
     p.setPen(Qt::black);
-    p.drawText(QRectF(0, Blattplan::Unten + 20, Blattplan::Breite, 60), Qt::AlignCenter, text);
+    p.drawText(QPointF(x, grund), hinten);
+    x -= 20 + linie;
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(x, grund + 6), QPointF(x + linie, grund + 6));
+    x -= 20 + Breite(schrift, vorne);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(x, grund), vorne);
+}
+
+// What one job paints, in order: each copy of the sheet, then each key.
+struct Blattstueck {
+    char version;
+    bool loesungen;
+};
+QList<Blattstueck> Folge(const Blattwahl &wahl, Blatteile teile)
+{
+    QList<Blattstueck> folge;
+    const QList<char> versionen = Versionen(wahl);
+    if (teile != Blatteile::Loesungen)
+        for (int k = 0; k < std::clamp(wahl.kopien, 1, HoechstensKopien); ++k)
+            folge.append({versionen.at(k % versionen.size()), false});
+    if (teile != Blatteile::Blatt)
+        for (char v : versionen)
+            folge.append({v, true});
+    return folge;
+}
+
+// The tasks and plans of each version and part, each made once per job.
+class Plaene
+{
+public:
+    Plaene(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl)
+        : m_aufgaben(aufgaben)
+        , m_wahl(wahl)
+    {}
+    const QList<DateiAufgabe> &Aufgaben(char version)
+    {
+        auto &a = m_versionen[version];
+        if (!a)
+            a = Versionsaufgaben(m_aufgaben, m_wahl, version);
+        return *a;
+    }
+    const Blattplan &Plan(const Blattstueck &stueck)
+    {
+        auto &plan = m_plaene[{stueck.version, stueck.loesungen}];
+        if (!plan)
+            plan = BlattPlanen(Aufgaben(stueck.version), m_wahl, stueck.loesungen);
+        return *plan;
+    }
+
+private:
+    const QList<DateiAufgabe> &m_aufgaben;
+    const Blattwahl &m_wahl;
+    std::map<char, std::optional<QList<DateiAufgabe>>> m_versionen;
+    std::map<std::pair<char, bool>, std::optional<Blattplan>> m_plaene;
+};
+
+// A copy with an odd number of pages printed on both sides of the paper
+// gets a blank page, so that the next copy does not begin on its back; the
+// last part needs none.
+bool Leerseite(const Blattwahl &wahl, const Blattplan &plan, bool letztes)
+{
+    return wahl.beidseitig && plan.seiten % 2 == 1 && !letztes;
 }
 
 } // namespace
 
+QList<char> Versionen(const Blattwahl &wahl)
+{
+    QList<char> versionen;
+    if (wahl.versionA || !wahl.versionB)
+        versionen << 'A';
+    if (wahl.versionB)
+        versionen << 'B';
+    return versionen;
+}
+
+QList<DateiAufgabe> Versionsaufgaben(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, char version)
+{
+    if (version != 'B')
+        return aufgaben;
+    Zufallsgenerator zufall;
+    zufall.RandSeed = wahl.startwert;
+    return VersionB(aufgaben, zufall);
+}
+
+QString StandardAnweisung(const QList<DateiAufgabe> &aufgaben)
+{
+    const auto [zweier, fuenfer] = Systeme(aufgaben);
+    QString auftrag = QStringLiteral("Schreibe jede Zahl im anderen Zahlensystem. Die kleine Zahl hinter der Klammer "
+                                     "nennt das Zahlensystem: ");
+    if (zweier && fuenfer)
+        auftrag += QStringLiteral("2 heißt Zweiersystem, 5 heißt Fünfersystem.");
+    else if (fuenfer)
+        auftrag += QStringLiteral("5 heißt Fünfersystem.");
+    else
+        auftrag += QStringLiteral("2 heißt Zweiersystem.");
+    return auftrag;
+}
+
+Blattumfang Umfang(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, Blatteile teile)
+{
+    Blattumfang umfang;
+    Plaene plaene(aufgaben, wahl);
+    const QList<Blattstueck> folge = Folge(wahl, teile);
+    for (qsizetype i = 0; i < folge.size(); ++i) {
+        const Blattplan &plan = plaene.Plan(folge.at(i));
+        const int leer = Leerseite(wahl, plan, i + 1 == folge.size()) ? 1 : 0;
+        (folge.at(i).loesungen ? umfang.loesungsseiten : umfang.blattseiten) += plan.seiten + leer;
+        umfang.leerseiten += leer;
+    }
+    return umfang;
+}
+
 Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bool loesungen)
 {
     Blattplan plan;
+    plan.mass = wahl.gross ? Blattplan::Grossdruck : 1;
+    plan.seitenbreite = Blattplan::Breite / plan.mass;
+    plan.seitenhoehe = Blattplan::Hoehe / plan.mass;
+    plan.ende = plan.seitenhoehe - (Blattplan::Hoehe - Blattplan::Unten) - (wahl.punkte > 0 ? Punkteband : 0);
     // The same room in every task of one direction, so that its width tells
     // nothing about the answer.
     const double wenigstens[5] = {0, 360, 300, 300, 300};
@@ -452,13 +667,24 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
         if (Gueltig(a.Richtung))
             plan.luecke[a.Richtung] = std::max(plan.luecke[a.Richtung], Text(a).loesung.size() * Ziffernplatz + 50);
 
+    const double breite = plan.seitenbreite - 2 * Blattplan::Links;
+    // Large print: a gap for many digits is narrowed so that its task still
+    // fits the width of the page.
+    for (const DateiAufgabe &a : aufgaben)
+        if (Gueltig(a.Richtung))
+            if (const double zuviel = Einzug + Ausdrucksbreite(a, plan.luecke[a.Richtung]) - breite; zuviel > 0)
+                plan.luecke[a.Richtung] -= zuviel;
+
     Maler messen;
+    messen.breite = plan.seitenbreite;
+    messen.hoehe = plan.seitenhoehe;
     plan.kopf = KopfZeichnen(messen, aufgaben, wahl);
 
-    const double breite = Blattplan::Breite - 2 * Blattplan::Links;
     const double halbe = (breite - Spaltenabstand) / 2;
     const bool unterAufgaben = wahl.hilfe == Blattwahl::UnterJederAufgabe;
     const bool mitWeg = loesungen && wahl.loesungsweg;
+    // The key needs no room to work in: it stays short.
+    const bool mitKaestchen = wahl.rechenkaestchen && !loesungen;
     plan.zweispaltig =
         !unterAufgaben && !mitWeg && std::all_of(aufgaben.begin(), aufgaben.end(), [&](const DateiAufgabe &a) {
             return !Gueltig(a.Richtung) || Einzug + Ausdrucksbreite(a, plan.luecke[a.Richtung]) <= halbe;
@@ -476,6 +702,11 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
             platz.aufgabe = k;
             platz.hilfe = unterAufgaben && HilfeMoeglich(aufgaben.at(k));
             double h = Zeile + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand : 0);
+            if (mitKaestchen) {
+                platz.kaestchen = Kaestchenhoehe;
+                h = Zeile + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand / 2 : 0)
+                    + Kaestchenhoehe + Kaestchenende;
+            }
             platz.rechteck = QRectF(Blattplan::Links + (k - i) * (halbe + Spaltenabstand), 0, spalte, h);
             // The steps of the largest numbers a file may hold (21 binary
             // digits, 13 in base five) take well under a page, so a task
@@ -488,7 +719,7 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
             hoehe = std::max(hoehe, h);
             zeile.append(platz);
         }
-        if (y + hoehe > Blattplan::Unten) {
+        if (y + hoehe > plan.ende) {
             ++seite;
             y = Folgekopf;
         }
@@ -512,32 +743,44 @@ bool BlattAusgeben(QPagedPaintDevice &geraet, const QList<DateiAufgabe> &aufgabe
         return false;
     p.setRenderHint(QPainter::Antialiasing);
     Bilder bilder;
+    Plaene plaene(aufgaben, wahl);
+    const QList<Blattstueck> folge = Folge(wahl, teile);
     bool erste = true;
-    for (bool loesungen : {false, true}) {
-        if ((teile == Blatteile::Blatt && loesungen) || (teile == Blatteile::Loesungen && !loesungen))
-            continue;
-        Maler m{&p, &bilder, wahl.farbig, loesungen};
+    for (qsizetype stueck = 0; stueck < folge.size(); ++stueck) {
+        const auto [version, loesungen] = folge.at(stueck);
+        const QList<DateiAufgabe> &dieAufgaben = plaene.Aufgaben(version);
         // The key has the sheet's layout unless worked steps make room.
-        const Blattplan plan = BlattPlanen(aufgaben, wahl, loesungen);
+        const Blattplan &plan = plaene.Plan(folge.at(stueck));
+        Maler m{&p,
+                &bilder,
+                wahl.farbig,
+                loesungen,
+                wahl.versionB ? version : char(0),
+                plan.seitenbreite,
+                plan.seitenhoehe};
         qsizetype naechste = 0;
         for (int seite = 0; seite < plan.seiten; ++seite) {
             if (!erste)
                 geraet.newPage();
             erste = false;
             p.save();
-            p.scale(geraet.logicalDpiX() / 254.0, geraet.logicalDpiY() / 254.0);
+            p.scale(plan.mass * geraet.logicalDpiX() / 254.0, plan.mass * geraet.logicalDpiY() / 254.0);
             if (seite == 0)
-                KopfZeichnen(m, aufgaben, wahl);
+                KopfZeichnen(m, dieAufgaben, wahl);
             else
-                FolgekopfZeichnen(p, Titel(wahl, loesungen));
+                FolgekopfZeichnen(m, Titel(wahl, loesungen));
             for (; naechste < plan.plaetze.size() && plan.plaetze.at(naechste).seite == seite; ++naechste) {
                 const Blattplan::Platz &platz = plan.plaetze.at(naechste);
-                if (Gueltig(aufgaben.at(platz.aufgabe).Richtung))
-                    AufgabeZeichnen(m, plan, platz, aufgaben.at(platz.aufgabe));
+                if (Gueltig(dieAufgaben.at(platz.aufgabe).Richtung))
+                    AufgabeZeichnen(m, plan, platz, dieAufgaben.at(platz.aufgabe));
             }
-            SeitenzahlZeichnen(p, seite, plan.seiten, loesungen);
+            if (!loesungen && wahl.punkte > 0 && seite + 1 == plan.seiten)
+                PunkteZeichnen(m, wahl.punkte * int(dieAufgaben.size()));
+            SeitenzahlZeichnen(m, seite, plan.seiten);
             p.restore();
         }
+        if (Leerseite(wahl, plan, stueck + 1 == folge.size()))
+            geraet.newPage();
     }
     return p.end();
 }

@@ -20,6 +20,9 @@ struct Blattplan {
     static constexpr double Links = 180; // margins left and right
     static constexpr double Oben = 150;
     static constexpr double Unten = 2800; // the tasks end above this; the page number below
+    // Large print: everything drawn this much larger, laid out on a page
+    // this much smaller (seitenbreite x seitenhoehe) with the same margins.
+    static constexpr double Grossdruck = 1.4;
 
     struct Platz {
         qsizetype aufgabe = 0; // index into the tasks
@@ -27,28 +30,53 @@ struct Blattplan {
         QRectF rechteck;       // the task with its help row and worked steps
         bool hilfe = false;    // a help row under the task
         double weg = 0;        // height of the worked steps under it; 0: none
+        double kaestchen = 0;  // height of the squared paper under it; 0: none
     };
     QList<Platz> plaetze; // in the order of the tasks
     int seiten = 1;
     bool zweispaltig = false;
     double luecke[5] = {}; // room for the answer, per direction 1 to 4
     double kopf = 0;       // where the tasks begin on the first page
+    double mass = 1;       // 1, or Grossdruck for large print
+    double seitenbreite = Breite;
+    double seitenhoehe = Hoehe;
+    double ende = Unten; // the tasks end above this: above the points line, if any
 };
 
 // Lays out the tasks of the sheet or, with `loesungen`, of its key: two
 // columns (numbered row by row) when every task fits half the width and no
 // help row or worked steps go under them, one column otherwise. A task, its
 // help row and its worked steps always stay on one page; the longest steps
-// (21 binary digits) take about half of one. Without worked steps the key
-// has the sheet's layout.
+// (21 binary digits) take about half of one. Without worked steps or
+// squared paper the key has the sheet's layout. Squared paper
+// (Rechenkaestchen) goes under each task of the sheet, never into the key;
+// large print lays the page out at 1/Grossdruck of its size. With points a
+// line at the foot of every page is kept free for them.
 Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bool loesungen = false);
 
 enum class Blatteile
 {
-    Blatt,             // the worksheet
-    Loesungen,         // the answer key
-    BlattUndLoesungen, // the key on pages of its own after the sheet
+    Blatt,             // the worksheet: all copies (Blattwahl::kopien), alternating the versions
+    Loesungen,         // the answer key: one of each version
+    BlattUndLoesungen, // the keys on pages of their own after the copies
 };
+
+// The versions printed: 'A', 'B' or both, in this order.
+QList<char> Versionen(const Blattwahl &wahl);
+// The tasks of version 'A' (the file's) or 'B' (VersionB, drawn from
+// wahl.startwert).
+QList<DateiAufgabe> Versionsaufgaben(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, char version);
+// The standard sentence above the tasks, which the teacher's own replaces.
+QString StandardAnweisung(const QList<DateiAufgabe> &aufgaben);
+
+// How many pages BlattAusgeben paints, blank pages included.
+struct Blattumfang {
+    int blattseiten = 0;    // all copies
+    int loesungsseiten = 0; // all keys
+    int leerseiten = 0;     // of these, blank for printing on both sides
+    int Seiten() const { return blattseiten + loesungsseiten; }
+};
+Blattumfang Umfang(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, Blatteile teile);
 
 // Paints the pages onto a printer or a PDF writer, set up for A4 here.
 // False when the device cannot be painted on.

@@ -25,10 +25,16 @@ int BlattAusfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
         fehler << aufruf.pdf << ": nicht geschrieben" << Qt::endl;
         return 1;
     }
+    // Version B is drawn anew each time; the sheet and its key from the
+    // same draw.
+    Blattwahl wahl = aufruf.blatt;
+    Zufallsgenerator zufall;
+    zufall.Randomize();
+    wahl.startwert = zufall.RandSeed;
     QList<std::pair<QString, QByteArray>> ausgaben;
-    ausgaben.append({aufruf.pdf, BlattAlsPdf(aufgaben, aufruf.blatt, Blatteile::Blatt)});
+    ausgaben.append({aufruf.pdf, BlattAlsPdf(aufgaben, wahl, Blatteile::Blatt)});
     if (!aufruf.loesungen.isEmpty())
-        ausgaben.append({aufruf.loesungen, BlattAlsPdf(aufgaben, aufruf.blatt, Blatteile::Loesungen)});
+        ausgaben.append({aufruf.loesungen, BlattAlsPdf(aufgaben, wahl, Blatteile::Loesungen)});
     for (const auto &[pfad, bytes] : ausgaben) {
         if (bytes.isEmpty()) {
             fehler << pfad << ": nicht geschrieben: das PDF konnte nicht erzeugt werden" << Qt::endl;

@@ -1,8 +1,10 @@
 #include "Blattdialog.h"
+#include "Einrichten.h"
 #include "Rueckfragen.h"
 #include "ui_Blattdialog.h"
 
 #include "common/Deutsch.h"
+#include "practice/Aufgaben.h"
 #include "werkstatt/regeln/Pruefung.h"
 #include "werkstatt/regeln/Sichern.h"
 
@@ -13,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 
 Blattdialog::Blattdialog(QWidget *parent)
     : QDialog(parent)
@@ -20,6 +23,10 @@ Blattdialog::Blattdialog(QWidget *parent)
 {
     ui->setupUi(this);
     ui->ETitel->setText(Blattwahl().titel);
+    Zufallsgenerator zufall;
+    zufall.Randomize();
+    m_startwert = zufall.RandSeed;
+    Laden();
     connect(ui->BVorschau, &QPushButton::clicked, this, &Blattdialog::BVorschauClick);
     connect(ui->BDrucken, &QPushButton::clicked, this, &Blattdialog::BDruckenClick);
     connect(ui->BPdf, &QPushButton::clicked, this, &Blattdialog::BPdfClick);
@@ -29,6 +36,70 @@ Blattdialog::Blattdialog(QWidget *parent)
     connect(ui->CBLoesungsweg, &QCheckBox::toggled, this, &Blattdialog::UmfangZeigen);
     // The worked steps only go into the key.
     connect(ui->CBLoesungen, &QCheckBox::toggled, ui->CBLoesungsweg, &QWidget::setEnabled);
+    ui->CBLoesungsweg->setEnabled(ui->CBLoesungen->isChecked());
+    for (QCheckBox *c : {ui->CBLoesungen, ui->CBLoesungsweg, ui->CBVersionen, ui->CBRechenkaestchen})
+        connect(c, &QCheckBox::toggled, this, &Blattdialog::Geaendert);
+    for (QComboBox *c : {ui->CBHilfe, ui->CBSchrift})
+        connect(c, &QComboBox::currentIndexChanged, this, &Blattdialog::Geaendert);
+    for (QSpinBox *s : {ui->SEPunkte, ui->SEAnzahl})
+        connect(s, &QSpinBox::valueChanged, this, &Blattdialog::Geaendert);
+    connect(ui->RBFarbig, &QRadioButton::toggled, this, &Blattdialog::Geaendert);
+    connect(ui->EAnweisung, &QLineEdit::textChanged, this, &Blattdialog::Geaendert);
+}
+
+namespace {
+
+const char *const Gruppe = "Arbeitsblatt";
+
+} // namespace
+
+void Blattdialog::Laden()
+{
+    const auto einstellungen = WerkstattEinstellungen();
+    einstellungen->beginGroup(QLatin1String(Gruppe));
+    const Blattwahl standard;
+    m_laedt = true;
+    const auto zahl = [&](const char *name, int vorgabe, int von, int bis) {
+        bool ok = false;
+        const int wert = einstellungen->value(QLatin1String(name), vorgabe).toInt(&ok);
+        return ok ? std::clamp(wert, von, bis) : vorgabe;
+    };
+    const auto ja = [&](const char *name, bool vorgabe) {
+        return einstellungen->value(QLatin1String(name), vorgabe).toBool();
+    };
+    (ja("farbig", standard.farbig) ? ui->RBFarbig : ui->RBSchwarz)->setChecked(true);
+    ui->CBHilfe->setCurrentIndex(zahl("hilfe", standard.hilfe, 0, 2));
+    ui->CBLoesungen->setChecked(ja("loesungen", true));
+    ui->CBLoesungsweg->setChecked(ja("loesungsweg", standard.loesungsweg));
+    ui->EAnweisung->setText(einstellungen->value(QStringLiteral("anweisung")).toString().left(HoechstensAnweisung));
+    ui->CBSchrift->setCurrentIndex(ja("gross", standard.gross) ? 1 : 0);
+    ui->CBRechenkaestchen->setChecked(ja("rechenkaestchen", standard.rechenkaestchen));
+    ui->SEPunkte->setValue(zahl("punkte", standard.punkte, 0, HoechstensPunkte));
+    ui->CBVersionen->setChecked(ja("versionen", standard.versionB));
+    ui->SEAnzahl->setValue(zahl("anzahl", standard.kopien, 1, HoechstensKopien));
+    m_laedt = false;
+}
+
+// Every choice is kept as soon as it is made, so that a crash or a killed
+// session loses none of them. The title is not: it belongs to a file.
+void Blattdialog::Geaendert()
+{
+    UmfangZeigen();
+    if (m_laedt)
+        return;
+    const Blattwahl wahl = Wahl();
+    const auto einstellungen = WerkstattEinstellungen();
+    einstellungen->beginGroup(QLatin1String(Gruppe));
+    einstellungen->setValue(QStringLiteral("farbig"), wahl.farbig);
+    einstellungen->setValue(QStringLiteral("hilfe"), int(wahl.hilfe));
+    einstellungen->setValue(QStringLiteral("loesungen"), ui->CBLoesungen->isChecked());
+    einstellungen->setValue(QStringLiteral("loesungsweg"), wahl.loesungsweg);
+    einstellungen->setValue(QStringLiteral("anweisung"), ui->EAnweisung->text());
+    einstellungen->setValue(QStringLiteral("gross"), wahl.gross);
+    einstellungen->setValue(QStringLiteral("rechenkaestchen"), wahl.rechenkaestchen);
+    einstellungen->setValue(QStringLiteral("punkte"), wahl.punkte);
+    einstellungen->setValue(QStringLiteral("versionen"), wahl.versionB);
+    einstellungen->setValue(QStringLiteral("anzahl"), wahl.kopien);
 }
 
 Blattdialog::~Blattdialog() = default;
@@ -37,6 +108,7 @@ void Blattdialog::AufgabenSetzen(const QList<DateiAufgabe> &aufgaben, const QStr
 {
     m_aufgaben = aufgaben;
     m_aufgabendatei = aufgabendatei;
+    ui->EAnweisung->setPlaceholderText(StandardAnweisung(aufgaben));
     UmfangZeigen();
 }
 
@@ -47,6 +119,13 @@ Blattwahl Blattdialog::Wahl() const
     wahl.farbig = ui->RBFarbig->isChecked();
     wahl.hilfe = static_cast<Blattwahl::Hilfe>(std::clamp(ui->CBHilfe->currentIndex(), 0, 2));
     wahl.loesungsweg = ui->CBLoesungsweg->isChecked();
+    wahl.anweisung = ui->EAnweisung->text();
+    wahl.gross = ui->CBSchrift->currentIndex() == 1;
+    wahl.rechenkaestchen = ui->CBRechenkaestchen->isChecked();
+    wahl.punkte = ui->SEPunkte->value();
+    wahl.versionB = ui->CBVersionen->isChecked();
+    wahl.startwert = m_startwert;
+    wahl.kopien = ui->SEAnzahl->value();
     return wahl;
 }
 
@@ -57,19 +136,31 @@ Blatteile Blattdialog::Teile() const
 
 void Blattdialog::UmfangZeigen()
 {
-    const int seiten = BlattPlanen(m_aufgaben, Wahl()).seiten;
-    // With worked steps the key takes more pages than the sheet.
-    const int loesungsseiten = BlattPlanen(m_aufgaben, Wahl(), true).seiten;
-    QString umfang = QStringLiteral("%1 %2 auf %3 %4")
-                         .arg(m_aufgaben.size())
-                         .arg(m_aufgaben.size() == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"))
-                         .arg(seiten)
-                         .arg(seiten == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
+    const Blattwahl wahl = Wahl();
+    const auto seitenText = [](int n) {
+        return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
+    };
+    // Version A's pages per copy; B's numbers may need a little more room.
+    const int seiten = BlattPlanen(m_aufgaben, wahl).seiten;
+    // With worked steps the keys take more pages than the sheets.
+    const Blattumfang umfang = Umfang(m_aufgaben, wahl, Blatteile::BlattUndLoesungen);
+    QString text = QStringLiteral("%1 %2 auf %3")
+                       .arg(m_aufgaben.size())
+                       .arg(m_aufgaben.size() == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"))
+                       .arg(seitenText(seiten));
+    if (wahl.kopien > 1 || wahl.versionB)
+        text += QStringLiteral("; %1 %2%3: %4")
+                    .arg(wahl.kopien)
+                    .arg(wahl.kopien == 1 ? QStringLiteral("Blatt") : QStringLiteral("Blätter"))
+                    .arg(wahl.kopien > 1 && wahl.versionB ? QStringLiteral(" (A, B, A, B …)")
+                         : wahl.versionB                  ? QStringLiteral(" (A)")
+                                                          : QString())
+                    .arg(seitenText(umfang.blattseiten));
     if (ui->CBLoesungen->isChecked())
-        umfang += QStringLiteral(", dazu %1 %2 Lösungen")
-                      .arg(loesungsseiten)
-                      .arg(loesungsseiten == 1 ? QStringLiteral("Seite") : QStringLiteral("Seiten"));
-    ui->LUmfang->setText(umfang + u'.');
+        text += QStringLiteral(", dazu %1 Lösungen%2")
+                    .arg(seitenText(umfang.loesungsseiten))
+                    .arg(wahl.versionB ? QStringLiteral(" (A und B)") : QString());
+    ui->LUmfang->setText(text + u'.');
 }
 
 std::unique_ptr<QPrinter> Blattdialog::Drucker() const
@@ -104,7 +195,16 @@ void Blattdialog::BDruckenClick()
     dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!BlattAusgeben(*drucker, m_aufgaben, Wahl(), Teile()))
+    // On both sides of the paper each copy starts on a sheet of its own.
+    Blattwahl wahl = Wahl();
+    wahl.beidseitig = drucker->duplex() != QPrinter::DuplexNone;
+    // Copies asked for in the print dialog are copies of the sheet too: the
+    // printer would repeat the keys with each of them.
+    if (drucker->copyCount() > 1) {
+        wahl.kopien = std::clamp(wahl.kopien * drucker->copyCount(), 1, HoechstensKopien);
+        drucker->setCopyCount(1);
+    }
+    if (!BlattAusgeben(*drucker, m_aufgaben, wahl, Teile()))
         Hinweisbox(this, QMessageBox::Warning, Programmname,
                    QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."));
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The worksheet of the open file: title, colours, help rows, answer key and
-// its worked steps chosen here, then previewed, printed or saved as PDF.
-// Kept by the window, so the choices stay for the rest of the run.
+// The worksheet of the open file: title, instruction, colours, print size,
+// help rows, squared paper, points, versions A and B, the number of copies,
+// answer key and its worked steps chosen here, then previewed, printed or
+// saved as PDF. Kept by the window; the choices (all but the title, which
+// belongs to a file) are kept between runs too, in the group "Arbeitsblatt"
+// of WerkstattEinstellungen().
 
 #include "practice/Aufgabendatei.h"
 #include "werkstatt/blatt/Arbeitsblatt.h"
@@ -44,6 +47,8 @@ private:
     void BDruckenClick();
     void BPdfClick();
     void UmfangZeigen();
+    void Geaendert();
+    void Laden();
     Blatteile Teile() const;
     std::unique_ptr<QPrinter> Drucker() const;
 
@@ -51,4 +56,7 @@ private:
     QList<DateiAufgabe> m_aufgaben;
     QString m_aufgabendatei;
     QFileDialog *m_pdfDialog = nullptr;
+    // Version B of this dialog: the same in the preview, the print and the PDF.
+    uint32_t m_startwert = 1;
+    bool m_laedt = false;
 };

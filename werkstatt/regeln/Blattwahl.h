@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 struct Blattwahl {
     enum Hilfe
     {
@@ -17,4 +19,28 @@ struct Blattwahl {
     // The answer key shows under each task how it is worked out, step by
     // step; the pupils' sheet never does.
     bool loesungsweg = false;
+
+    // A class set: version A is the file's tasks, version B the same kinds
+    // of task with other numbers (VersionB, drawn from `startwert`, so that
+    // the preview, the print and the key show the same B). With both, the
+    // copies alternate A, B, A, B ... and every page names its version.
+    bool versionA = true;
+    bool versionB = false;
+    uint32_t startwert = 1;
+    int kopien = 1; // copies of the sheet in one job; the keys come once, at the end
+    // Instead of the standard sentence above the tasks; empty: the standard.
+    QString anweisung;
+    // Points per task (0: none): "Punkte: ___ / T" at the foot of each
+    // copy's last page.
+    int punkte = 0;
+    bool rechenkaestchen = false; // squared paper to work on under each task
+    bool gross = false;           // large print
+    // Printed on both sides of the paper: a copy with an odd number of
+    // pages gets a blank page, so that no copy begins on the back of
+    // another.
+    bool beidseitig = false;
 };
+
+inline constexpr int HoechstensKopien = 60;
+inline constexpr int HoechstensPunkte = 100;
+inline constexpr int HoechstensAnweisung = 300; // characters

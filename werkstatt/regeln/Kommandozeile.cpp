@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <tuple>
 
 int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
 {
@@ -188,7 +189,7 @@ QString Hilfetext()
                "        quorvel-werkstatt --umwandeln EIN AUS\n"
                "        quorvel-werkstatt --erzeugen DATEI [--anzahl N] [--system S] [--stufe S] [--richtung R]\n"
                "        quorvel-werkstatt --blatt DATEI --pdf AUS.pdf [--loesungen AUS2.pdf [--loesungsweg]]\n"
-               "                          [--titel TEXT]\n"
+               "                          [--titel TEXT] [--versionen A,B] [--kopien N] ...\n"
                "\n"
                "Die Aufgaben-Werkstatt schreibt und prüft Aufgaben-Dateien für Quorvel.\n"
                "Ohne Option öffnet sich das Fenster, mit einer DATEI gleich diese Datei.\n"
@@ -215,6 +216,16 @@ QString Hilfetext()
                "      --hilfe H           keine, aufgaben (unter jeder Aufgabe) oder seite\n"
                "                          (auf der ersten Seite): Gewichte und Euroscheine\n"
                "      --schwarzweiss      alles schwarz statt blau und rot\n"
+               "      --versionen V       A (die Aufgaben der Datei), B (andere Zahlen derselben\n"
+               "                          Art) oder A,B (abwechselnd); jede Seite nennt ihre\n"
+               "                          Gruppe, jede Gruppe hat ihr Lösungsblatt (A)\n"
+               "      --kopien N          1 bis 60 Exemplare des Blattes in der PDF-Datei (1)\n"
+               "      --beidseitig        eine leere Seite nach jedem Exemplar mit ungerader\n"
+               "                          Seitenzahl, für den Druck auf beiden Seiten\n"
+               "      --anweisung TEXT    statt des Satzes, was zu tun ist\n"
+               "      --punkte N          0 bis 100 Punkte je Aufgabe, unten „Punkte: ___ / …“ (0)\n"
+               "      --rechenkaestchen   Rechenkästchen (5 mm) unter jeder Aufgabe\n"
+               "      --gross             große Schrift\n"
                "  --help                zeigt diese Hilfe\n"
                "  --version             zeigt die Version\n"
                "\n"
@@ -301,11 +312,24 @@ Aufruf AufrufLesen(const QStringList &argumente)
             blattOptionen << argument;
             continue;
         }
+        static const std::pair<const char *, bool Blattwahl::*> schalter[] = {
+            {"--rechenkaestchen", &Blattwahl::rechenkaestchen},
+            {"--gross", &Blattwahl::gross},
+            {"--beidseitig", &Blattwahl::beidseitig}};
+        if (const auto feld = Wahl(argument, schalter)) {
+            if (blattOptionen.contains(argument))
+                return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
+            aufruf.blatt.*(*feld) = true;
+            blattOptionen << argument;
+            continue;
+        }
         // The options with a value, and the call each belongs to.
         static const std::pair<const char *, Aufruf::Art> mitWert[] = {
             {"--anzahl", Aufruf::Erzeugen},   {"--system", Aufruf::Erzeugen},    {"--stufe", Aufruf::Erzeugen},
             {"--richtung", Aufruf::Erzeugen}, {"--startwert", Aufruf::Erzeugen}, {"--pdf", Aufruf::Blatt},
-            {"--loesungen", Aufruf::Blatt},   {"--titel", Aufruf::Blatt},        {"--hilfe", Aufruf::Blatt}};
+            {"--loesungen", Aufruf::Blatt},   {"--titel", Aufruf::Blatt},        {"--hilfe", Aufruf::Blatt},
+            {"--versionen", Aufruf::Blatt},   {"--kopien", Aufruf::Blatt},       {"--anweisung", Aufruf::Blatt},
+            {"--punkte", Aufruf::Blatt}};
         const auto gehoertZu = Wahl(argument, mitWert);
         if (!gehoertZu)
             return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
@@ -353,6 +377,27 @@ Aufruf AufrufLesen(const QStringList &argumente)
             if (!h)
                 return ungueltig();
             aufruf.blatt.hilfe = *h;
+        } else if (argument == QLatin1String("--versionen")) {
+            static const std::pair<const char *, std::pair<bool, bool>> versionen[] = {
+                {"A", {true, false}}, {"B", {false, true}}, {"A,B", {true, true}}, {"B,A", {true, true}}};
+            const auto v = Wahl(wert.toUpper().remove(u' '), versionen);
+            if (!v)
+                return falsch(QStringLiteral("--versionen %1: erlaubt sind A, B oder A,B").arg(wert));
+            std::tie(aufruf.blatt.versionA, aufruf.blatt.versionB) = *v;
+        } else if (argument == QLatin1String("--kopien")) {
+            aufruf.blatt.kopien = wert.toInt(&zahl);
+            if (!zahl || aufruf.blatt.kopien < 1 || aufruf.blatt.kopien > HoechstensKopien)
+                return falsch(QStringLiteral("--kopien %1: erlaubt sind 1 bis %2").arg(wert).arg(HoechstensKopien));
+        } else if (argument == QLatin1String("--punkte")) {
+            aufruf.blatt.punkte = wert.toInt(&zahl);
+            if (!zahl || aufruf.blatt.punkte < 0 || aufruf.blatt.punkte > HoechstensPunkte)
+                return falsch(QStringLiteral("--punkte %1: erlaubt sind 0 bis %2").arg(wert).arg(HoechstensPunkte));
+        } else if (argument == QLatin1String("--anweisung")) {
+            if (wert.size() > HoechstensAnweisung)
+                return falsch(QStringLiteral("--anweisung: höchstens %1 Zeichen, nicht %2")
+                                  .arg(HoechstensAnweisung)
+                                  .arg(wert.size()));
+            aufruf.blatt.anweisung = wert;
         } else if (argument == QLatin1String("--pdf")) {
             aufruf.pdf = wert;
         } else if (argument == QLatin1String("--loesungen")) {
