@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1014,6 +1015,96 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(inhalt(), QByteArray("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n"), 5000);
         QVERIFY(werkstattBeenden());
+    }
+
+    // An arrow typed into a comment: Ctrl+S offers to write it as "->",
+    // Alt+E takes the offer, and the file holds the plain arrow.
+    void werkstattZeichenersatz()
+    {
+        const QString pfad = QDir(arbeitsordner.path()).filePath(QStringLiteral("Pfeil.kwt"));
+        QFile::remove(pfad);
+        QVERIFY(werkstattStarten({pfad}));
+        QVERIFY(schritte({QStringLiteral("tippen:* 3 → 11"), "taste:ctrl+s", "warte:QMessageBox"}));
+        QVERIFY(zustand().value(QStringLiteral("modal"))[QStringLiteral("text")].toString().contains(
+            QStringLiteral("„→“ durch „->“")));
+        QVERIFY(schritte({"taste:alt+e", "warte:-"}));
+        const auto inhalt = [&pfad] {
+            QFile f(pfad);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(inhalt(), QByteArray("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n* 3 -> 11\r\n"),
+                                  5000);
+        QVERIFY(wartenAufFeld("EText", QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *\n* 3 -> 11")));
+        QVERIFY(werkstattBeenden());
+    }
+
+    // Datei → Druckvorschau by its key: the preview of the worksheet opens
+    // and Escape brings the keys back to the text.
+    void werkstattDruckvorschau()
+    {
+        QVERIFY(werkstattStarten());
+        QVERIFY(
+            schritte({"taste:ctrl+l", "taste:ctrl+shift+p", "warte:QPrintPreviewDialog", "taste:Escape", "warte:-"}));
+        QVERIFY(wartenAufFokus("EText"));
+        QVERIFY(schritte({"taste:ctrl+q", "warte:QMessageBox", "taste:alt+v"}));
+        QVERIFY(programm->waitForFinished(5000));
+        programm.reset();
+    }
+
+    // The teacher's own instruction and large print chosen by keys: the PDF
+    // has those words instead of the standard sentence, and its letters are
+    // larger than on the sheet in normal print of the same tasks.
+    void werkstattAnweisungGross()
+    {
+        const QDir ordner(arbeitsordner.path());
+        const QString aufgaben = ordner.filePath(QStringLiteral("Gross.kwt"));
+        QFile datei(aufgaben);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n2z  13\r\n5x  432\r\n");
+        datei.close();
+        const QString gross = ordner.filePath(QStringLiteral("Gross.pdf"));
+        const QString normal = ordner.filePath(QStringLiteral("Normal.pdf"));
+        QFile::remove(gross);
+        // The choices of earlier scripts are not this one's.
+        QFile::remove(einstellungsablage.filePath(QStringLiteral("quorvel/werkstatt.conf")));
+        QVERIFY(werkstattStarten({aufgaben}));
+        QVERIFY(schritte({"taste:ctrl+p", "warte:Blattdialog", "taste:alt+e", "tippen:Rechne im Heft.", "taste:alt+t",
+                          "taste:Down", "taste:alt+l", "taste:alt+p", "warte:QFileDialog"}));
+        QVERIFY(wartenAufFokus("fileNameEdit"));
+        QVERIFY(schritte(
+            {"taste:ctrl+a", "tippen:" + gross, "taste:Return", "warte:Blattdialog", "taste:Escape", "warte:-"}));
+        QVERIFY(werkstattBeenden());
+
+        QProcess blatt;
+        blatt.start(QStringLiteral(QUORVEL_WERKSTATT), {"--blatt", aufgaben, "--pdf", normal});
+        QVERIFY(blatt.waitForFinished(30000) && blatt.exitCode() == 0);
+        // The text of the first page, and the height of the word "Name:".
+        const auto lesen = [](const QString &pdf, double *hoehe) {
+            QProcess p;
+            p.start(werkzeug("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-f"), "1", QStringLiteral("-l"), "1", pdf, "-"});
+            if (!p.waitForFinished(30000) || p.exitCode() != 0)
+                return QString();
+            const QString html = QString::fromUtf8(p.readAllStandardOutput());
+            const QRegularExpression wort(QStringLiteral(
+                R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+            QStringList woerter;
+            for (const QRegularExpressionMatch &m : wort.globalMatch(html)) {
+                woerter << m.captured(3);
+                if (m.captured(3) == u"Name:" && *hoehe == 0)
+                    *hoehe = m.captured(2).toDouble() - m.captured(1).toDouble();
+            }
+            return woerter.join(u' ');
+        };
+        double hoeheGross = 0, hoeheNormal = 0;
+        const QString textGross = lesen(gross, &hoeheGross), textNormal = lesen(normal, &hoeheNormal);
+        QVERIFY2(textGross.contains(QStringLiteral("Rechne im Heft.")), qPrintable(textGross));
+        QVERIFY(!textGross.contains(QStringLiteral("Schreibe jede Zahl")));
+        QVERIFY(textNormal.contains(QStringLiteral("Schreibe jede Zahl")));
+        QVERIFY2(hoeheNormal > 0 && hoeheGross > 1.3 * hoeheNormal,
+                 qPrintable(QStringLiteral("%1 / %2").arg(hoeheGross).arg(hoeheNormal)));
+        // No key was asked for.
+        QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("Gross-Loesungen.pdf"))));
     }
 
     // Pictures of the real desktop, beside the gallery of the offscreen runs.
