@@ -250,7 +250,12 @@ void Werkstattfenster::ZuletztMerken(const QString &pfad)
 void Werkstattfenster::ZuletztZeigen()
 {
     QMenu *menue = ui->MenZuletzt;
-    menue->clear();
+    // The entry chosen may be the one whose signal runs now: the old
+    // entries go when control is back in the event loop.
+    for (QAction *a : menue->actions()) {
+        menue->removeAction(a);
+        a->deleteLater();
+    }
     const QStringList liste = ZuletztGeoeffnet();
     if (liste.isEmpty()) {
         QAction *leer = menue->addAction(QStringLiteral("(noch keine Dateien)"));
