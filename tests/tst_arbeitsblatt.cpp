@@ -4,6 +4,7 @@
 // or black, worked steps in the key only, and the command line without a
 // display. The solutions are written out here; the pages go to
 // gallery/arbeitsblatt.
+#include "Pdftext.h"
 #include "Werkstattproben.h"
 #include "practice/Aufgaben.h"
 #include "practice/Loesungsweg.h"
@@ -88,19 +89,6 @@ QString Programm(const char *name)
     if (pfad.isEmpty())
         qWarning("%s fehlt: poppler-utils installieren (./check tut es)", name);
     return pfad;
-}
-
-// The text of a PDF file, page by page.
-QStringList Seitentexte(const QString &pdf)
-{
-    QProcess p;
-    p.start(Programm("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {QStringLiteral("(pdftotext gescheitert)")};
-    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
-        seiten.removeLast();
-    return seiten;
 }
 
 // The pages as pictures: `ziel`-1.png, `ziel`-2.png ...
@@ -216,7 +204,7 @@ private slots:
             const QString datei = pdf(QStringLiteral("blatt.pdf"), Aufgaben(Faelle), wahl,
                                       loesungen ? Blatteile::Loesungen : Blatteile::Blatt);
             QVERIFY(!datei.isEmpty());
-            const QString text = Seitentexte(datei).join(u'\f');
+            const QString text = PdfSeiten(datei).join(u'\f');
             QVERIFY2(text.contains(loesungen ? QStringLiteral("Übung für die 5b – Lösungen")
                                              : QStringLiteral("Übung für die 5b")),
                      qPrintable(text));
@@ -282,7 +270,7 @@ private slots:
         for (bool loesungen : {false, true}) {
             const QString datei =
                 pdf(QStringLiteral("sechzig.pdf"), aufgaben, wahl, loesungen ? Blatteile::Loesungen : Blatteile::Blatt);
-            const QStringList seiten = Seitentexte(datei);
+            const QStringList seiten = PdfSeiten(datei);
             QCOMPARE(seiten.size(), plan.seiten);
             for (qsizetype i = 0; i < faelle.size(); ++i) {
                 const int seite = plan.plaetze.at(i).seite;
@@ -326,7 +314,7 @@ private slots:
         wahl.loesungsweg = true;
 
         const QString schluessel = Einzeilig(
-            Seitentexte(pdf(QStringLiteral("weg.pdf"), Aufgaben(faelle), wahl, Blatteile::Loesungen)).join(u' '));
+            PdfSeiten(pdf(QStringLiteral("weg.pdf"), Aufgaben(faelle), wahl, Blatteile::Loesungen)).join(u' '));
         qsizetype bisher = -1;
         for (qsizetype i = 0; i < faelle.size(); ++i) {
             const DateiAufgabe &a = faelle.at(i).aufgabe;
@@ -356,7 +344,7 @@ private slots:
         }
 
         const QString blatt =
-            Einzeilig(Seitentexte(pdf(QStringLiteral("weg.pdf"), Aufgaben(faelle), wahl, Blatteile::Blatt)).join(u' '));
+            Einzeilig(PdfSeiten(pdf(QStringLiteral("weg.pdf"), Aufgaben(faelle), wahl, Blatteile::Blatt)).join(u' '));
         QVERIFY(Muster(1, faelle.at(0), false).match(blatt).hasMatch());
         for (const QString &zeile : vonHand)
             QVERIFY2(!blatt.contains(zeile.mid(3)), qPrintable(blatt));
@@ -419,7 +407,7 @@ private slots:
         }
 
         // The task and its result, its first and last line, on its page.
-        const QStringList seiten = Seitentexte(pdf(QStringLiteral("gross.pdf"), aufgaben, wahl, Blatteile::Loesungen));
+        const QStringList seiten = PdfSeiten(pdf(QStringLiteral("gross.pdf"), aufgaben, wahl, Blatteile::Loesungen));
         QCOMPARE(seiten.size(), plan.seiten);
         for (qsizetype i = 0; i < faelle.size(); ++i) {
             const QString seite = Einzeilig(seiten.at(plan.plaetze.at(i).seite));
@@ -434,7 +422,7 @@ private slots:
 
         // Printed: the sheet's pages, then the key's, with the steps.
         const QStringList beide =
-            Seitentexte(pdf(QStringLiteral("beide.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen));
+            PdfSeiten(pdf(QStringLiteral("beide.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen));
         QCOMPARE(beide.size(), blatt.seiten + plan.seiten);
         for (qsizetype s = 0; s < blatt.seiten; ++s)
             QVERIFY(!beide.at(s).contains(QStringLiteral("Zusammen:"))
@@ -485,7 +473,7 @@ private slots:
         wahl.kopien = 2;
         QMap<char, QMap<int, Gelesen>> blatt, schluessel;
         for (bool loesungen : {false, true}) {
-            const QStringList seiten = Seitentexte(
+            const QStringList seiten = PdfSeiten(
                 pdf(QStringLiteral("ab.pdf"), aufgaben, wahl, loesungen ? Blatteile::Loesungen : Blatteile::Blatt));
             QVERIFY(seiten.size() >= 4);
             QString folge;
@@ -564,7 +552,7 @@ private slots:
                              + 14 * (seitenJe['B'] + leer(seitenJe['B'], false)) + loesungsseiten['A']
                              + leer(loesungsseiten['A'], false) + loesungsseiten['B'];
         const QStringList seiten =
-            Seitentexte(pdf(QStringLiteral("klassensatz.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen));
+            PdfSeiten(pdf(QStringLiteral("klassensatz.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen));
         QCOMPARE(seiten.size(), erwartet);
         QCOMPARE(Umfang(aufgaben, wahl, Blatteile::BlattUndLoesungen).Seiten(), erwartet);
 
@@ -611,7 +599,7 @@ private slots:
         const QString eigene = QStringLiteral("Rechne zuerst im Heft und schreibe dann nur das Ergebnis hin. Jede "
                                               "Aufgabe gibt 3 Punkte.");
         const QRegularExpression punkte(QStringLiteral("Punkte: +/ *180\\b"));
-        const QStringList seiten = Seitentexte(pdf(QStringLiteral("punkte.pdf"), aufgaben, wahl, Blatteile::Blatt));
+        const QStringList seiten = PdfSeiten(pdf(QStringLiteral("punkte.pdf"), aufgaben, wahl, Blatteile::Blatt));
         const int a = BlattPlanen(aufgaben, wahl).seiten;
         const int b = BlattPlanen(Versionsaufgaben(aufgaben, wahl, 'B'), wahl).seiten;
         QVERIFY(a > 1);
@@ -626,7 +614,7 @@ private slots:
             QCOMPARE(text.count(QStringLiteral("Punkte:")), letzte ? 1 : 0);
         }
         const QString schluessel =
-            Seitentexte(pdf(QStringLiteral("punkte-l.pdf"), aufgaben, wahl, Blatteile::Loesungen)).join(u'\f');
+            PdfSeiten(pdf(QStringLiteral("punkte-l.pdf"), aufgaben, wahl, Blatteile::Loesungen)).join(u'\f');
         QVERIFY2(schluessel.count(QStringLiteral("Erreichbare Punkte: 180 (3 je Aufgabe)")) == 2,
                  qPrintable(schluessel));
         QVERIFY(!punkte.match(schluessel).hasMatch());
@@ -638,7 +626,7 @@ private slots:
         wahl.punkte = 0;
         wahl.anweisung = QStringLiteral(" \n ");
         const QString ohne = Einzeilig(
-            Seitentexte(pdf(QStringLiteral("ohne.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen)).join(u' '));
+            PdfSeiten(pdf(QStringLiteral("ohne.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen)).join(u' '));
         QVERIFY(!ohne.contains(QStringLiteral("Punkt")));
         QVERIFY(ohne.contains(QStringLiteral("Schreibe jede Zahl im anderen Zahlensystem. Die kleine Zahl")));
     }
@@ -715,7 +703,7 @@ private slots:
         }
         const QString datei =
             pdf(QStringLiteral("ganz.pdf"), aufgaben, wahl, loesungsweg ? Blatteile::Loesungen : Blatteile::Blatt);
-        const QStringList seiten = Seitentexte(datei);
+        const QStringList seiten = PdfSeiten(datei);
         QCOMPARE(seiten.size(), plan.seiten);
         for (qsizetype i = 0; i < faelle.size(); ++i) {
             const int seite = plan.plaetze.at(i).seite;
@@ -766,12 +754,12 @@ private slots:
         const QString blatt = ordner.filePath(QStringLiteral("aus.pdf"));
         const QString schluessel = ordner.filePath(QStringLiteral("aus-loesungen.pdf"));
         QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--loesungen", schluessel, "--titel", "Klasse 5b"}), 0);
-        QString text = Seitentexte(blatt).join(u'\f');
+        QString text = PdfSeiten(blatt).join(u'\f');
         QVERIFY2(text.contains(QStringLiteral("Klasse 5b")) && Muster(1, Faelle.at(0), false).match(text).hasMatch()
                      && Muster(2, Faelle.at(3), false).match(text).hasMatch()
                      && !text.contains(QStringLiteral("Lehrerin")),
                  qPrintable(text));
-        text = Seitentexte(schluessel).join(u'\f');
+        text = PdfSeiten(schluessel).join(u'\f');
         QVERIFY2(text.contains(QStringLiteral("Klasse 5b – Lösungen"))
                      && Muster(1, Faelle.at(0), true).match(text).hasMatch()
                      && Muster(2, Faelle.at(3), true).match(text).hasMatch(),
@@ -779,11 +767,11 @@ private slots:
 
         // Worked steps in the key only; without a key they are refused.
         QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--loesungen", schluessel, "--loesungsweg"}), 0);
-        text = Einzeilig(Seitentexte(schluessel).join(u' '));
+        text = Einzeilig(PdfSeiten(schluessel).join(u' '));
         QVERIFY2(text.contains(QStringLiteral("1. 8 g passt (bleiben 5 g)"))
                      && text.contains(QStringLiteral("4. Zusammen: 4 × 25 + 3 × 5 + 2 × 1 = 117")),
                  qPrintable(text));
-        text = Seitentexte(blatt).join(u'\f');
+        text = PdfSeiten(blatt).join(u'\f');
         QVERIFY2(!text.contains(QStringLiteral("passt")) && !text.contains(QStringLiteral("Zusammen")),
                  qPrintable(text));
         const QString ohneSchluessel = ordner.filePath(QStringLiteral("ohne-schluessel.pdf"));
@@ -799,7 +787,7 @@ private slots:
         QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--loesungen", schluessel, "--versionen", "A,B", "--kopien", "3",
                        "--anweisung", "Rechne genau.", "--punkte", "4", "--rechenkaestchen", "--gross"}),
                  0);
-        QStringList seiten = Seitentexte(blatt);
+        QStringList seiten = PdfSeiten(blatt);
         QCOMPARE(seiten.size(), 3);
         for (int i = 0; i < 3; ++i) {
             const QString seite = Einzeilig(seiten.at(i));
@@ -815,7 +803,7 @@ private slots:
         QCOMPARE(b.size(), 2);
         QVERIFY(b.value(1).gezeigt.size() == 2 && b.value(1).gezeigt != u"13");
         QVERIFY(b.value(2).gezeigt.size() == 3 && b.value(2).gezeigt != u"432");
-        seiten = Seitentexte(schluessel);
+        seiten = PdfSeiten(schluessel);
         QCOMPARE(seiten.size(), 2);
         for (int i = 0; i < 2; ++i) {
             QVERIFY2(seiten.at(i).contains(QStringLiteral("Lösungen · Gruppe %1").arg(QChar(i ? u'B' : u'A'))),

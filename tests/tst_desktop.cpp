@@ -3,6 +3,8 @@
 // through xdotool). Window managers, popups and the keyboard focus exist
 // only there. A probe loaded into the program (Desktopprobe.cpp) reports
 // what it shows; it presses nothing itself.
+#include "Pdftext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -736,20 +738,10 @@ private slots:
         QVERIFY(warten([](const QJsonObject &s) { return text(s, "fokus") == u"fileNameEdit"; }, &z));
         QVERIFY(schritte({"taste:ctrl+a", "tippen:" + ordner.filePath(QStringLiteral("Klassensatz")), "taste:Return",
                           "warte:Blattdialog"}));
-        const auto seiten = [](const QString &datei) {
-            QProcess p;
-            p.start(werkzeug("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-            if (!p.waitForFinished(30000) || p.exitCode() != 0)
-                return QStringList();
-            QStringList liste = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-            if (!liste.isEmpty() && liste.last().trimmed().isEmpty())
-                liste.removeLast();
-            return liste;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!seiten(loesungen).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(loesungen) && !PdfSeiten(loesungen).isEmpty(), 10000);
         // Each copy begins with its first page and ends with the points of
         // its 20 tasks, two each.
-        const QStringList blatt = seiten(pdf);
+        const QStringList blatt = PdfSeiten(pdf);
         QString gruppen;
         int punkte = 0;
         for (const QString &seite : blatt) {
@@ -763,7 +755,7 @@ private slots:
         }
         QCOMPARE(gruppen, QStringLiteral("ABAB"));
         QCOMPARE(punkte, 4);
-        const QStringList schluessel = seiten(loesungen);
+        const QStringList schluessel = PdfSeiten(loesungen);
         QVERIFY(schluessel.first().contains(QStringLiteral("Lösungen · Gruppe A · Seite 1 von")));
         QVERIFY(schluessel.last().contains(QStringLiteral("Lösungen · Gruppe B")));
         QVERIFY(schritte({"taste:Escape", "warte:-", "taste:ctrl+q", "warte:QMessageBox", "taste:alt+v"}));

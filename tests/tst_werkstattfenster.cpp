@@ -6,6 +6,7 @@
 #include "Dialoge.h"
 #include "Einrichten.h"
 #include "Erzeugendialog.h"
+#include "Pdftext.h"
 #include "Schueler.h"
 #include "Textmass.h"
 #include "Werkstattfenster.h"
@@ -58,19 +59,6 @@ namespace {
 const QByteArray Kopf("* Aufgabendatei f\xfcr Quorvel von Ilvaro *");
 const QByteArray K = Kopf + "\r\n";
 const QString KopfText = QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *");
-
-// The pages of a PDF file as poppler's pdftotext reads them.
-QStringList PdfSeiten(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {QStringLiteral("(pdftotext gescheitert)")};
-    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
-        seiten.removeLast();
-    return seiten;
-}
 
 // The worksheet dialog's choices for a class set, as a teacher sets them.
 void KlassensatzWaehlen(QDialog *dialog)
@@ -185,6 +173,23 @@ class TestWerkstattfenster : public QObject
         QVERIFY(w->window()->grab().save(bilderOrdner.filePath(name + QStringLiteral(".png"))));
         const QStringList fehler = ZuGross(w->window()) + OhneNamen(w->window());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
+    // Photographs the dialog that the menu command opens, then closes it;
+    // false when no dialog came.
+    bool dialogAufnehmen(const char *name, const char *befehl)
+    {
+        bool gesehen = false;
+        QTimer::singleShot(150, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            gesehen = true;
+            aufnehmen(dialog, QLatin1String(name));
+            dialog->reject();
+        });
+        kind<QAction>(befehl)->trigger();
+        return gesehen;
     }
 
 private slots:
@@ -1688,22 +1693,8 @@ private slots:
         editor()->document()->setModified(false);
         kind<QAction>("MenNeu")->trigger();
         kind<QAction>("MenLernziel")->trigger();
-        int dialoge = 0;
-        const auto photographieren = [&](const char *name) {
-            QTimer::singleShot(100, this, [&, name] {
-                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-                if (!dialog)
-                    return;
-                ++dialoge;
-                aufnehmen(dialog, QLatin1String(name));
-                dialog->reject();
-            });
-        };
-        photographieren("04-erzeugen");
-        kind<QAction>("MenErzeugen")->trigger();
-        photographieren("05-arbeitsblatt");
-        kind<QAction>("MenArbeitsblatt")->trigger();
-        QCOMPARE(dialoge, 2);
+        QVERIFY(dialogAufnehmen("04-erzeugen", "MenErzeugen"));
+        QVERIFY(dialogAufnehmen("05-arbeitsblatt", "MenArbeitsblatt"));
         fenster->resize(1000, 680);
         aufnehmen(fenster.get(), QStringLiteral("06-lernziel"));
 
@@ -1760,22 +1751,8 @@ private slots:
 
         // Help and "Über".
         beantworter.reset();
-        int gesehen = 0;
-        const auto photographieren = [&](const char *name) {
-            QTimer::singleShot(150, this, [&, name] {
-                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-                if (!dialog)
-                    return;
-                ++gesehen;
-                aufnehmen(dialog, QLatin1String(name));
-                dialog->reject();
-            });
-        };
-        photographieren("14-hilfe");
-        kind<QAction>("MenFormat")->trigger();
-        photographieren("15-ueber");
-        kind<QAction>("MenUeber")->trigger();
-        QCOMPARE(gesehen, 2);
+        QVERIFY(dialogAufnehmen("14-hilfe", "MenFormat"));
+        QVERIFY(dialogAufnehmen("15-ueber", "MenUeber"));
 
         // Larger, as a teacher at the board might want it.
         kind<QAction>("MenGroesser")->trigger();
