@@ -65,6 +65,23 @@ QRegularExpression Muster(int nummer, const Fall &f, bool loesungen)
         QStringLiteral("\\b%1\\. +\\(%2\\) *%3 = *%4").arg(nummer).arg(f.gezeigt, basis, loesungen ? l + "\\b" : ""));
 }
 
+// The first task that is not whole on the page the plan gives it, with
+// that page's text; empty when every task is.
+QString NichtGanz(const Blattplan &plan, const QList<Fall> &faelle, const QStringList &seiten, bool loesungen)
+{
+    if (seiten.size() != plan.seiten)
+        return QStringLiteral("%1 Seiten statt %2").arg(seiten.size()).arg(plan.seiten);
+    for (qsizetype i = 0; i < faelle.size(); ++i) {
+        const int seite = plan.plaetze.at(i).seite;
+        if (!Muster(int(i + 1), faelle.at(i), loesungen).match(seiten.at(seite)).hasMatch())
+            return QStringLiteral("Aufgabe %1 nicht ganz auf Seite %2:\n%3")
+                .arg(i + 1)
+                .arg(seite + 1)
+                .arg(seiten.at(seite));
+    }
+    return {};
+}
+
 // The result line of a task's worked steps: "13 = (1101)₂", "(432)₅ = 117".
 QString Ergebnis(const DateiAufgabe &a)
 {
@@ -271,15 +288,8 @@ private slots:
             const QString datei =
                 pdf(QStringLiteral("sechzig.pdf"), aufgaben, wahl, loesungen ? Blatteile::Loesungen : Blatteile::Blatt);
             const QStringList seiten = PdfSeiten(datei);
-            QCOMPARE(seiten.size(), plan.seiten);
-            for (qsizetype i = 0; i < faelle.size(); ++i) {
-                const int seite = plan.plaetze.at(i).seite;
-                QVERIFY2(Muster(int(i + 1), faelle.at(i), loesungen).match(seiten.at(seite)).hasMatch(),
-                         qPrintable(QStringLiteral("Aufgabe %1 nicht ganz auf Seite %2:\n%3")
-                                        .arg(i + 1)
-                                        .arg(seite + 1)
-                                        .arg(seiten.at(seite))));
-            }
+            const QString fehler = NichtGanz(plan, faelle, seiten, loesungen);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
             QVERIFY(seiten.last().contains(QStringLiteral("Seite %1 von %1").arg(plan.seiten)));
         }
     }
@@ -704,15 +714,8 @@ private slots:
         const QString datei =
             pdf(QStringLiteral("ganz.pdf"), aufgaben, wahl, loesungsweg ? Blatteile::Loesungen : Blatteile::Blatt);
         const QStringList seiten = PdfSeiten(datei);
-        QCOMPARE(seiten.size(), plan.seiten);
-        for (qsizetype i = 0; i < faelle.size(); ++i) {
-            const int seite = plan.plaetze.at(i).seite;
-            QVERIFY2(Muster(int(i + 1), faelle.at(i), loesungsweg).match(seiten.at(seite)).hasMatch(),
-                     qPrintable(QStringLiteral("Aufgabe %1 nicht ganz auf Seite %2:\n%3")
-                                    .arg(i + 1)
-                                    .arg(seite + 1)
-                                    .arg(seiten.at(seite))));
-        }
+        const QString fehler = NichtGanz(plan, faelle, seiten, loesungsweg);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         // The squares show as light grey lines: on the page of the first
         // task many more light grey pixels than the text's edges give
         // without them.

@@ -175,6 +175,21 @@ class TestWerkstattfenster : public QObject
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
     }
 
+    // The pages the worksheet dialog's preview shows; the preview is
+    // closed once it has them.
+    static int VorschauSeiten(QDialog *blattdialog)
+    {
+        int seiten = 0;
+        QTimer::singleShot(200, blattdialog, [&] {
+            if (auto *vorschau = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                seiten = vorschau->findChild<QPrintPreviewWidget *>()->pageCount();
+                vorschau->reject();
+            }
+        });
+        blattdialog->findChild<QPushButton *>(QStringLiteral("BVorschau"))->click();
+        return seiten;
+    }
+
     // Photographs the dialog that the menu command opens, then closes it;
     // false when no dialog came.
     bool dialogAufnehmen(const char *name, const char *befehl)
@@ -689,13 +704,7 @@ private slots:
                 return false;
             umfang = dialog->findChild<QLabel *>(QStringLiteral("LUmfang"))->text();
             // The preview, closed once it has its pages.
-            QTimer::singleShot(200, dialog, [&] {
-                if (auto *vorschau = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
-                    vorschauSeiten = vorschau->findChild<QPrintPreviewWidget *>()->pageCount();
-                    vorschau->reject();
-                }
-            });
-            dialog->findChild<QPushButton *>(QStringLiteral("BVorschau"))->click();
+            vorschauSeiten = VorschauSeiten(dialog);
             dialog->PdfSpeichern(pdf);
             // Again: asked once for both files; "Nein" keeps them.
             QFile::resize(pdf, 0);
@@ -828,13 +837,7 @@ private slots:
                 return false;
             KlassensatzWaehlen(dialog);
             umfang = dialog->findChild<QLabel *>(QStringLiteral("LUmfang"))->text();
-            QTimer::singleShot(200, dialog, [&] {
-                if (auto *vorschau = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
-                    vorschauSeiten = vorschau->findChild<QPrintPreviewWidget *>()->pageCount();
-                    vorschau->reject();
-                }
-            });
-            dialog->findChild<QPushButton *>(QStringLiteral("BVorschau"))->click();
+            vorschauSeiten = VorschauSeiten(dialog);
             gespeichert = dialog->PdfSpeichern(pdf);
             dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
             return true;
