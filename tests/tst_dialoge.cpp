@@ -317,10 +317,13 @@ private slots:
     // has loaded: a sound that comes late belongs to no answer.
     void klangLaedtImHintergrund()
     {
-        // A file of its own, which the sound system has not read before.
+        // A file of its own, which the sound system has not read before,
+        // and long enough (8 MB) that its reader cannot have finished when
+        // KlangOeffnen returns: with a short sound, that thread sometimes
+        // won the race on a busy machine, and the sound was ready at once.
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath("Richtig.WAV");
-        QVERIFY(QFile::copy(QDir(start).filePath("Richtig.WAV"), pfad));
+        grosseWav(pfad, 8'000'000);
         bool zeitgeber = false;
         QTimer::singleShot(0, [&] { zeitgeber = true; });
         QObject eltern;
