@@ -1764,6 +1764,46 @@ private slots:
         QCOMPARE(editor()->Zoom(), 150);
         aufnehmen(fenster.get(), QStringLiteral("16-vergroessert"));
         kind<QAction>("MenNormalgroesse")->trigger();
+
+        // The files opened last, the one open now at the top.
+        auto *zuletzt = kind<QMenu>("MenZuletzt");
+        emit zuletzt->aboutToShow();
+        zuletzt->popup(fenster->mapToGlobal(QPoint(200, 60)));
+        QTRY_VERIFY(zuletzt->isVisible());
+        QCOMPARE(kind<QAction>("MenZuletzt1")->toolTip(), ordner.filePath(QStringLiteral("Galerie.kwt")));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(zuletzt->grab().save(bilderOrdner.filePath(QStringLiteral("17-zuletzt.png"))));
+        const QStringList zuletztFehler = ZuGross(zuletzt);
+        QVERIFY2(zuletztFehler.isEmpty(), qPrintable(zuletztFehler.join(u'\n')));
+        zuletzt->close();
+
+        // An arrow typed: saving offers to write it as Windows-1252 has it.
+        editor()->moveCursor(QTextCursor::End);
+        editor()->insertPlainText(QStringLiteral("\n* 13 → 1101"));
+        bool angeboten = false;
+        QTimer::singleShot(150, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            angeboten = box->text().contains(QStringLiteral("„→“ durch „->“"));
+            aufnehmen(box, QStringLiteral("18-zeichen-ersetzen"));
+            box->reject();
+        });
+        kind<QAction>("MenSpeichern")->trigger();
+        QVERIFY(angeboten);
+        editor()->document()->setModified(false);
+
+        // A file named on the command line that does not exist yet, a task
+        // begun in it and Tab pressed: the value goes to its column.
+        const QString neu = ordner.filePath(QStringLiteral("Galerie-neu.kwt"));
+        QFile::remove(neu);
+        QVERIFY(fenster->DateiAnlegen(neu));
+        tippen(QStringLiteral("2z"));
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        tippen(QStringLiteral("13"));
+        QCOMPARE(editor()->toPlainText(), KopfText + QStringLiteral("\n2z  13"));
+        QCOMPARE(probleme(), QStringList());
+        aufnehmen(fenster.get(), QStringLiteral("19-neue-datei-tab"));
     }
 
     // The worksheet dialog with every choice of a class set made, and the
