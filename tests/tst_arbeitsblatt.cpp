@@ -52,6 +52,19 @@ QList<DateiAufgabe> Aufgaben(const QList<Fall> &faelle)
     return aufgaben;
 }
 
+// The tasks with what a pupil reads in each and its solution, worked out
+// here with Qt's own number formatting.
+QList<Fall> FaelleAus(const QList<DateiAufgabe> &aufgaben)
+{
+    QList<Fall> faelle;
+    for (const DateiAufgabe &a : aufgaben) {
+        const QString zahl = QString::number(a.Zahl);
+        const QString ziffern = QString::number(a.Zahl, IstZweierRichtung(a.Richtung) ? 2 : 5);
+        faelle.append(IstVomZehner(a.Richtung) ? Fall{a, zahl, ziffern} : Fall{a, ziffern, zahl});
+    }
+    return faelle;
+}
+
 // What a pupil reads for task `nummer`, as pdftotext lays it out: "13 = (
 // )2" and "(1011)2 = ", with the solution in the key.
 QRegularExpression Muster(int nummer, const Fall &f, bool loesungen)
@@ -260,12 +273,7 @@ private slots:
         Zufallsgenerator zufall;
         zufall.RandSeed = 60;
         const QList<DateiAufgabe> aufgaben = AufgabenErzeugen({60, 0, ModusNormal, Richtungswahl::Beide}, zufall);
-        QList<Fall> faelle;
-        for (const DateiAufgabe &a : aufgaben) {
-            const int basis = IstZweierRichtung(a.Richtung) ? 2 : 5;
-            const QString zahl = QString::number(a.Zahl), ziffern = QString::number(a.Zahl, basis);
-            faelle.append(IstVomZehner(a.Richtung) ? Fall{a, zahl, ziffern} : Fall{a, ziffern, zahl});
-        }
+        const QList<Fall> faelle = FaelleAus(aufgaben);
         Blattwahl wahl;
         wahl.hilfe = Blattwahl::Hilfe(hilfe);
         const Blattplan plan = BlattPlanen(aufgaben, wahl);
@@ -384,12 +392,7 @@ private slots:
         Zufallsgenerator zufall;
         zufall.RandSeed = 7;
         aufgaben << AufgabenErzeugen({14, 0, ModusSchwer, Richtungswahl::Beide}, zufall, aufgaben);
-        QList<Fall> faelle;
-        for (const DateiAufgabe &a : aufgaben) {
-            const QString zahl = QString::number(a.Zahl);
-            const QString ziffern = QString::number(a.Zahl, IstZweierRichtung(a.Richtung) ? 2 : 5);
-            faelle.append(IstVomZehner(a.Richtung) ? Fall{a, zahl, ziffern} : Fall{a, ziffern, zahl});
-        }
+        const QList<Fall> faelle = FaelleAus(aufgaben);
 
         Blattwahl wahl;
         wahl.hilfe = Blattwahl::Hilfe(hilfe);
@@ -675,12 +678,7 @@ private slots:
         Zufallsgenerator zufall;
         zufall.RandSeed = 3;
         aufgaben << AufgabenErzeugen(Lernziel(), zufall, aufgaben);
-        QList<Fall> faelle;
-        for (const DateiAufgabe &a : aufgaben) {
-            const QString zahl = QString::number(a.Zahl);
-            const QString ziffern = QString::number(a.Zahl, IstZweierRichtung(a.Richtung) ? 2 : 5);
-            faelle.append(IstVomZehner(a.Richtung) ? Fall{a, zahl, ziffern} : Fall{a, ziffern, zahl});
-        }
+        const QList<Fall> faelle = FaelleAus(aufgaben);
         Blattwahl wahl;
         wahl.rechenkaestchen = kaestchen;
         wahl.gross = gross;

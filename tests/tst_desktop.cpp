@@ -240,6 +240,16 @@ class TestDesktop : public QObject
     }
 
     // The workshop started on a file (or none), the editor with the keys.
+    // A task file in the working folder with these bytes; its path.
+    QString aufgabendatei(const QString &name, const QByteArray &inhalt)
+    {
+        const QString pfad = QDir(arbeitsordner.path()).filePath(name);
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
+            qWarning().noquote() << pfad << "not written:" << datei.errorString();
+        return pfad;
+    }
+
     bool werkstattStarten(const QStringList &argumente = {})
     {
         programmBeenden();
@@ -876,11 +886,9 @@ private slots:
     // "Alle ersetzen" by its key, one Ctrl+Z takes it all back.
     void werkstattSuchen()
     {
-        const QString pfad = QDir(arbeitsordner.path()).filePath(QStringLiteral("Suchen.kwt"));
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n2z  13\r\n* 13 mal\r\n5z  13\r\n");
-        datei.close();
+        const QString pfad =
+            aufgabendatei(QStringLiteral("Suchen.kwt"),
+                          "* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n2z  13\r\n* 13 mal\r\n5z  13\r\n");
         QVERIFY(werkstattStarten({pfad}));
         QVERIFY(schritte({"taste:ctrl+f"}));
         QVERIFY(wartenAufFokus("ESuchen"));
@@ -917,11 +925,8 @@ private slots:
     // reached by keys alone.
     void werkstattZuletzt()
     {
-        const QString pfad = QDir(arbeitsordner.path()).filePath(QStringLiteral("Zuletzt.kwt"));
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n5x  44\r\n");
-        datei.close();
+        const QString pfad =
+            aufgabendatei(QStringLiteral("Zuletzt.kwt"), "* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n5x  44\r\n");
         QVERIFY(werkstattStarten({pfad}));
         QVERIFY(werkstattBeenden());
         QVERIFY(werkstattStarten());
@@ -1049,11 +1054,8 @@ private slots:
     void werkstattAnweisungGross()
     {
         const QDir ordner(arbeitsordner.path());
-        const QString aufgaben = ordner.filePath(QStringLiteral("Gross.kwt"));
-        QFile datei(aufgaben);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n2z  13\r\n5x  432\r\n");
-        datei.close();
+        const QString aufgaben = aufgabendatei(QStringLiteral("Gross.kwt"),
+                                               "* Aufgabendatei f\xfcr Quorvel von Ilvaro *\r\n2z  13\r\n5x  432\r\n");
         const QString gross = ordner.filePath(QStringLiteral("Gross.pdf"));
         const QString normal = ordner.filePath(QStringLiteral("Normal.pdf"));
         QFile::remove(gross);

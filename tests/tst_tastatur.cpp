@@ -8,6 +8,7 @@
 #include "Programm.h"
 #include "Schueler.h"
 #include "SoGehts.h"
+#include "Textmass.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -87,7 +88,7 @@ void tippen(const QString &text)
 // letter.
 QString gezeigt(const QAction *a)
 {
-    return a ? a->text().remove(u'&') : QString();
+    return a ? OhneKuerzel(a->text()) : QString();
 }
 
 // A key as the window system delivers it: to the open menu, else to the

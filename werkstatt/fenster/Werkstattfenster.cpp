@@ -58,6 +58,24 @@ QString Kanonisch(const QString &pfad)
     return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
 }
 
+// Replaces every `gesucht` in the document by `durch`; returns how many.
+// Each search goes on behind the text put in, so a replacement that holds
+// what is searched is not replaced again.
+int UeberallErsetzen(QTextDocument *dokument, const QString &gesucht, const QString &durch,
+                     QTextDocument::FindFlags art)
+{
+    QTextCursor stelle(dokument);
+    int anzahl = 0;
+    for (;;) {
+        QTextCursor fund = dokument->find(gesucht, stelle, art);
+        if (fund.isNull())
+            return anzahl;
+        fund.insertText(durch);
+        stelle = fund;
+        ++anzahl;
+    }
+}
+
 } // namespace
 
 Werkstattfenster::Werkstattfenster(QWidget *parent)
@@ -152,18 +170,17 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     // The search bar below the text.
     connect(ui->MenSuchen, &QAction::triggered, this, [this] { SuchleisteZeigen(false); });
     connect(ui->MenErsetzen, &QAction::triggered, this, [this] { SuchleisteZeigen(true); });
-    connect(ui->MenWeitersuchen, &QAction::triggered, this, [this] {
-        if (ui->ESuchen->text().isEmpty())
-            SuchleisteZeigen(false);
-        else
-            Suchen(false);
-    });
-    connect(ui->MenZuruecksuchen, &QAction::triggered, this, [this] {
-        if (ui->ESuchen->text().isEmpty())
-            SuchleisteZeigen(false);
-        else
-            Suchen(true);
-    });
+    // F3 and Shift+F3 with nothing to look for yet open the bar.
+    const auto weitersuchen = [this](bool rueckwaerts) {
+        return [this, rueckwaerts] {
+            if (ui->ESuchen->text().isEmpty())
+                SuchleisteZeigen(false);
+            else
+                Suchen(rueckwaerts);
+        };
+    };
+    connect(ui->MenWeitersuchen, &QAction::triggered, this, weitersuchen(false));
+    connect(ui->MenZuruecksuchen, &QAction::triggered, this, weitersuchen(true));
     connect(ui->BWeiter, &QPushButton::clicked, this, [this] { Suchen(false); });
     connect(ui->BZurueck, &QPushButton::clicked, this, [this] { Suchen(true); });
     connect(ui->ESuchen, &QLineEdit::textEdited, this, [this] { Suchen(false, true); });
@@ -402,20 +419,10 @@ void Werkstattfenster::BAlleErsetzenClick()
     const QTextDocument::FindFlags art =
         ui->CGrossKlein->isChecked() ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
     QTextDocument *dokument = ui->EText->document();
-    // All in one step to undo; each search goes on behind the text put in,
-    // so a replacement that holds what is searched is not replaced again.
+    // All in one step to undo.
     QTextCursor schritt(dokument);
     schritt.beginEditBlock();
-    QTextCursor stelle(dokument);
-    int anzahl = 0;
-    for (;;) {
-        QTextCursor fund = dokument->find(gesucht, stelle, art);
-        if (fund.isNull())
-            break;
-        fund.insertText(ui->EErsetzen->text());
-        stelle = fund;
-        ++anzahl;
-    }
+    const int anzahl = UeberallErsetzen(dokument, gesucht, ui->EErsetzen->text(), art);
     schritt.endEditBlock();
     if (anzahl == 0)
         Gefunden(QStringLiteral("Nicht gefunden"), true);
@@ -591,16 +598,8 @@ bool Werkstattfenster::ZeichenErsetzen()
     QTextDocument *dokument = ui->EText->document();
     QTextCursor schritt(dokument);
     schritt.beginEditBlock();
-    for (const Ersatzfund &f : funde) {
-        QTextCursor stelle(dokument);
-        for (;;) {
-            QTextCursor fund = dokument->find(QString(f.zeichen), stelle, QTextDocument::FindCaseSensitively);
-            if (fund.isNull())
-                break;
-            fund.insertText(f.durch);
-            stelle = fund;
-        }
-    }
+    for (const Ersatzfund &f : funde)
+        UeberallErsetzen(dokument, QString(f.zeichen), f.durch, QTextDocument::FindCaseSensitively);
     schritt.endEditBlock();
     return true;
 }
@@ -954,11 +953,7 @@ void Werkstattfenster::OrdnerMerken(const QString &ordner)
 
 void Werkstattfenster::MenFormatClick()
 {
-    if (!m_blatt) {
-        m_blatt = new Blattdialog(this);
-        m_blatt->setObjectName(QStringLiteral("DialogArbeitsblatt"));
-    }
-    Hilfedialog hilfe(this, menuBar(), m_blatt);
+    Hilfedialog hilfe(this, menuBar(), Blatt());
     hilfe.setObjectName(QStringLiteral("DialogHilfe"));
     hilfe.exec();
 }
@@ -1048,11 +1043,16 @@ Blattdialog *Werkstattfenster::BlattVorbereiten()
     for (const Zeilenbefund &z : befund.zeilen)
         if (z.art == Zeilenbefund::Aufgabe)
             aufgaben.append(z.aufgabe);
+    Blatt()->AufgabenSetzen(aufgaben, m_pfad);
+    return m_blatt;
+}
+
+Blattdialog *Werkstattfenster::Blatt()
+{
     if (!m_blatt) {
         m_blatt = new Blattdialog(this);
         m_blatt->setObjectName(QStringLiteral("DialogArbeitsblatt"));
     }
-    m_blatt->AufgabenSetzen(aufgaben, m_pfad);
     return m_blatt;
 }
 

@@ -100,6 +100,8 @@ private:
     // The checks of "Arbeitsblatt…": the dialog with the tasks, or none
     // (after a message box) when the file has no tasks or problems.
     Blattdialog *BlattVorbereiten();
+    // The worksheet dialog, made when first needed, then kept.
+    Blattdialog *Blatt();
 
     bool Speichern(const QString &pfad, bool trotzdemErsetzen);
     bool GeaendertEntscheiden(const QString &pfad);
