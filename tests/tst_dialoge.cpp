@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <memory>
 #include <sys/stat.h>
 
 class TestDialoge : public QObject
@@ -317,24 +318,33 @@ private slots:
     // has loaded: a sound that comes late belongs to no answer.
     void klangLaedtImHintergrund()
     {
-        // A file of its own, which the sound system has not read before,
-        // and long enough (8 MB) that its reader cannot have finished when
-        // KlangOeffnen returns: with a short sound, that thread sometimes
-        // won the race on a busy machine, and the sound was ready at once.
+        // A file of its own on each try, which the sound system has not
+        // read before. Qt's reader thread may finish a short sound before
+        // Qt itself first looks at it when the machine is busy; the sound
+        // is then ready at once and the try tells nothing, so another file
+        // is tried. An opening that waited for its sound is never seen
+        // loading.
         QTemporaryDir ordner;
-        const QString pfad = ordner.filePath("Richtig.WAV");
-        grosseWav(pfad, 8'000'000);
         bool zeitgeber = false;
         QTimer::singleShot(0, [&] { zeitgeber = true; });
-        QObject eltern;
+        std::unique_ptr<QObject> eltern;
         QObject *klang = nullptr;
+        QSoundEffect *effekt = nullptr;
         QStringList fertig;
-        QCOMPARE(KlangOeffnen(klang, &eltern, QStringLiteral("Klang"), pfad, [&](const QString &g) { fertig << g; }),
-                 QString());
+        for (int versuch = 0; versuch < 20 && (!effekt || effekt->status() != QSoundEffect::Loading); ++versuch) {
+            const QString pfad = ordner.filePath(QStringLiteral("Richtig%1.WAV").arg(versuch));
+            QVERIFY(QFile::copy(QDir(start).filePath("Richtig.WAV"), pfad));
+            eltern = std::make_unique<QObject>();
+            klang = nullptr;
+            fertig.clear();
+            QCOMPARE(KlangOeffnen(klang, eltern.get(), QStringLiteral("Klang"), pfad,
+                                  [&](const QString &g) { fertig << g; }),
+                     QString());
+            effekt = qobject_cast<QSoundEffect *>(klang);
+            QVERIFY(effekt);
+        }
         QVERIFY(!zeitgeber);
-        auto *effekt = qobject_cast<QSoundEffect *>(klang);
-        QVERIFY(effekt);
-        QCOMPARE(effekt->parent(), &eltern);
+        QCOMPARE(effekt->parent(), eltern.get());
         QCOMPARE(effekt->objectName(), QStringLiteral("Klang"));
         QCOMPARE(effekt->status(), QSoundEffect::Loading);
         QVERIFY(fertig.isEmpty());
