@@ -3,10 +3,15 @@
 // whatever text it can read, once written in the program's format, must
 // reopen as the same text and be played by that reader as the workshop's
 // check says: every task before the first problem, and exactly the tasks
-// written when there is none.
+// written when there is none. And whenever --pruefen calls a file fine,
+// the reader gets exactly the tasks of the lines any editor shows, whichever
+// of CR LF, LF or CR ends them.
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgabendatei.h"
+#include "werkstatt/regeln/Kommandozeile.h"
 #include "werkstatt/regeln/Pruefung.h"
+
+#include <QTextStream>
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +65,37 @@ Gespielt Spielen(const QString &pfad)
     }
 }
 
+// The tasks of the file's lines split at CR LF, LF and CR as an editor
+// splits them, up to a Ctrl-Z; none when a line after the first is neither
+// a comment nor a task.
+std::optional<QList<DateiAufgabe>> ImEditor(const QByteArray &bytes)
+{
+    const qsizetype strgZ = bytes.indexOf('\x1a');
+    const QByteArray text = strgZ < 0 ? bytes : bytes.left(strgZ);
+    QList<QByteArray> zeilen;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != '\r' && text.at(i) != '\n')
+            continue;
+        zeilen.append(text.mid(anfang, i - anfang));
+        if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < text.size())
+        zeilen.append(text.mid(anfang));
+    QList<DateiAufgabe> aufgaben;
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        if (zeilen.at(i).startsWith('*'))
+            continue;
+        const auto gelesen = AufgabenzeileLesen(zeilen.at(i));
+        if (!std::holds_alternative<DateiAufgabe>(gelesen))
+            return std::nullopt;
+        aufgaben.append(std::get<DateiAufgabe>(gelesen));
+    }
+    return aufgaben;
+}
+
 bool Gleich(const QList<DateiAufgabe> &a, const QList<DateiAufgabe> &b)
 {
     if (a.size() != b.size())
@@ -84,13 +120,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
     const int fd = Datei(daten, laenge);
     const Quorvelsicht sicht = WieQuorvelLiest(Pfad(fd));
     const Gespielt gespielt = Spielen(Pfad(fd));
+    QString aus, fehler;
+    QTextStream ausStrom(&aus), fehlerStrom(&fehler);
+    const int status = DateiPruefen(Pfad(fd), ausStrom, fehlerStrom);
     close(fd);
+    const QByteArray roh = QByteArray::fromRawData(reinterpret_cast<const char *>(daten), qsizetype(laenge));
+    if (status == 0) {
+        const auto imEditor = ImEditor(roh);
+        if (gespielt.fehler || !imEditor || !Gleich(*imEditor, gespielt.aufgaben))
+            std::abort();
+    }
     if (!Gleich(sicht.aufgaben, gespielt.aufgaben) || sicht.halt.has_value() != gespielt.fehler
         || (sicht.halt && sicht.halt->text != gespielt.text) || (sicht.halt && sicht.haltZeile < 1))
         std::abort();
 
     // The file as the workshop reads it for editing, then saved.
-    const auto text = TextErkennen(QByteArray::fromRawData(reinterpret_cast<const char *>(daten), qsizetype(laenge)));
+    const auto text = TextErkennen(roh);
     const auto *inhalt = std::get_if<Textinhalt>(&text);
     if (!inhalt)
         return 0;

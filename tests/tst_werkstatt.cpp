@@ -315,6 +315,22 @@ private slots:
         QTest::newRow("unused place U+008D") << "* " << 2 << fehler << kein
             << L{"Zeichen 3 ist unsichtbar (U+008D, in Windows-1252 nicht belegt); Quorvel kann es nicht lesen, bitte "
                  "löschen"} << L{};
+        // Invisible characters where the number stands are named, never
+        // taken for digits nor shown as "?".
+        QTest::newRow("no-break space before the number") << QStringLiteral("2z  \u00a013") << 2 << fehler << kein
+            << L{"Zeichen 5 ist unsichtbar (geschütztes Leerzeichen); Quorvel kann es nicht lesen, bitte löschen"}
+            << L{};
+        QTest::newRow("no-break space after the number") << QStringLiteral("2z  5\u00a0") << 2 << fehler << kein
+            << L{"Zeichen 6 ist unsichtbar (geschütztes Leerzeichen); Quorvel kann es nicht lesen, bitte löschen"}
+            << L{};
+        QTest::newRow("soft hyphen in binary digits") << QStringLiteral("2x  10\u00ad1") << 2 << fehler << kein
+            << L{"Zeichen 7 ist unsichtbar (weicher Trennstrich); Quorvel kann es nicht lesen, bitte löschen"} << L{};
+        QTest::newRow("form feed after the number") << "2z  13\f" << 2 << fehler << kein
+            << L{"Zeichen 7 ist unsichtbar (Seitenvorschub); Quorvel kann es nicht lesen, bitte löschen"} << L{};
+        QTest::newRow("emoji inside the number") << QStringLiteral("2z  1😀3") << 2 << fehler << kein
+            << L{"Das Zeichen „😀“ (Zeichen 6) gibt es in Windows-1252 nicht; Quorvel kann es nicht lesen"} << L{};
+        QTest::newRow("no-break space in a comment") << QStringLiteral("* 5\u00a0€") << 2 << kommentar << kein << L{}
+            << L{};
         QTest::newRow("tab") << "2z	 13" << 2 << aufgabe << "13 ins Zweiersystem → 1101" << L{} << L{};
         QTest::newRow("Ctrl-Z") << "2z  5\x1a" "2z  6" << 2 << fehler << "5 ins Zweiersystem → 101"
             << L{"Strg-Z (Zeichen 6) beendet die Datei für Quorvel: nichts danach wird gelesen"} << L{};
@@ -487,6 +503,48 @@ private slots:
                            "F:1: Die Zeilen enden mit LF (Linux); Quorvel braucht CR LF und liest sonst alles als "
                            "eine Zeile" + Umwandeln,
                            "F:3: „x“ ist keine Zahl im Zehnersystem"};
+        // A line feed without a carriage return before it does not end a
+        // line for the pupils' program.
+        const QString gemischt = QStringLiteral("Die Zeilenenden sind gemischt (CR LF und LF): diese Zeile endet mit "
+                                                "LF allein, ");
+        QTest::newRow("lone LF after a comment") << (K + "* Kommentar\n2z  14\r\n2z  15\r\n") << 1
+            << QStringList{"F:2: " + gemischt + "darum liest Quorvel Zeile 2 und 3 als eine einzige Zeile; so "
+                           "bekämen die Schüler die Aufgabe in Zeile 3 nicht" + Umwandeln};
+        QTest::newRow("lone LFs: no task at all") << (K + "*\n5x  12\n2z  7\r\n") << 1
+            << QStringList{"F:2: " + gemischt + "darum liest Quorvel Zeile 2 bis 4 als eine einzige Zeile; so "
+                           "bekämen die Schüler die Aufgaben in Zeile 3 und 4 nicht" + Umwandeln};
+        QTest::newRow("lone LFs: one task of four")
+            << (K + "2z  1\r\n* Teil 2\n2z  2\n2z  3\n2x  11\r\n") << 1
+            << QStringList{"F:3: " + gemischt + "darum liest Quorvel Zeile 3 bis 6 als eine einzige Zeile; so "
+                           "bekämen die Schüler die Aufgaben in Zeile 4 bis 6 nicht" + Umwandeln};
+        QTest::newRow("lone LF in a comment, CR only") << (Kopf + "\r* Kommentar\n2z  14\r2z  15\r") << 1
+            << QStringList{"F:2: Die Zeilenenden sind gemischt (CR und LF): diese Zeile endet mit LF allein, darum "
+                           "liest Quorvel Zeile 2 und 3 als eine einzige Zeile; so bekämen die Schüler die Aufgabe in "
+                           "Zeile 3 nicht" + Umwandeln};
+        QTest::newRow("lone LF after a task") << (K + "2z  13\n\r\n2z  14\r\n") << 1
+            << QStringList{"F:2: " + gemischt + "darum liest Quorvel Zeile 2 und 3 als eine einzige Zeile; so bricht "
+                           "Quorvel dort mit einer Fehlermeldung ab, und die Schüler bekämen die Aufgaben in Zeile 2 "
+                           "und 4 nicht" + Umwandeln};
+        QTest::newRow("header ends in a lone LF") << (Kopf + "\n2z  13\r\n") << 1
+            << QStringList{"F:1: " + gemischt + "darum liest Quorvel Zeile 1 und 2 als eine einzige Zeile; so lehnt "
+                           "Quorvel die Datei ab" + Umwandeln};
+        QTest::newRow("lone LF between comments") << (K + "2z  1\r\n* a\n* b\r\n") << 1
+            << QStringList{"F:3: " + gemischt + "darum liest Quorvel Zeile 3 und 4 als eine einzige Zeile" + Umwandeln};
+        QTest::newRow("lone LF beyond position 24 of a task")
+            << (K + "5x  1" + QByteArray(19, ' ') + "\n2z  2\r\n") << 1
+            << QStringList{"F:2: " + gemischt + "darum liest Quorvel Zeile 2 und 3 als eine einzige Zeile; so "
+                           "bekämen die Schüler die Aufgabe in Zeile 3 nicht" + Umwandeln};
+        QTest::newRow("lone LF as the last byte") << (K + "2z  1\r\n\n") << 1
+            << QStringList{"F:3: Leere Zeile: hier beendet Quorvel die Aufgaben. Für Abstand eine Zeile mit * schreiben",
+                           "F:3: " + gemischt + "das Quorvel nicht als Zeilenende liest; so bricht Quorvel dort mit "
+                           "einer Fehlermeldung ab" + Umwandeln};
+        QTest::newRow("lone LF after Ctrl-Z") << (K + "2z  1\r\n\x1a\n") << 0 << QStringList{};
+        QTest::newRow("no-break space before the number") << (K + "2z  \xa0" "13\r\n") << 1
+            << QStringList{"F:2: Zeichen 5 ist unsichtbar (geschütztes Leerzeichen); Quorvel kann es nicht lesen, bitte "
+                           "löschen"};
+        QTest::newRow("form feed after the number") << (K + "2z  13\f\r\n") << 1
+            << QStringList{"F:2: Zeichen 7 ist unsichtbar (Seitenvorschub); Quorvel kann es nicht lesen, bitte "
+                           "löschen"};
         QTest::newRow("no header") << QByteArray("2z  13\r\n") << 1 << QStringList{"F:1: " + KopfProblem};
         QTest::newRow("no task") << (K + "* nur ein Kommentar\r\n") << 1
             << QStringList{"F:2: Die Datei enthält keine Aufgabe: die Schüler bekämen nichts zu tun"};
@@ -609,6 +667,61 @@ private slots:
         QCOMPARE(int(a.art), art);
         QCOMPARE(a.dateien, dateien);
         QCOMPARE(a.meldung, meldung);
+    }
+
+    // A lone line feed: --pruefen, --blatt and --umwandeln of the real
+    // program agree with the pupils' reader on the bytes on disk.
+    // clang-format off
+    void zeilenvorschubAllein_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QStringList>("schueler"); // what the pupils get from the file as it is
+        QTest::addColumn<QStringList>("editor");   // the tasks any editor shows
+        QTest::newRow("comment swallows a task") << (K + "* Kommentar\n2z  14\r\n2z  15\r\n") << 2
+            << QStringList{"1:15"} << QStringList{"1:14", "1:15"};
+        QTest::newRow("no task at all") << (K + "*\n5x  12\n2z  7\r\n") << 2 << QStringList{}
+            << QStringList{"4:7", "1:7"};
+        QTest::newRow("one task of four") << (K + "2z  1\r\n* Teil 2\n2z  2\n2z  3\n2x  11\r\n") << 3
+            << QStringList{"1:1"} << QStringList{"1:1", "1:2", "1:3", "2:3"};
+        QTest::newRow("CR only") << (Kopf + "\r* Kommentar\n2z  14\r2z  15\r") << 2 << QStringList{"1:15"}
+            << QStringList{"1:14", "1:15"};
+    }
+    // clang-format on
+    void zeilenvorschubAllein()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, zeile);
+        QFETCH(QStringList, schueler);
+        QFETCH(QStringList, editor);
+        const QString pfad = datei(inhalt, QStringLiteral("lf.kwt"));
+        QCOMPARE(VomLeser(pfad), schueler);
+        QProcess p;
+        auto lauf = [&](const QStringList &argumente) {
+            return OhneBildschirm(p, QStringLiteral(QUORVEL_WERKSTATT), argumente, 20000);
+        };
+        QCOMPARE(lauf({QStringLiteral("--pruefen"), pfad}), 1);
+        const QString gemeldet = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(gemeldet.startsWith(QStringLiteral("%1:%2: Die Zeilenenden sind gemischt").arg(pfad).arg(zeile)),
+                 qPrintable(gemeldet));
+
+        const QString pdf = ordner.filePath(QStringLiteral("lf.pdf"));
+        QCOMPARE(lauf({QStringLiteral("--blatt"), pfad, QStringLiteral("--pdf"), pdf}), 1);
+        QVERIFY(!QFile::exists(pdf));
+
+        const QString neu = ordner.filePath(QStringLiteral("lf-neu.kwt"));
+        QFile::remove(neu);
+        QCOMPARE(lauf({QStringLiteral("--umwandeln"), pfad, neu}), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("%1: Zeile %2 endete mit LF allein, das Quorvel nicht als Zeilenende liest; jetzt "
+                                "enden alle Zeilen mit CR LF, und Quorvel liest sie wie ein Editor\n")
+                     .arg(neu)
+                     .arg(zeile));
+        QCOMPARE(VomLeser(neu), editor);
+        QCOMPARE(lauf({QStringLiteral("--pruefen"), neu}), 0);
+        QCOMPARE(lauf({QStringLiteral("--blatt"), neu, QStringLiteral("--pdf"), pdf}), 0);
+        QVERIFY(QFile::exists(pdf));
+        QFile::remove(pdf);
     }
 
     // The real program on the command line needs no display.

@@ -537,8 +537,8 @@ bool Werkstattfenster::DateiOeffnen(const QString &pfad)
     // What the pupils' program refuses on disk is not saved yet.
     m_umspeichern = !wieQuorvel;
     ui->EText->document()->setModified(m_umspeichern);
-    QString format = QStringLiteral("Gelesen als %1, Zeilenenden %2")
-                         .arg(KodierungName(inhalt.kodierung), ZeilenendeName(inhalt.zeilenende));
+    QString format =
+        QStringLiteral("Gelesen als %1, Zeilenenden %2").arg(KodierungName(inhalt.kodierung), ZeilenendenName(inhalt));
     if (!wieQuorvel)
         format += QStringLiteral(" – Speichern schreibt Windows-1252 mit CR LF");
     m_format->setText(format);

@@ -8,6 +8,23 @@
 #include <algorithm>
 #include <tuple>
 
+namespace {
+
+const QString &UmwandelnSchreibtRichtig()
+{
+    static const QString text = QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)");
+    return text;
+}
+
+bool GleicheAufgaben(const QList<DateiAufgabe> &a, const QList<DateiAufgabe> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DateiAufgabe &x, const DateiAufgabe &y) {
+        return x.Richtung == y.Richtung && x.Zahl == y.Zahl;
+    });
+}
+
+} // namespace
+
 int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
 {
     const auto bytes = BytesLesen(datei);
@@ -27,7 +44,20 @@ int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
     }
     const Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
     const Befund befund = TextPruefen(inhalt.zeilen);
-    QList<Problem> probleme = befund.probleme;
+    // Lines the pupils' program reads as part of the line before (after a
+    // lone line feed) are no lines to it: their own problems do not arise.
+    const QList<Zeilenverbund> verbuende = ZeilenvorschubAllein(std::get<QByteArray>(bytes), befund);
+    const auto fortsetzung = [&verbuende](int zeile) {
+        const auto danach = std::lower_bound(verbuende.begin(), verbuende.end(), zeile,
+                                             [](const Zeilenverbund &v, int z) { return v.bis < z; });
+        return danach != verbuende.end() && zeile > danach->zeile;
+    };
+    QList<Problem> probleme;
+    for (const Problem &p : befund.probleme)
+        if (!fortsetzung(p.zeile))
+            probleme.append(p);
+    for (const Zeilenverbund &verbund : verbuende)
+        probleme.append({verbund.zeile, verbund.meldung + UmwandelnSchreibtRichtig()});
     if (sicht.halt) {
         // Why a file whose lines are right still fails: how it is stored.
         const bool kopfImText = !inhalt.zeilen.isEmpty() && ZeilePruefen(inhalt.zeilen.first(), 1).probleme.isEmpty();
@@ -36,24 +66,38 @@ int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
             if (inhalt.kodierung == Kodierung::Utf8 || inhalt.kodierung == Kodierung::Utf8MitBom)
                 wie << QStringLiteral("Die Datei ist als %1 gespeichert; Quorvel liest nur Windows-1252")
                            .arg(KodierungName(inhalt.kodierung));
-            if (inhalt.zeilenende == Zeilenende::Lf || inhalt.zeilenende == Zeilenende::Gemischt)
-                wie << QStringLiteral("Die Zeilen enden mit %1; Quorvel braucht CR LF und liest sonst alles als eine "
-                                      "Zeile")
-                           .arg(ZeilenendeName(inhalt.zeilenende));
+            if (inhalt.zeilenende == Zeilenende::Lf)
+                wie << QStringLiteral("Die Zeilen enden mit LF (Linux); Quorvel braucht CR LF und liest sonst alles "
+                                      "als eine Zeile");
             for (qsizetype i = wie.size() - 1; i >= 0; --i)
-                probleme.prepend(
-                    {1, wie.at(i) + QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)")});
-            if (wie.isEmpty() && befund.Brauchbar())
+                probleme.prepend({1, wie.at(i) + UmwandelnSchreibtRichtig()});
+            // Counted in the program's own lines, which are the editor's
+            // only when no lone line feed joins two.
+            if (wie.isEmpty() && verbuende.isEmpty() && befund.Brauchbar())
                 probleme.append(
                     {sicht.haltZeile,
                      QStringLiteral("Quorvel bricht hier ab: %1").arg(FehlerInWorten(*sicht.halt, sicht.haltText))});
         }
     }
+    // The last word is the pupils' reader's: a file is fine only when they
+    // get exactly the tasks written.
+    if (probleme.isEmpty()) {
+        QList<DateiAufgabe> geschrieben;
+        for (const Zeilenbefund &z : befund.zeilen)
+            if (z.art == Zeilenbefund::Aufgabe)
+                geschrieben.append(z.aufgabe);
+        if (!GleicheAufgaben(geschrieben, sicht.aufgaben))
+            probleme.append({1, QStringLiteral("Quorvel liest die Datei anders, als sie hier steht: die Schüler "
+                                               "bekämen %1 statt %2 Aufgaben")
+                                    .arg(sicht.aufgaben.size())
+                                    .arg(geschrieben.size())});
+    }
     // Problems and hints in the order of the lines; only problems count.
     QList<Problem> zeilen = probleme;
     for (qsizetype i = 0; i < befund.zeilen.size(); ++i)
         for (const QString &hinweis : befund.zeilen.at(i).hinweise)
-            zeilen.append({int(i + 1), QStringLiteral("Hinweis: ") + hinweis});
+            if (!fortsetzung(int(i + 1)))
+                zeilen.append({int(i + 1), QStringLiteral("Hinweis: ") + hinweis});
     std::stable_sort(zeilen.begin(), zeilen.end(),
                      [](const Problem &a, const Problem &b) { return a.zeile < b.zeile; });
     for (const Problem &p : zeilen)
@@ -95,6 +139,24 @@ int Umwandeln(const QString &ein, const QString &ausDatei, QTextStream &aus, QTe
         return 2;
     if (bytes.kopfErgaenzt)
         fehler << ausDatei << ": die Kopfzeile wurde als erste Zeile eingefügt" << Qt::endl;
+    // Lines a lone line feed joined for the pupils are lines of their own
+    // now, as in any editor: named in the lines of the file written.
+    const QList<Zeilenverbund> verbuende = ZeilenvorschubAllein(gelesenBytes, TextPruefen(inhalt.zeilen));
+    if (!verbuende.isEmpty()) {
+        QStringList nummern;
+        for (const Zeilenverbund &v : verbuende.first(std::min<qsizetype>(verbuende.size(), 10)))
+            nummern << QString::number(v.zeile + int(bytes.kopfErgaenzt));
+        if (verbuende.size() > 10)
+            nummern << QStringLiteral("%1 weitere").arg(verbuende.size() - 10);
+        const QString letzte = nummern.takeLast();
+        fehler << ausDatei << ": "
+               << (nummern.isEmpty()
+                       ? QStringLiteral("Zeile %1 endete").arg(letzte)
+                       : QStringLiteral("Zeile %1 und %2 endeten").arg(nummern.join(QStringLiteral(", ")), letzte))
+               << " mit LF allein, das Quorvel nicht als Zeilenende liest; jetzt enden alle Zeilen mit CR LF, und "
+                  "Quorvel liest sie wie ein Editor"
+               << Qt::endl;
+    }
     // What is still wrong with the tasks, in the lines of the file written.
     QStringList zeilen = inhalt.zeilen;
     if (bytes.kopfErgaenzt)

@@ -184,6 +184,38 @@ QString ZeilenendeName(Zeilenende ende)
 
 namespace {
 
+// Words joined as German lists them: "a", "a und b", "a, b und c".
+QString Aufzaehlung(QStringList woerter)
+{
+    if (woerter.size() < 2)
+        return woerter.value(0);
+    const QString letztes = woerter.takeLast();
+    return woerter.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letztes;
+}
+
+QString GemischteZeilenenden(bool crlf, bool lf, bool cr)
+{
+    QStringList arten;
+    if (crlf)
+        arten << QStringLiteral("CR LF");
+    if (cr)
+        arten << QStringLiteral("CR");
+    if (lf)
+        arten << QStringLiteral("LF");
+    return Aufzaehlung(arten);
+}
+
+} // namespace
+
+QString ZeilenendenName(const Textinhalt &inhalt)
+{
+    if (inhalt.zeilenende != Zeilenende::Gemischt)
+        return ZeilenendeName(inhalt.zeilenende);
+    return QStringLiteral("gemischt (%1)").arg(GemischteZeilenenden(inhalt.mitCrLf, inhalt.mitLf, inhalt.mitCr));
+}
+
+namespace {
+
 QString Zeilenzahl()
 {
     return QLocale(QLocale::German).toString(GroessteZeilenzahl);
@@ -283,6 +315,9 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
         return ZuLang();
     if (offen)
         inhalt.zeilen.append(zeile);
+    inhalt.mitCrLf = crlf;
+    inhalt.mitLf = lf;
+    inhalt.mitCr = cr;
     const int arten = int(crlf) + int(lf) + int(cr);
     inhalt.zeilenende = arten == 0  ? Zeilenende::Keines
                         : arten > 1 ? Zeilenende::Gemischt
@@ -339,10 +374,35 @@ std::variant<Textinhalt, QString> DateiLesen(const QString &pfad, QByteArray *ge
     return TextErkennen(std::get<QByteArray>(bytes));
 }
 
+namespace {
+
+// The first character of a number's place that a teacher cannot see and the
+// pupils' program cannot read there, with its place in the line: a control
+// character, or a space that only looks like one.
+std::optional<std::pair<QString, qsizetype>> UnsichtbarImWert(const QByteArray &zeile)
+{
+    for (qsizetype i = WertAnfang; i < std::min(zeile.size(), GelesenerTeil); ++i) {
+        const QChar z = Codeseite1252Lesen(zeile.mid(i, 1)).at(0);
+        if (z == QChar(0xA0))
+            return std::pair{QStringLiteral("geschütztes Leerzeichen"), i};
+        if (z == QChar(0xAD))
+            return std::pair{QStringLiteral("weicher Trennstrich"), i};
+        if (const auto name = UnsichtbaresZeichen(z))
+            return std::pair{*name, i};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
 {
     const QString wert = Codeseite1252Lesen(zeile.mid(WertAnfang, GelesenerTeil - WertAnfang)).trimmed();
     const bool zweier = zeile.startsWith('2');
+    // What the teacher cannot see is named, never taken for a digit.
+    if (fehler.art == Fehlerart::FalscheZiffer || fehler.art == Fehlerart::Unlesbar)
+        if (const auto unsichtbar = UnsichtbarImWert(zeile))
+            return UnsichtbarMeldung(unsichtbar->first, unsichtbar->second);
     switch (fehler.art) {
     case Fehlerart::Lesen:
         return fehler.text;
@@ -454,11 +514,14 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
                 .arg(ende + 1));
     if (ende < 0)
         ende = zeile.size();
+    // Whether a character Windows-1252 lacks stands where the number is read.
+    bool fremdImWert = false;
     for (qsizetype i = 0; i < ende; ++i) {
         const QChar z = zeile.at(i);
         if (const auto name = UnsichtbaresZeichen(z)) {
+            // Kept as it is, so that a message about the number names it.
             befund.probleme.append(UnsichtbarMeldung(*name, i));
-            bytes.append('?');
+            bytes.append(Zeichen1252Schreiben(z).value_or('?'));
             continue;
         }
         // A surrogate pair is one character to the teacher.
@@ -472,6 +535,7 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
                                               "kann es nicht lesen")
                                    .arg(Zitat(paar ? zeile.mid(i, 2) : QString(z)))
                                    .arg(i + 1));
+        fremdImWert = fremdImWert || (bytes.size() >= WertAnfang && bytes.size() < GelesenerTeil);
         bytes.append('?');
         if (paar)
             ++i;
@@ -489,7 +553,12 @@ Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
     const auto ergebnis = AufgabenzeileLesen(bytes);
     if (const auto *fehler = std::get_if<Lesefehler>(&ergebnis)) {
         befund.art = Zeilenbefund::Fehler;
-        befund.probleme.append(FehlerInWorten(*fehler, bytes));
+        // A character already named is the reason; its stand-in is no digit
+        // the teacher wrote.
+        const bool ziffernfehler = fehler->art == Fehlerart::FalscheZiffer || fehler->art == Fehlerart::Unlesbar;
+        const QString meldung = FehlerInWorten(*fehler, bytes);
+        if (!(ziffernfehler && fremdImWert) && !befund.probleme.contains(meldung))
+            befund.probleme.append(meldung);
         return befund;
     }
     befund.aufgabe = std::get<DateiAufgabe>(ergebnis);
@@ -670,4 +739,137 @@ Quorvelsicht WieQuorvelLiest(const QString &pfad)
         else
             return sicht;
     }
+}
+
+namespace {
+
+// The task lines among some lines of a checked text, counted once for all
+// lines so that any stretch of them is told at once.
+class Aufgabenzeilen
+{
+public:
+    explicit Aufgabenzeilen(const Befund &befund)
+    {
+        const qsizetype n = befund.zeilen.size();
+        m_bisher.resize(n + 1);
+        m_naechste.resize(n + 2);
+        m_vorige.resize(n + 1);
+        for (qsizetype z = 1; z <= n; ++z) {
+            const bool aufgabe = !befund.zeilen.at(z - 1).beschreibung.isEmpty();
+            m_bisher[z] = m_bisher[z - 1] + int(aufgabe);
+            m_vorige[z] = aufgabe ? int(z) : m_vorige[z - 1];
+        }
+        m_naechste[n + 1] = 0;
+        for (qsizetype z = n; z >= 1; --z)
+            m_naechste[z] = !befund.zeilen.at(z - 1).beschreibung.isEmpty() ? int(z) : m_naechste[z + 1];
+    }
+
+    // "die Aufgabe in Zeile 5", "die Aufgaben in Zeile 4 bis 6", "die 3
+    // Aufgaben in Zeile 4 bis 9"; empty when lines `von` to `bis` hold none.
+    QString Zwischen(int von, int bis) const
+    {
+        const int n = int(m_bisher.size()) - 1;
+        von = std::max(von, 1);
+        bis = std::min(bis, n);
+        if (von > bis || m_bisher[bis] == m_bisher[von - 1])
+            return {};
+        const int anzahl = m_bisher[bis] - m_bisher[von - 1];
+        const int erste = m_naechste[von], letzte = m_vorige[bis];
+        if (anzahl == 1)
+            return QStringLiteral("die Aufgabe in Zeile %1").arg(erste);
+        if (anzahl == 2)
+            return QStringLiteral("die Aufgaben in Zeile %1 und %2").arg(erste).arg(letzte);
+        if (letzte - erste + 1 == anzahl)
+            return QStringLiteral("die Aufgaben in Zeile %1 bis %2").arg(erste).arg(letzte);
+        return QStringLiteral("die %1 Aufgaben in Zeile %2 bis %3").arg(anzahl).arg(erste).arg(letzte);
+    }
+    int Letzte() const { return int(m_bisher.size()) - 1; }
+
+private:
+    QList<int> m_bisher;   // tasks in lines 1 to z
+    QList<int> m_naechste; // the first task line from z on, 0 none
+    QList<int> m_vorige;   // the last task line up to z, 0 none
+};
+
+} // namespace
+
+QList<Zeilenverbund> ZeilenvorschubAllein(const QByteArray &bytes, const Befund &befund)
+{
+    QList<Zeilenverbund> verbuende;
+    if (!bytes.contains('\r'))
+        return verbuende;
+    // The pupils' program reads nothing after a Ctrl-Z.
+    qsizetype ende = bytes.indexOf('\x1a');
+    if (ende < 0)
+        ende = bytes.size();
+    bool crlf = false, lf = false, cr = false;
+    for (qsizetype i = 0; i < ende; ++i) {
+        if (bytes.at(i) == '\r' && i + 1 < ende && bytes.at(i + 1) == '\n') {
+            crlf = true;
+            ++i;
+        } else if (bytes.at(i) == '\r') {
+            cr = true;
+        } else if (bytes.at(i) == '\n') {
+            lf = true;
+        }
+    }
+    if (!lf)
+        return verbuende;
+    const QString gemischt = GemischteZeilenenden(crlf, lf, cr);
+    const Aufgabenzeilen aufgaben(befund);
+
+    // One line of the pupils' program at a time: it ends at a carriage
+    // return (a line feed right after it belongs to it) or at the end.
+    int zeile = 1;            // the editor's line where the program's line starts
+    qint64 programmzeile = 1; // the program's own count
+    for (qsizetype anfang = 0; anfang < ende;) {
+        qsizetype schluss = anfang;
+        int vorschuebe = 0;
+        while (schluss < ende && bytes.at(schluss) != '\r') {
+            if (bytes.at(schluss) == '\n')
+                ++vorschuebe;
+            ++schluss;
+        }
+        if (vorschuebe > 0) {
+            Zeilenverbund v;
+            v.zeile = zeile;
+            // A line feed as the very last byte starts no line of its own.
+            const bool amEnde = schluss == bytes.size() && bytes.at(schluss - 1) == '\n';
+            v.bis = zeile + vorschuebe - int(amEnde);
+            const QByteArray inhalt = bytes.mid(anfang, schluss - anfang);
+            QString folge;
+            if (programmzeile == 1) {
+                folge = QStringLiteral("so lehnt Quorvel die Datei ab");
+            } else if (inhalt.startsWith('*')
+                       || std::holds_alternative<DateiAufgabe>(AufgabenzeileLesen(inhalt.left(GelesenerTeil)))) {
+                if (const QString verloren = aufgaben.Zwischen(v.zeile + 1, v.bis); !verloren.isEmpty())
+                    folge = QStringLiteral("so bekämen die Schüler %1 nicht").arg(verloren);
+            } else {
+                folge = QStringLiteral("so bricht Quorvel dort mit einer Fehlermeldung ab");
+                if (const QString verloren = aufgaben.Zwischen(v.zeile, aufgaben.Letzte()); !verloren.isEmpty())
+                    folge += QStringLiteral(", und die Schüler bekämen %1 nicht").arg(verloren);
+            }
+            const QString zusammen =
+                v.bis > v.zeile ? QStringLiteral("darum liest Quorvel Zeile %1 %2 %3 als eine einzige Zeile")
+                                      .arg(v.zeile)
+                                      .arg(v.bis == v.zeile + 1 ? QStringLiteral("und") : QStringLiteral("bis"))
+                                      .arg(v.bis)
+                                : QStringLiteral("das Quorvel nicht als Zeilenende liest");
+            v.meldung = QStringLiteral("Die Zeilenenden sind gemischt (%1): diese Zeile endet mit LF allein, %2")
+                            .arg(gemischt, zusammen);
+            if (!folge.isEmpty())
+                v.meldung += QStringLiteral("; ") + folge;
+            verbuende.append(v);
+        }
+        zeile += vorschuebe;
+        if (schluss < ende) {
+            ++zeile;
+            ++programmzeile;
+            ++schluss;
+            if (schluss < ende && bytes.at(schluss) == '\n')
+                ++schluss;
+        }
+        anfang = schluss;
+    }
+    return verbuende;
 }

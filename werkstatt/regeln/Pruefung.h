@@ -53,7 +53,13 @@ struct Textinhalt {
     QStringList zeilen;
     Kodierung kodierung = Kodierung::Ascii;
     Zeilenende zeilenende = Zeilenende::Keines;
+    // Which line ends occur, for a file whose line ends are mixed.
+    bool mitCrLf = false, mitLf = false, mitCr = false;
 };
+
+// The line ends of a text as words: "CR LF (Windows)", or for mixed ones
+// which they are: "gemischt (CR LF und LF)".
+QString ZeilenendenName(const Textinhalt &inhalt);
 
 // The bytes of a text file as lines. UTF-8 (with or without BOM) when the
 // bytes are valid UTF-8, Windows-1252 otherwise; lines end at CR LF, LF or
@@ -134,6 +140,20 @@ struct Quorvelsicht {
     QByteArray haltText;            // what the program read of that line
 };
 Quorvelsicht WieQuorvelLiest(const QString &pfad);
+
+// A line feed without a carriage return before it: the pupils' program ends
+// a line only at a carriage return, so it reads the lines an editor shows
+// from `zeile` to `bis` (counted at CR LF, LF and CR) as one line. One for
+// each such line of the program's, with what the pupils lose by it.
+struct Zeilenverbund {
+    int zeile = 0; // the line that ends in the first lone line feed, from 1
+    int bis = 0;   // the last line read as part of it
+    QString meldung;
+};
+// `bytes` as they lie on disk, `befund` the check of the lines TextErkennen
+// made of them. A file without a single carriage return gives none: that
+// one is a file with LF line ends, which the pupils' program refuses whole.
+QList<Zeilenverbund> ZeilenvorschubAllein(const QByteArray &bytes, const Befund &befund);
 
 // The workshop's words for a reason the pupils' program stops at a line.
 QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile);
