@@ -86,11 +86,14 @@ int DateiPruefen(const QString &datei, QTextStream &aus, QTextStream &fehler)
         for (const Zeilenbefund &z : befund.zeilen)
             if (z.art == Zeilenbefund::Aufgabe)
                 geschrieben.append(z.aufgabe);
-        if (!GleicheAufgaben(geschrieben, sicht.aufgaben))
-            probleme.append({1, QStringLiteral("Quorvel liest die Datei anders, als sie hier steht: die Schüler "
-                                               "bekämen %1 statt %2 Aufgaben")
-                                    .arg(sicht.aufgaben.size())
-                                    .arg(geschrieben.size())});
+        const QString anders = QStringLiteral("Quorvel liest die Datei anders, als sie hier steht: ");
+        if (sicht.aufgaben.size() != geschrieben.size())
+            probleme.append({1, anders
+                                    + QStringLiteral("die Schüler bekämen %1 statt %2 Aufgaben")
+                                          .arg(sicht.aufgaben.size())
+                                          .arg(geschrieben.size())});
+        else if (sicht.halt || !GleicheAufgaben(geschrieben, sicht.aufgaben))
+            probleme.append({1, anders + QStringLiteral("die Schüler bekämen nicht die Aufgaben, die hier stehen")});
     }
     // Problems and hints in the order of the lines; only problems count.
     QList<Problem> zeilen = probleme;
