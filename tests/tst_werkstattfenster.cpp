@@ -267,6 +267,12 @@ private slots:
             << QStringList{"Zeile 3: Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *",
                            "Zeile 4: „1021“ ist keine Zahl im Zweiersystem: dort gibt es nur die Ziffern 0 und 1"}
             << "1 Aufgabe (1 ins Fünfersystem). 2 Probleme: Quorvel bricht die Aufgaben in Zeile 3 ab.";
+        QTest::newRow("lone LF after a comment")
+            << (K + "* Kommentar\n2z  14\r\n2z  15\r\n")
+            << "Gelesen als Windows-1252, Zeilenenden gemischt (CR LF und LF) – Speichern schreibt Windows-1252 mit "
+               "CR LF"
+            << QStringList{}
+            << "2 Aufgaben (2 ins Zweiersystem). Quorvel kann die Datei erst verwenden, wenn sie gespeichert ist.";
         QTest::newRow("no header, BOM, CR")
             << QByteArray("\xef\xbb\xbf" "2z  1\r5z  2\r")
             << "Gelesen als UTF-8 mit BOM, Zeilenenden CR (alter Mac) – Speichern schreibt Windows-1252 mit CR LF"
