@@ -15,16 +15,19 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -1099,6 +1102,81 @@ private slots:
                  qPrintable(QStringLiteral("%1 / %2").arg(hoeheGross).arg(hoeheNormal)));
         // No key was asked for.
         QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("Gross-Loesungen.pdf"))));
+    }
+
+    // Ctrl+V again and again while two other programs keep taking the
+    // clipboard from each other, every owner giving its text once and then
+    // ending, so that now and then nobody holds it, or the owner that gave
+    // the list of formats is gone when the text is asked for: the workshop
+    // stays up, and after the header its text is whole pasted texts only.
+    void werkstattEinfuegenImWechsel()
+    {
+        const QString xclip = werkzeug("xclip");
+        if (xclip.isEmpty())
+            QSKIP("xclip is missing; ./check installs it");
+        // Tab, emoji, Hebrew, German quotes, arrow, less-or-equal and a
+        // no-break space, which the editor's text as the probe reads it
+        // has as a blank.
+        const QStringList texte{QStringLiteral("[A\t😀 שלום „Fuß“ → ≤\u00a0a]"),
+                                QStringLiteral("[B\t😀 שלום „Fuß“ → ≤\u00a0b]")};
+        QStringList muster;
+        for (const QString &t : texte)
+            muster << QRegularExpression::escape(QString(t).replace(QChar(0xa0), u' '));
+        const QRegularExpression ganze(QStringLiteral("^(?:%1)*$").arg(muster.join(u'|')));
+
+        QVERIFY(werkstattStarten());
+        // Each owner's loop in a process group of its own, ended as a whole.
+        std::vector<std::unique_ptr<QProcess>> besitzer;
+        const auto besitzerBeenden = [&besitzer] {
+            for (auto &p : besitzer) {
+                if (p->processId() > 0)
+                    ::kill(-pid_t(p->processId()), SIGKILL);
+                p->waitForFinished(5000);
+            }
+            besitzer.clear();
+        };
+        const auto aufraeumen = qScopeGuard(besitzerBeenden);
+        for (const QString &t : texte) {
+            const QString datei = QDir(arbeitsordner.path()).filePath(QStringLiteral("Ablage-%1.txt").arg(t.at(1)));
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(t.toUtf8()) > 0);
+            f.close();
+            auto &p = besitzer.emplace_back(std::make_unique<QProcess>());
+            p->setProcessEnvironment(umgebung());
+            p->setChildProcessModifier([] { ::setsid(); });
+            p->setStandardOutputFile(QProcess::nullDevice());
+            p->setStandardErrorFile(QProcess::nullDevice());
+            p->start(QStringLiteral("sh"),
+                     {"-c", "while :; do \"$0\" -quiet -selection clipboard -loops 1 \"$1\"; sleep 0.01; done", xclip,
+                      datei});
+            QVERIFY(p->waitForStarted());
+        }
+
+        QVERIFY(taste(QStringLiteral("ctrl+End")));
+        const QStringList fuenfzig(50, QStringLiteral("ctrl+v"));
+        for (int runde = 0; runde < 6; ++runde) {
+            QVERIFY(x("xdotool", QStringList{"key", "--delay", "25"} + fuenfzig).has_value());
+            QVERIFY2(!programm->waitForFinished(1),
+                     qPrintable(QStringLiteral("the workshop ended while pasting (round %1 of 6, %2)")
+                                    .arg(runde + 1)
+                                    .arg(programm->exitStatus() == QProcess::CrashExit
+                                             ? QStringLiteral("crashed")
+                                             : QStringLiteral("exit code %1").arg(programm->exitCode()))));
+        }
+        besitzerBeenden();
+        // Typed after the last Ctrl+V, seen once all of them are done.
+        QVERIFY(tippen(QStringLiteral("Ende")));
+        QJsonObject z;
+        QVERIFY2(
+            warten([](const QJsonObject &s) { return feld(teil(s, "haupt"), "EText").endsWith(u"Ende"); }, &z, 30000),
+            kurz(z).constData());
+        QString eingefuegt = feld(teil(z, "haupt"), "EText");
+        QVERIFY(eingefuegt.startsWith(QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *\n")));
+        eingefuegt = eingefuegt.mid(41).chopped(4);
+        QVERIFY2(!eingefuegt.isEmpty() && ganze.match(eingefuegt).hasMatch(), qPrintable(eingefuegt));
+        QVERIFY(schritte({"taste:ctrl+q", "warte:QMessageBox", "taste:alt+v"}));
+        QVERIFY(programm->waitForFinished(5000));
+        programm.reset();
     }
 
     // Pictures of the real desktop, beside the gallery of the offscreen runs.

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -1179,6 +1181,92 @@ private slots:
         QCOMPARE(editor()->toPlainText(), QString());
         rueck->trigger();
         QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  1313"}));
+    }
+
+    // Pasting by Ctrl+V, Bearbeiten → Einfügen and the context menu: the
+    // clipboard's plain text exactly, at the cursor, as one step to undo,
+    // whatever else the clipboard holds. A clipboard without any format (on
+    // X11: its owner has just gone away) pastes nothing and breaks nothing.
+    void einfuegen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QByteArray>("markdown"); // offered first, when not empty
+        QTest::addColumn<QString>("text");        // none when null
+        QTest::addColumn<QStringList>("dazu");    // the lines the text adds
+
+        // Tab, emoji, Hebrew, German quotes and ß, arrow, less-or-equal, a
+        // no-break space; and a second line.
+        const QString mischung = QStringLiteral("* a\tb 😀 שלום „Fuß“ → ≤\u00a0c\n5x  44");
+        const QStringList mischungZeilen{QStringLiteral("* a\tb 😀 שלום „Fuß“ → ≤\u00a0c"), QStringLiteral("5x  44")};
+        QTest::newRow("Strg+V") << "taste" << QByteArray() << mischung << mischungZeilen;
+        QTest::newRow("Bearbeiten → Einfügen") << "menue" << QByteArray() << mischung << mischungZeilen;
+        QTest::newRow("Kontextmenü") << "kontext" << QByteArray() << mischung << mischungZeilen;
+        QTest::newRow("Zeilenenden CR LF")
+            << "taste" << QByteArray() << QStringLiteral("2z  13\r\n5x  44\r\n") << QStringList{"2z  13", "5x  44"};
+        // Another program's Markdown is not read as Markdown: a comment
+        // would lose its "* ".
+        QTest::newRow("Markdown davor") << "taste" << QByteArray("* Kommentar\n") << QStringLiteral("* Kommentar\n")
+                                        << QStringList{"* Kommentar"};
+        QTest::newRow("ohne Formate, Strg+V") << "taste" << QByteArray() << QString() << QStringList();
+        QTest::newRow("ohne Formate, Menü") << "menue" << QByteArray() << QString() << QStringList();
+    }
+    void einfuegen()
+    {
+        QFETCH(QString, weg);
+        QFETCH(QByteArray, markdown);
+        QFETCH(QString, text);
+        QFETCH(QStringList, dazu);
+        auto *daten = new QMimeData;
+        if (!markdown.isEmpty())
+            daten->setData(QStringLiteral("text/markdown"), markdown);
+        if (!text.isNull())
+            daten->setText(text);
+        QGuiApplication::clipboard()->setMimeData(daten);
+
+        const QStringList vorher{KopfText, "2z  13"};
+        editor()->ZeilenSetzen(vorher);
+        editor()->moveCursor(QTextCursor::End);
+        QVERIFY(!editor()->document()->isUndoAvailable());
+        if (weg == u"taste") {
+            QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+        } else if (weg == u"menue") {
+            // As it was when the menu opened, before the clipboard's owner
+            // went away.
+            kind<QAction>("MenEinfuegen")->setEnabled(true);
+            kind<QAction>("MenEinfuegen")->trigger();
+        } else {
+            std::unique_ptr<QMenu> menue(editor()->Kontextmenue(QPoint(5, 5)));
+            auto *einfuegen = menue->findChild<QAction *>(QStringLiteral("edit-paste"));
+            QVERIFY(einfuegen);
+            QVERIFY(einfuegen->isEnabled());
+            einfuegen->trigger();
+        }
+        QCOMPARE(editor()->Zeilen(), vorher + dazu);
+        QCOMPARE(editor()->document()->isUndoAvailable(), !dazu.isEmpty());
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), vorher);
+        QVERIFY(!editor()->document()->isUndoAvailable());
+    }
+
+    // Dragged text dropped into the editor lands where it is dropped, as
+    // plain text also when Markdown is offered first, one step to undo.
+    void ablegen()
+    {
+        editor()->ZeilenSetzen({KopfText, "2z  13"});
+        QMimeData daten;
+        daten.setData(QStringLiteral("text/markdown"), "* Kommentar\n");
+        daten.setText(QStringLiteral("* Kommentar\n"));
+        const QTextBlock zweite = editor()->document()->findBlockByNumber(1);
+        const QPoint stelle = editor()->cursorRect(QTextCursor(zweite)).center() + QPoint(1, 0);
+        QDragEnterEvent hinein(stelle, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor()->viewport(), &hinein);
+        QVERIFY(hinein.isAccepted());
+        QDropEvent ablage(stelle, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor()->viewport(), &ablage);
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "* Kommentar", "2z  13"}));
+        editor()->undo();
+        QCOMPARE(editor()->Zeilen(), (QStringList{KopfText, "2z  13"}));
+        QVERIFY(!editor()->document()->isUndoAvailable());
     }
 
     // The search bar by keys: Ctrl+F, typing finds as one types, F3 and

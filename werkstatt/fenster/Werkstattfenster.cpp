@@ -150,7 +150,7 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     connect(ui->MenWiederholen, &QAction::triggered, text, &QPlainTextEdit::redo);
     connect(ui->MenAusschneiden, &QAction::triggered, text, &QPlainTextEdit::cut);
     connect(ui->MenKopieren, &QAction::triggered, text, &QPlainTextEdit::copy);
-    connect(ui->MenEinfuegen, &QAction::triggered, text, &QPlainTextEdit::paste);
+    connect(ui->MenEinfuegen, &QAction::triggered, text, &Zeileneditor::Einfuegen);
     connect(ui->MenLoeschen, &QAction::triggered, text, [text] { text->textCursor().removeSelectedText(); });
     connect(ui->MenAllesMarkieren, &QAction::triggered, text, [text] {
         text->selectAll();

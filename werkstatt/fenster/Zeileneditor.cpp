@@ -5,9 +5,13 @@
 
 #include <QApplication>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -438,8 +442,64 @@ bool Zeileneditor::event(QEvent *event)
     return QPlainTextEdit::event(event);
 }
 
+void Zeileneditor::Einfuegen()
+{
+    // The text alone: QClipboard::text() asks the clipboard's owner for
+    // nothing else, and a clipboard that is empty or whose owner has gone
+    // meanwhile gives an empty text.
+    TextEinfuegen(QGuiApplication::clipboard()->text());
+}
+
+void Zeileneditor::TextEinfuegen(const QString &text)
+{
+    // As Qt pastes plain text: over the selection, line ends of any kind
+    // starting new lines, one step to undo; nothing at all for no text.
+    if (isReadOnly() || text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+bool Zeileneditor::canInsertFromMimeData(const QMimeData *quelle) const
+{
+    return quelle && quelle->hasText();
+}
+
+void Zeileneditor::insertFromMimeData(const QMimeData *quelle)
+{
+    // Its text read once; whatever else it holds (HTML, Markdown) is not
+    // the text of a task file.
+    if (quelle)
+        TextEinfuegen(quelle->text());
+}
+
+QMenu *Zeileneditor::Kontextmenue(const QPoint &stelle)
+{
+    QMenu *menue = createStandardContextMenu(stelle);
+    if (auto *einfuegen = menue->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(einfuegen, &QAction::triggered, nullptr, nullptr);
+        connect(einfuegen, &QAction::triggered, this, &Zeileneditor::Einfuegen);
+    }
+    return menue;
+}
+
+void Zeileneditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menue = Kontextmenue(event->pos());
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(event->globalPos());
+}
+
 void Zeileneditor::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        Einfuegen();
+        event->accept();
+        return;
+    }
     if (isReadOnly() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         QPlainTextEdit::keyPressEvent(event);
         return;

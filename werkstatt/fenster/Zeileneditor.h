@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QMenu;
+
 class Zeileneditor : public QPlainTextEdit
 {
     Q_OBJECT
@@ -29,6 +31,17 @@ public:
     Befund Gesamtbefund() const;
 
     void ZuZeileGehen(int zeile); // from 1
+
+    // Pastes the clipboard's plain text where the cursor is, as one step to
+    // undo. Ctrl+V, the menu and the context menu all come here: the text is
+    // taken from the clipboard once, and the clipboard's own data is never
+    // handed to Qt's text control. That one (Qt 6.4) takes the first of the
+    // data's formats without looking whether there is any, and crashes on a
+    // clipboard without formats, as X11's is for a moment when its owner
+    // has just ended.
+    void Einfuegen();
+    // The context menu of the text at `stelle`, its "Einfügen" as above.
+    QMenu *Kontextmenue(const QPoint &stelle);
 
     // Characters of a line the text column shows before the column beside
     // it, which says what each line means, takes the rest of the width.
@@ -55,6 +68,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // A drop, and on X11 the middle button's paste of the selection: their
+    // plain text only, never handed on.
+    bool canInsertFromMimeData(const QMimeData *quelle) const override;
+    void insertFromMimeData(const QMimeData *quelle) override;
 
 private:
     bool eventFilter(QObject *objekt, QEvent *event) override;
@@ -84,6 +102,7 @@ private:
     // other selection.
     bool ZeilenEinruecken(const QTextCursor &auswahl, bool hinein);
     QFont Deutungsschrift() const;
+    void TextEinfuegen(const QString &text);
 
     QWidget *m_zahlen;
     QWidget *m_deutungen;
