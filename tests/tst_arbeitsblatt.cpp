@@ -1095,6 +1095,18 @@ private slots:
         wahl.hilfe = Blattwahl::UnterJederAufgabe;
         QVERIFY(Seitenbilder(pdf(QStringLiteral("galerie.pdf"), aufgaben, wahl, Blatteile::Blatt),
                              bilder.filePath(QStringLiteral("09-grosse-schrift-hilfe")), 60));
+        // Numbers beyond the program's tables, with a column for each digit,
+        // and the points under the teacher's own words.
+        wahl = Blattwahl();
+        wahl.hilfe = Blattwahl::UnterJederAufgabe;
+        wahl.punkte = 2;
+        wahl.anweisung = QStringLiteral("Halbe Aufgabe richtig: 1 Punkt");
+        const QList<DateiAufgabe> gross = {{ZehnerInsZweier, GroessteZweierZahl},
+                                           {FuenferInsZehner, GroessteFuenferZahl},
+                                           {ZehnerInsZweier, 1500},
+                                           {ZehnerInsFuenfer, 3125}};
+        QVERIFY(Seitenbilder(pdf(QStringLiteral("galerie.pdf"), gross, wahl, Blatteile::Loesungen),
+                             bilder.filePath(QStringLiteral("10-grosse-zahlen-hilfe-loesungen")), 60));
     }
 };
 

@@ -884,6 +884,7 @@ private slots:
             dialog->findChild<QCheckBox *>(QStringLiteral("CBVersionen"))->setChecked(true);
             dialog->findChild<QSpinBox *>(QStringLiteral("SEAnzahl"))->setValue(1);
             zeigt();
+            aufnehmen(dialog, QStringLiteral("09-arbeitsblatt-a-und-b-ein-blatt"));
             gespeichert = dialog->PdfSpeichern(pdf);
             dialog->findChild<QSpinBox *>(QStringLiteral("SEAnzahl"))->setValue(3);
             zeigt();
@@ -892,6 +893,7 @@ private slots:
             dialog->findChild<QComboBox *>(QStringLiteral("CBSchrift"))->setCurrentIndex(1);
             dialog->findChild<QCheckBox *>(QStringLiteral("CBLoesungsweg"))->setChecked(true);
             zeigt();
+            aufnehmen(dialog, QStringLiteral("09-arbeitsblatt-ohne-tabelle"));
             dialog->findChild<QCheckBox *>(QStringLiteral("CBLoesungsweg"))->setChecked(false);
             zeigt();
             dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
@@ -1588,6 +1590,10 @@ private slots:
         // The worksheet's choices, as its dialog names them.
         for (const char *wahl : {"Überschrift", "schwarz-weiß", "Lösungsblatt dazu"})
             QVERIFY2(text.contains(QString::fromUtf8(wahl)), wahl);
+        // What the teacher gets: a sheet of each group, a column for each
+        // digit of a large number, the points on a line of their own.
+        for (const char *was : {"mindestens ein Blatt", "eine Spalte je Ziffer", "in einer eigenen Zeile"})
+            QVERIFY2(text.contains(QString::fromUtf8(was)), was);
         // The command line's options.
         for (const char *option : {"--pruefen", "--version", "--erzeugen"})
             QVERIFY2(text.contains(QLatin1String(option)), option);
