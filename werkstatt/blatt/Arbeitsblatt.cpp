@@ -140,7 +140,6 @@ QFont Kachelschrift()
 // the values beyond the pictures on tiles. A table wider than `platz` goes
 // on in rows of equal length, the largest values first.
 struct Tafel {
-    bool euro = false;
     QList<uint32_t> werte; // largest first
     double spalte = 0;     // width of a column
     qsizetype proReihe = 1;
@@ -151,7 +150,6 @@ constexpr double Reihenabstand = 30; // between the rows of a wide table
 Tafel TafelFuer(bool euro, std::optional<int32_t> zahl, double platz)
 {
     Tafel tafel;
-    tafel.euro = euro;
     if (euro)
         tafel.werte = QList<uint32_t>(EuroWerte.begin(), EuroWerte.end());
     else
