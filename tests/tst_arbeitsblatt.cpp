@@ -659,21 +659,24 @@ private slots:
     void hilfeBeiGrossenZahlen_data()
     {
         QTest::addColumn<bool>("gross");
+        QTest::addColumn<bool>("kaestchen");
         QTest::addColumn<bool>("loesungsweg");
-        QTest::newRow("normal print") << false << false;
-        QTest::newRow("large print") << true << false;
-        QTest::newRow("normal print, key with worked steps") << false << true;
-        QTest::newRow("large print, key with worked steps") << true << true;
+        QTest::newRow("normal print") << false << false << false;
+        QTest::newRow("large print") << true << false << false;
+        QTest::newRow("large print, squared paper") << true << true << false;
+        QTest::newRow("normal print, key with worked steps") << false << false << true;
+        QTest::newRow("large print, key with worked steps") << true << false << true;
     }
     void hilfeBeiGrossenZahlen()
     {
         QFETCH(bool, gross);
+        QFETCH(bool, kaestchen);
         QFETCH(bool, loesungsweg);
         const QList<DateiAufgabe> aufgaben = {
             {ZehnerInsZweier, GroessteZweierZahl},
             {FuenferInsZehner, GroessteFuenferZahl},
             {ZehnerInsFuenfer, 1220703124},
-            {ZweierInsZehner, 524287},
+            {ZweierInsZehner, 1048575},
             {ZehnerInsZweier, 1024},
             {FuenferInsZehner, 3125},
         };
@@ -681,6 +684,7 @@ private slots:
         Blattwahl wahl;
         wahl.hilfe = Blattwahl::UnterJederAufgabe;
         wahl.gross = gross;
+        wahl.rechenkaestchen = kaestchen;
         wahl.loesungsweg = loesungsweg;
         wahl.punkte = 2;
         const QStringList seiten = PdfSeiten(pdf(QStringLiteral("gross-hilfe.pdf"), aufgaben, wahl,

@@ -128,10 +128,12 @@ bool HatBild(bool euro, uint32_t wert)
                 : std::find(GewichtWerte.begin(), GewichtWerte.end(), wert) != GewichtWerte.end();
 }
 
-// A value beyond the pictures is written on a tile.
+// A value beyond the pictures is written on a tile: 8 points, so that
+// the 21 places of the largest binary number take two rows on A4 and three
+// in large print.
 QFont Kachelschrift()
 {
-    return Schrift(32, true);
+    return Schrift(28, true);
 }
 
 // The table of a system: the weights (binary) or the euro notes and the
@@ -176,7 +178,7 @@ Tafel TafelFuer(bool euro, std::optional<int32_t> zahl, double platz)
     }
     // In as few rows as fit with the widest tile and room around its
     // value, the columns as wide as usual where there is room.
-    const double kachel = std::max(100.0, Breite(Kachelschrift(), QString::number(tafel.werte.first())) + 50);
+    const double kachel = std::max(100.0, Breite(Kachelschrift(), QString::number(tafel.werte.first())) + 30);
     const qsizetype passen = std::max<qsizetype>(1, qsizetype(platz / kachel));
     const qsizetype reihen = (n + passen - 1) / passen;
     tafel.proReihe = (n + reihen - 1) / reihen;
