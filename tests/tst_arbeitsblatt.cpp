@@ -595,6 +595,169 @@ private slots:
         QCOMPARE(stelle, seiten.size());
     }
 
+    // What the teacher asked for is what the sheet holds: every version
+    // asked for gets at least one copy, one copy of both versions being one
+    // of each; more copies alternate A, B, A ...; each version has one key.
+    void blaetterJeVersion_data()
+    {
+        QTest::addColumn<bool>("a");
+        QTest::addColumn<bool>("b");
+        QTest::addColumn<int>("kopien");
+        QTest::addColumn<QString>("gruppen"); // of the copies in order; '-': no group named
+        QTest::addColumn<QString>("schluessel");
+        QTest::newRow("A and B, one copy") << true << true << 1 << "AB"
+                                           << "AB";
+        QTest::newRow("A and B, two copies") << true << true << 2 << "AB"
+                                             << "AB";
+        QTest::newRow("A and B, three copies") << true << true << 3 << "ABA"
+                                               << "AB";
+        QTest::newRow("A only, two copies") << true << false << 2 << "--"
+                                            << "-";
+        QTest::newRow("B only, one copy") << false << true << 1 << "B"
+                                          << "B";
+    }
+    void blaetterJeVersion()
+    {
+        QFETCH(bool, a);
+        QFETCH(bool, b);
+        QFETCH(int, kopien);
+        QFETCH(QString, gruppen);
+        QFETCH(QString, schluessel);
+        Blattwahl wahl;
+        wahl.versionA = a;
+        wahl.versionB = b;
+        wahl.kopien = kopien;
+        wahl.startwert = 39;
+        // Short enough for one page per copy.
+        const QList<DateiAufgabe> aufgaben = Aufgaben(Faelle.mid(0, 4));
+        const QRegularExpression gruppe(QStringLiteral("Gruppe ([AB]) · Seite 1 von 1"));
+        const auto gelesen = [&](const QString &datei, bool loesungen) {
+            QString folge;
+            for (const QString &seite : PdfSeiten(datei)) {
+                const auto treffer = gruppe.match(seite);
+                folge += treffer.hasMatch() ? treffer.captured(1) : QStringLiteral("-");
+                if (seite.contains(QStringLiteral("Lösungen")) != loesungen
+                    || AufgabenLesen(seite, loesungen).size() != 4)
+                    return QStringLiteral("Seite %1:\n%2").arg(folge.size()).arg(seite);
+            }
+            return folge;
+        };
+        QCOMPARE(gelesen(pdf(QStringLiteral("versionen.pdf"), aufgaben, wahl, Blatteile::Blatt), false), gruppen);
+        QCOMPARE(gelesen(pdf(QStringLiteral("versionen-l.pdf"), aufgaben, wahl, Blatteile::Loesungen), true),
+                 schluessel);
+        const Blattumfang umfang = Umfang(aufgaben, wahl, Blatteile::BlattUndLoesungen);
+        QCOMPARE(umfang.blattseiten, gruppen.size());
+        QCOMPARE(umfang.loesungsseiten, schluessel.size());
+    }
+
+    // Help under each task for every number a file may hold: one larger
+    // than the program's table (1023, 3124) gets a column for each of its
+    // digits, the places beyond the pictures (1024 g, 3125 euro and up) on
+    // tiles that name them, in normal and in large print. Only where the
+    // table and the worked steps of a very large number cannot share a
+    // page is it left out, and then said for exactly those tasks.
+    void hilfeBeiGrossenZahlen_data()
+    {
+        QTest::addColumn<bool>("gross");
+        QTest::addColumn<bool>("kaestchen");
+        QTest::addColumn<bool>("loesungsweg");
+        QTest::newRow("normal print") << false << false << false;
+        QTest::newRow("large print") << true << false << false;
+        QTest::newRow("large print, squared paper") << true << true << false;
+        QTest::newRow("normal print, key with worked steps") << false << false << true;
+        QTest::newRow("large print, key with worked steps") << true << false << true;
+    }
+    void hilfeBeiGrossenZahlen()
+    {
+        QFETCH(bool, gross);
+        QFETCH(bool, kaestchen);
+        QFETCH(bool, loesungsweg);
+        const QList<DateiAufgabe> aufgaben = {
+            {ZehnerInsZweier, GroessteZweierZahl},
+            {FuenferInsZehner, GroessteFuenferZahl},
+            {ZehnerInsFuenfer, 1220703124},
+            {ZweierInsZehner, 1048575},
+            {ZehnerInsZweier, 1024},
+            {FuenferInsZehner, 3125},
+        };
+        const QList<Fall> faelle = FaelleAus(aufgaben);
+        Blattwahl wahl;
+        wahl.hilfe = Blattwahl::UnterJederAufgabe;
+        wahl.gross = gross;
+        wahl.rechenkaestchen = kaestchen;
+        wahl.loesungsweg = loesungsweg;
+        wahl.punkte = 2;
+        const QStringList seiten = PdfSeiten(pdf(QStringLiteral("gross-hilfe.pdf"), aufgaben, wahl,
+                                                 loesungsweg ? Blatteile::Loesungen : Blatteile::Blatt));
+        const QString text = Einzeilig(seiten.join(u' '));
+        const QString ohne = OhneHilfe(aufgaben, wahl, loesungsweg);
+        QStringList ohneNummern;
+        for (qsizetype i = 0; i < aufgaben.size(); ++i) {
+            const DateiAufgabe &a = aufgaben.at(i);
+            const bool fuenf = IstFuenferRichtung(a.Richtung);
+            const int basis = fuenf ? 5 : 2;
+            // The places beyond the program's table, largest first: 1024 g
+            // and up, 3125 euro and up, as many as the number has digits.
+            const int stellen = int(QString::number(a.Zahl, basis).size());
+            QStringList kacheln;
+            for (int stelle = stellen - 1; stelle >= (fuenf ? 5 : 10); --stelle) {
+                qint64 wert = 1;
+                for (int k = 0; k < stelle; ++k)
+                    wert *= basis;
+                kacheln << QStringLiteral("%1 %2").arg(wert).arg(fuenf ? QStringLiteral("€") : QStringLiteral("g"));
+            }
+            QVERIFY(!kacheln.isEmpty());
+            const auto aufgabe = Muster(int(i + 1), faelle.at(i), loesungsweg).match(text);
+            QVERIFY2(aufgabe.hasMatch(), qPrintable(text));
+            qsizetype ende = i + 1 < aufgaben.size()
+                                 ? Muster(int(i + 2), faelle.at(i + 1), loesungsweg).match(text).capturedStart()
+                                 : text.size();
+            // The table comes before the worked steps, which name the same
+            // values.
+            if (loesungsweg) {
+                const auto weg = LoesungswegZu(a.Richtung, a.Zahl);
+                QVERIFY(weg);
+                const qsizetype schritte = text.indexOf(Einzeilig(weg->einleitung).left(30), aufgabe.capturedEnd());
+                QVERIFY2(schritte > 0 && schritte < ende, qPrintable(text));
+                ende = schritte;
+            }
+            // pdftotext reads a row of tiles as a row of values, then a row
+            // of units.
+            const QString tafel = text.mid(aufgabe.capturedEnd(), ende - aufgabe.capturedEnd());
+            qsizetype bisher = 0;
+            bool gezeigt = true;
+            for (const QString &k : kacheln) {
+                bisher =
+                    tafel.indexOf(QRegularExpression(QStringLiteral("\\b%1\\b").arg(k.section(u' ', 0, 0))), bisher);
+                gezeigt = gezeigt && bisher >= 0 && tafel.contains(QStringLiteral(" %1 ").arg(k.section(u' ', 1)));
+                if (!gezeigt)
+                    break;
+            }
+            if (!gezeigt)
+                ohneNummern << QString::number(i + 1);
+            // The sheet shows every table; the key only leaves one out when
+            // it says so.
+            QVERIFY2(gezeigt || loesungsweg,
+                     qPrintable(QStringLiteral("Aufgabe %1 ohne %2 in:\n%3").arg(i + 1).arg(kacheln.join(u','), text)));
+        }
+        if (ohneNummern.isEmpty()) {
+            QCOMPARE(ohne, QString());
+        } else {
+            const QString letzte = ohneNummern.takeLast();
+            const QString welche =
+                ohneNummern.isEmpty()
+                    ? QStringLiteral("Aufgabe ") + letzte
+                    : QStringLiteral("Aufgaben %1 und %2").arg(ohneNummern.join(QStringLiteral(", ")), letzte);
+            QVERIFY2(ohne.startsWith(welche + QStringLiteral(" ohne "))
+                         && ohne.endsWith(QStringLiteral(": bei so großen Zahlen passt die Tabelle mit dem Lösungsweg "
+                                                         "nicht auf eine Seite")),
+                     qPrintable(ohne));
+        }
+        // Only large print with worked steps is too tight for the largest.
+        QCOMPARE(ohne.isEmpty(), !(gross && loesungsweg));
+        QVERIFY(OhneHilfe(aufgaben, wahl, false).isEmpty());
+    }
+
     // The teacher's own words instead of the standard sentence, the points
     // at the foot of each copy's last page (and what there is to get in the
     // key's head, where the sheet has its lines for name, class and date).
@@ -642,6 +805,25 @@ private slots:
             PdfSeiten(pdf(QStringLiteral("ohne.pdf"), aufgaben, wahl, Blatteile::BlattUndLoesungen)).join(u' '));
         QVERIFY(!ohne.contains(QStringLiteral("Punkt")));
         QVERIFY(ohne.contains(QStringLiteral("Schreibe jede Zahl im anderen Zahlensystem. Die kleine Zahl")));
+
+        // Words of their own without a closing full stop stay apart from
+        // the points: as written on their line, the points on the next, in
+        // the sheet and in its key.
+        wahl.punkte = 3;
+        wahl.anweisung = QStringLiteral("Halbe Aufgabe richtig: ½ Punkt");
+        for (const Blatteile teile : {Blatteile::Blatt, Blatteile::Loesungen}) {
+            const QStringList zeilen =
+                PdfSeiten(pdf(QStringLiteral("anweisung.pdf"), aufgaben, wahl, teile)).value(0).split(u'\n');
+            qsizetype anweisung = -1, punktsatz = -1;
+            for (qsizetype z = 0; z < zeilen.size(); ++z) {
+                const QString zeile = zeilen.at(z).trimmed();
+                if (zeile.contains(QStringLiteral("Halbe Aufgabe")))
+                    anweisung = zeile == QStringLiteral("Halbe Aufgabe richtig: ½ Punkt") ? z : -2;
+                if (zeile.contains(QStringLiteral("Jede Aufgabe")))
+                    punktsatz = zeile == QStringLiteral("Jede Aufgabe gibt 3 Punkte.") ? z : -2;
+            }
+            QVERIFY2(anweisung >= 0 && punktsatz == anweisung + 1, qPrintable(zeilen.join(u'\n')));
+        }
     }
 
     // Squared paper under each task and large print: every task whole on
@@ -714,15 +896,16 @@ private slots:
         const QStringList seiten = PdfSeiten(datei);
         const QString fehler = NichtGanz(plan, faelle, seiten, loesungsweg);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-        // The squares show as light grey lines: on the page of the first
-        // task many more light grey pixels than the text's edges give
-        // without them.
+        // The squares show as light grey lines: on the page of the last
+        // task (of the learning goal's, with the program's small tables when
+        // help is asked for) many more light grey pixels than the text's
+        // and the tables' edges give without them.
         if (kaestchen && !loesungsweg) {
             const auto grau = [&](bool mit) {
                 Blattwahl w = wahl;
                 w.rechenkaestchen = mit;
                 const QString d = pdf(QStringLiteral("grau.pdf"), aufgaben, w, Blatteile::Blatt);
-                const QImage bild = Seitenbild(d, BlattPlanen(aufgaben, w).plaetze.at(0).seite + 1,
+                const QImage bild = Seitenbild(d, BlattPlanen(aufgaben, w).plaetze.last().seite + 1,
                                                ordner.filePath(QStringLiteral("grau")), 50);
                 if (bild.isNull())
                     return -1;
@@ -816,6 +999,36 @@ private slots:
                 QCOMPARE(geloest.value(nummer).loesung, Richtig(geloest.value(nummer)));
             }
         }
+        // Both versions with one copy, as by default: a sheet of each.
+        QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--loesungen", schluessel, "--versionen", "A,B"}), 0);
+        for (const QString &datei : {blatt, schluessel}) {
+            seiten = PdfSeiten(datei);
+            QCOMPARE(seiten.size(), 2);
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(seiten.at(i).contains(QStringLiteral("Gruppe %1 · Seite 1 von 1").arg(QChar(i ? u'B' : u'A')))
+                             && AufgabenLesen(seiten.at(i), datei == schluessel).size() == 2,
+                         qPrintable(seiten.at(i)));
+        }
+
+        // Help under a task of the largest binary number: on the sheet in
+        // large print, and in the key too but with its worked steps, which
+        // leave no room for it there; said on stderr.
+        const QString riesig = ordner.filePath(QStringLiteral("riesig.kwt"));
+        QVERIFY(Gespeichert(riesig, K + "2z  2097151\r\n"));
+        QCOMPARE(lauf({"--blatt", riesig, "--pdf", blatt, "--loesungen", schluessel, "--hilfe", "aufgaben"}), 0);
+        QVERIFY(!QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Hinweis")));
+        QCOMPARE(lauf({"--blatt", riesig, "--pdf", blatt, "--loesungen", schluessel, "--hilfe", "aufgaben", "--gross",
+                       "--loesungsweg"}),
+                 0);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(fehler.contains(schluessel
+                                 + QStringLiteral(": Hinweis: Aufgabe 1 ohne Gewichte: bei so großen Zahlen passt die "
+                                                  "Tabelle mit dem Lösungsweg nicht auf eine Seite\n"))
+                     && fehler.count(QStringLiteral("Hinweis")) == 1,
+                 qPrintable(fehler));
+        QVERIFY2(Einzeilig(PdfSeiten(blatt).join(u' ')).contains(QStringLiteral("1048576 524288")),
+                 qPrintable(PdfSeiten(blatt).join(u' ')));
+
         QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--kopien", "61"}), 2);
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
                  QStringLiteral("quorvel-werkstatt: --kopien 61: erlaubt sind 1 bis 60\nMehr mit: quorvel-werkstatt "
@@ -886,6 +1099,18 @@ private slots:
         wahl.hilfe = Blattwahl::UnterJederAufgabe;
         QVERIFY(Seitenbilder(pdf(QStringLiteral("galerie.pdf"), aufgaben, wahl, Blatteile::Blatt),
                              bilder.filePath(QStringLiteral("09-grosse-schrift-hilfe")), 60));
+        // Numbers beyond the program's tables, with a column for each digit,
+        // and the points under the teacher's own words.
+        wahl = Blattwahl();
+        wahl.hilfe = Blattwahl::UnterJederAufgabe;
+        wahl.punkte = 2;
+        wahl.anweisung = QStringLiteral("Halbe Aufgabe richtig: 1 Punkt");
+        const QList<DateiAufgabe> gross = {{ZehnerInsZweier, GroessteZweierZahl},
+                                           {FuenferInsZehner, GroessteFuenferZahl},
+                                           {ZehnerInsZweier, 1500},
+                                           {ZehnerInsFuenfer, 3125}};
+        QVERIFY(Seitenbilder(pdf(QStringLiteral("galerie.pdf"), gross, wahl, Blatteile::Loesungen),
+                             bilder.filePath(QStringLiteral("10-grosse-zahlen-hilfe-loesungen")), 60));
     }
 };
 

@@ -853,8 +853,8 @@ private slots:
         kind<QAction>("MenArbeitsblatt")->trigger();
         QVERIFY(gespeichert);
         // Three tasks fit one page in each version, so do their keys.
-        QCOMPARE(umfang, QStringLiteral("3 Aufgaben auf 1 Seite; 28 Blätter (A, B, A, B …): 28 Seiten, dazu 2 Seiten "
-                                        "Lösungen (A und B)."));
+        QCOMPARE(umfang, QStringLiteral("3 Aufgaben auf 1 Seite; 28 Blätter, abwechselnd A und B (14 × A, 14 × B): 28 "
+                                        "Seiten, dazu 2 Seiten Lösungen (A und B)."));
         QCOMPARE(vorschauSeiten, 28 + 2);
         const QStringList blatt = PdfSeiten(pdf);
         QCOMPARE(blatt.size(), 28);
@@ -871,6 +871,64 @@ private slots:
         QVERIFY(schluessel.at(0).contains(QStringLiteral("Lösungen · Gruppe A")));
         QVERIFY(schluessel.at(1).contains(QStringLiteral("Lösungen · Gruppe B")));
         QVERIFY(!schluessel.join(u' ').contains(QStringLiteral("Name:")));
+        WerkstattEinstellungen()->remove(QStringLiteral("Arbeitsblatt"));
+    }
+
+    // What the teacher asks for is what the dialog says and saves: versions
+    // A and B with one copy give a sheet of each; a help row that cannot go
+    // under a task is named with the reason, not left out silently.
+    void blattWieGewaehlt()
+    {
+        const QString pfad = datei(QStringLiteral("Klasse7c.kwt"), K + "2z  2097151\r\n2x  1011\r\n");
+        QVERIFY(fenster->DateiOeffnen(pfad));
+        const QString pdf = ordner.filePath(QStringLiteral("Klasse7c.pdf"));
+        QStringList umfang;
+        bool gespeichert = false;
+        beantworter->FensterAntwort([&](QWidget *w) {
+            auto *dialog = qobject_cast<Blattdialog *>(w);
+            if (!dialog)
+                return false;
+            const auto zeigt = [&] { umfang << dialog->findChild<QLabel *>(QStringLiteral("LUmfang"))->text(); };
+            dialog->findChild<QCheckBox *>(QStringLiteral("CBVersionen"))->setChecked(true);
+            dialog->findChild<QSpinBox *>(QStringLiteral("SEAnzahl"))->setValue(1);
+            zeigt();
+            aufnehmen(dialog, QStringLiteral("09-arbeitsblatt-a-und-b-ein-blatt"));
+            gespeichert = dialog->PdfSpeichern(pdf);
+            dialog->findChild<QSpinBox *>(QStringLiteral("SEAnzahl"))->setValue(3);
+            zeigt();
+            dialog->findChild<QCheckBox *>(QStringLiteral("CBVersionen"))->setChecked(false);
+            dialog->findChild<QComboBox *>(QStringLiteral("CBHilfe"))->setCurrentIndex(1);
+            dialog->findChild<QComboBox *>(QStringLiteral("CBSchrift"))->setCurrentIndex(1);
+            dialog->findChild<QCheckBox *>(QStringLiteral("CBLoesungsweg"))->setChecked(true);
+            zeigt();
+            aufnehmen(dialog, QStringLiteral("09-arbeitsblatt-ohne-tabelle"));
+            dialog->findChild<QCheckBox *>(QStringLiteral("CBLoesungsweg"))->setChecked(false);
+            zeigt();
+            dialog->findChild<QPushButton *>(QStringLiteral("BSchliessen"))->click();
+            return true;
+        });
+        kind<QAction>("MenArbeitsblatt")->trigger();
+        QVERIFY(gespeichert);
+        QCOMPARE(umfang.size(), 4);
+        QCOMPARE(umfang.at(0),
+                 QStringLiteral("2 Aufgaben auf 1 Seite; 2 Blätter, abwechselnd A und B (1 × A, 1 × B): 2 "
+                                "Seiten, dazu 2 Seiten Lösungen (A und B)."));
+        QVERIFY2(umfang.at(1).contains(QStringLiteral("; 3 Blätter, abwechselnd A und B (2 × A, 1 × B): ")),
+                 qPrintable(umfang.at(1)));
+        QVERIFY2(umfang.at(2).endsWith(QStringLiteral(".\nIm Lösungsblatt: Aufgabe 1 ohne Gewichte: bei so großen "
+                                                      "Zahlen passt die Tabelle mit dem Lösungsweg nicht auf eine "
+                                                      "Seite.")),
+                 qPrintable(umfang.at(2)));
+        QVERIFY2(!umfang.at(3).contains(QStringLiteral("ohne")), qPrintable(umfang.at(3)));
+        const QStringList blatt = PdfSeiten(pdf), schluessel = PdfSeiten(Blattdialog::Loesungspfad(pdf));
+        QCOMPARE(blatt.size(), 2);
+        QCOMPARE(schluessel.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QString gruppe = QStringLiteral("Gruppe %1 · Seite 1 von 1").arg(QChar(i ? u'B' : u'A'));
+            QVERIFY2(blatt.at(i).contains(gruppe) && !blatt.at(i).contains(QStringLiteral("Lösungen")),
+                     qPrintable(blatt.at(i)));
+            QVERIFY2(schluessel.at(i).contains(QStringLiteral("Lösungen · ") + gruppe), qPrintable(schluessel.at(i)));
+        }
         WerkstattEinstellungen()->remove(QStringLiteral("Arbeitsblatt"));
     }
 
@@ -1626,6 +1684,10 @@ private slots:
         // The worksheet's choices, as its dialog names them.
         for (const char *wahl : {"Überschrift", "schwarz-weiß", "Lösungsblatt dazu"})
             QVERIFY2(text.contains(QString::fromUtf8(wahl)), wahl);
+        // What the teacher gets: a sheet of each group, a column for each
+        // digit of a large number, the points on a line of their own.
+        for (const char *was : {"mindestens ein Blatt", "eine Spalte je Ziffer", "in einer eigenen Zeile"})
+            QVERIFY2(text.contains(QString::fromUtf8(was)), was);
         // The command line's options.
         for (const char *option : {"--pruefen", "--version", "--erzeugen"})
             QVERIFY2(text.contains(QLatin1String(option)), option);

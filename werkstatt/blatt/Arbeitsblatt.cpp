@@ -113,30 +113,76 @@ double Ausdrucksbreite(const DateiAufgabe &a, double luecke)
            + Breite(schrift, QStringLiteral(" = ")) + luecke;
 }
 
-// A help row fits a task whose number the program's table can hold.
+// Every task of a valid direction gets its help row: the program's table,
+// or a wider one for a larger number (TafelFuer).
 bool HilfeMoeglich(const DateiAufgabe &a)
 {
-    return Gueltig(a.Richtung) && a.Zahl >= 0 && !TabelleGesperrt(IstFuenferRichtung(a.Richtung), ModusDatei, a.Zahl);
+    return Gueltig(a.Richtung) && a.Zahl >= 0;
+}
+
+// The program's pictures: the weights 1 g to 512 g, the coin and the notes
+// up to 625 euro.
+bool HatBild(bool euro, uint32_t wert)
+{
+    return euro ? std::find(EuroWerte.begin(), EuroWerte.end(), wert) != EuroWerte.end()
+                : std::find(GewichtWerte.begin(), GewichtWerte.end(), wert) != GewichtWerte.end();
+}
+
+// A value beyond the pictures is written on a tile: 8 points, so that
+// the 21 places of the largest binary number take two rows on A4 and three
+// in large print.
+QFont Kachelschrift()
+{
+    return Schrift(28, true);
 }
 
 // The table of a system: the weights (binary) or the euro notes and the
-// coin (base five), with the width of a column.
+// coin (base five) as in the program; for a number larger than that table
+// holds, a column for each of its digits (1048576 g, 244140625 euro ...),
+// the values beyond the pictures on tiles. A table wider than `platz` goes
+// on in rows of equal length, the largest values first.
 struct Tafel {
-    QStringList bilder;
-    double spalte = 0;
+    QList<uint32_t> werte; // largest first
+    double spalte = 0;     // width of a column
+    qsizetype proReihe = 1;
+    qsizetype Reihen() const { return (werte.size() + proReihe - 1) / proReihe; }
 };
-Tafel TafelFuer(bool euro)
+constexpr double Reihenabstand = 30; // between the rows of a wide table
+
+Tafel TafelFuer(bool euro, std::optional<int32_t> zahl, double platz)
 {
     Tafel tafel;
-    if (euro) {
-        for (uint32_t wert : EuroWerte)
-            tafel.bilder << TafelBild(true, wert);
-        tafel.spalte = 200;
-    } else {
-        for (uint32_t wert : GewichtWerte)
-            tafel.bilder << TafelBild(false, wert);
-        tafel.spalte = 150;
+    if (euro)
+        tafel.werte = QList<uint32_t>(EuroWerte.begin(), EuroWerte.end());
+    else
+        tafel.werte = QList<uint32_t>(GewichtWerte.begin(), GewichtWerte.end());
+    const qsizetype programm = tafel.werte.size();
+    const uint32_t basis = euro ? 5 : 2;
+    if (zahl && *zahl > 0) {
+        const qsizetype stellen = ZiffernInBasis(*zahl, basis).size();
+        if (stellen > programm) {
+            tafel.werte.clear();
+            uint32_t wert = 1;
+            for (qsizetype i = 0; i < stellen; ++i, wert *= basis)
+                tafel.werte.prepend(wert);
+        }
     }
+    const double ueblich = euro ? 200 : 150;
+    const qsizetype n = tafel.werte.size();
+    if (n <= programm || n * ueblich <= platz) {
+        // The program's table stays one row; large print narrows it a
+        // little, its pictures and boxes keep their height.
+        tafel.proReihe = n;
+        tafel.spalte = std::min(ueblich, platz / double(n));
+        return tafel;
+    }
+    // In as few rows as fit with the widest tile and room around its
+    // value, the columns as wide as usual where there is room.
+    const double kachel = std::max(100.0, Breite(Kachelschrift(), QString::number(tafel.werte.first())) + 30);
+    const qsizetype passen = std::max<qsizetype>(1, qsizetype(platz / kachel));
+    const qsizetype reihen = (n + passen - 1) / passen;
+    tafel.proReihe = (n + reihen - 1) / reihen;
+    tafel.spalte = std::min(std::max(ueblich, kachel), platz / double(tafel.proReihe));
     return tafel;
 }
 
@@ -181,28 +227,51 @@ struct Maler {
     double hoehe = Blattplan::Hoehe;
 };
 
-// A table with `zeilen` rows of boxes under its pictures, at (x, y); in the
-// answer key the digits of `zahl` in the first row. Returns its height.
+// A value beyond the pictures: a tile in the colours of its kind with the
+// value and its unit, at the foot of `platz`.
+void KachelZeichnen(QPainter &p, const QRectF &platz, bool euro, uint32_t wert)
+{
+    const QFont schrift = Kachelschrift();
+    const QFontMetricsF masse(schrift);
+    const double hoehe = std::min(platz.height(), 2 * masse.lineSpacing() + 20);
+    const QRectF kachel(platz.left(), platz.bottom() - hoehe, platz.width(), hoehe);
+    p.setPen(QPen(euro ? QColor(0x4a, 0x14, 0x70) : QColor(0x3b, 0x30, 0x30), 3));
+    p.setBrush(euro ? QColor(0xf3, 0xe5, 0xf5) : QColor(0xff, 0xc1, 0x07));
+    p.drawRoundedRect(kachel, 12, 12);
+    p.setBrush(Qt::NoBrush);
+    p.setFont(schrift);
+    p.drawText(kachel, Qt::AlignCenter,
+               QStringLiteral("%1\n%2").arg(wert).arg(euro ? QStringLiteral("€") : QStringLiteral("g")));
+}
+
+// A table with `zeilen` rows of boxes under its pictures, at (x, y), for
+// `zahl` (TafelFuer) when given; in the answer key the digits of `zahl` in
+// the first row of boxes. Returns its height.
 double TafelZeichnen(Maler &m, double x, double y, bool euro, int zeilen, std::optional<int32_t> zahl)
 {
-    Tafel tafel = TafelFuer(euro);
-    const double hoehe = Bildhoehe + 10 + zeilen * (Kastenhoehe + 10);
+    // Large print keeps a table within the margin.
+    const Tafel tafel = TafelFuer(euro, zahl, m.breite - Blattplan::Links - x);
+    const double reihe = Bildhoehe + 10 + zeilen * (Kastenhoehe + 10);
+    const double hoehe = tafel.Reihen() * reihe + (tafel.Reihen() - 1) * Reihenabstand;
     if (!m.p)
         return hoehe;
-    // Large print keeps a table within the margin; its pictures and boxes
-    // stay the height they have, a little narrower.
-    tafel.spalte = std::min(tafel.spalte, (m.breite - Blattplan::Links - x) / tafel.bilder.size());
     QPainter &p = *m.p;
     QString ziffern;
     if (zahl)
-        ziffern = ZiffernInBasis(*zahl, euro ? 5 : 2).rightJustified(tafel.bilder.size(), u'0');
+        ziffern = ZiffernInBasis(*zahl, euro ? 5 : 2).rightJustified(tafel.werte.size(), u'0');
     const double kasten = std::min(tafel.spalte - 30, Kastenhoehe);
-    for (qsizetype i = 0; i < tafel.bilder.size(); ++i) {
-        const double links = x + i * tafel.spalte;
-        m.bilder->Zeichnen(p, tafel.bilder.at(i), QRectF(links + 8, y, tafel.spalte - 16, Bildhoehe));
+    for (qsizetype i = 0; i < tafel.werte.size(); ++i) {
+        const double links = x + (i % tafel.proReihe) * tafel.spalte;
+        const double oben = y + (i / tafel.proReihe) * (reihe + Reihenabstand);
+        const uint32_t wert = tafel.werte.at(i);
+        const QRectF bild(links + 8, oben, tafel.spalte - 16, Bildhoehe);
+        if (HatBild(euro, wert))
+            m.bilder->Zeichnen(p, TafelBild(euro, wert), bild);
+        else
+            KachelZeichnen(p, bild, euro, wert);
         for (int z = 0; z < zeilen; ++z) {
-            const QRectF feld(links + (tafel.spalte - kasten) / 2, y + Bildhoehe + 10 + z * (Kastenhoehe + 10), kasten,
-                              Kastenhoehe);
+            const QRectF feld(links + (tafel.spalte - kasten) / 2, oben + Bildhoehe + 10 + z * (Kastenhoehe + 10),
+                              kasten, Kastenhoehe);
             p.setPen(QPen(Qt::black, 3));
             p.setBrush(Qt::NoBrush);
             p.drawRect(feld);
@@ -274,17 +343,13 @@ double WegZeichnen(Maler &m, double x, double y, double breite, const Loesungswe
 // Where the worked steps begin under a task: below its help row, if any.
 double Wegoben(const Blattplan::Platz &platz)
 {
-    Maler messen;
-    return platz.rechteck.y() + Zeile
-           + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand / 2 : -Tafelabstand / 2);
+    return platz.rechteck.y() + Zeile + (platz.hilfe ? platz.tafel + Tafelabstand / 2 : -Tafelabstand / 2);
 }
 
 // Where the squared paper begins under a task: below its help row, if any.
 double Kaestchenoben(const Blattplan::Platz &platz)
 {
-    Maler messen;
-    return platz.rechteck.y() + Zeile
-           + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand / 2 : 0);
+    return platz.rechteck.y() + Zeile + (platz.hilfe ? platz.tafel + Tafelabstand / 2 : 0);
 }
 
 // Squared paper of 5 mm squares in light grey, as wide as whole squares fit.
@@ -378,16 +443,18 @@ QString Gruppe(char version)
     return QStringLiteral("Gruppe %1").arg(QChar::fromLatin1(version));
 }
 
-// What to do: the teacher's own words or the standard, and what each task
-// scores. All tasks score the same, so this is said once here rather than
+// What to do: the teacher's own words or the standard, and on the next
+// line what each task scores. All tasks score the same, so this is said once here rather than
 // beside every task, where it would cost the room of two columns.
 QString Anweisung(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl)
 {
     QString text = wahl.anweisung.simplified().left(HoechstensAnweisung);
     if (text.isEmpty())
         text = StandardAnweisung(aufgaben);
+    // On a line of its own: the teacher's words may end without a full
+    // stop, and are printed as written.
     if (wahl.punkte > 0)
-        text += QStringLiteral(" Jede Aufgabe gibt %1 %2.")
+        text += QStringLiteral("\nJede Aufgabe gibt %1 %2.")
                     .arg(wahl.punkte)
                     .arg(wahl.punkte == 1 ? QStringLiteral("Punkt") : QStringLiteral("Punkte"));
     return text;
@@ -556,7 +623,7 @@ QList<Blattstueck> Folge(const Blattwahl &wahl, Blatteile teile)
     QList<Blattstueck> folge;
     const QList<char> versionen = Versionen(wahl);
     if (teile != Blatteile::Loesungen)
-        for (int k = 0; k < std::clamp(wahl.kopien, 1, HoechstensKopien); ++k)
+        for (int k = 0; k < Blattzahl(wahl); ++k)
             folge.append({versionen.at(k % versionen.size()), false});
     if (teile != Blatteile::Blatt)
         for (char v : versionen)
@@ -614,6 +681,11 @@ QList<char> Versionen(const Blattwahl &wahl)
     return versionen;
 }
 
+int Blattzahl(const Blattwahl &wahl)
+{
+    return std::max(std::clamp(wahl.kopien, 1, HoechstensKopien), int(Versionen(wahl).size()));
+}
+
 QList<DateiAufgabe> Versionsaufgaben(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, char version)
 {
     if (version != 'B')
@@ -649,6 +721,40 @@ Blattumfang Umfang(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, B
         umfang.leerseiten += leer;
     }
     return umfang;
+}
+
+QString OhneHilfe(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bool loesungen)
+{
+    if (wahl.hilfe != Blattwahl::UnterJederAufgabe)
+        return {};
+    // Versions A and B have the same tasks' kinds and digit counts, but
+    // B's worked steps may take a line more or less.
+    Plaene plaene(aufgaben, wahl);
+    QList<qsizetype> ohne;
+    bool gewichte = false, scheine = false;
+    for (char version : Versionen(wahl)) {
+        for (qsizetype i : plaene.Plan({version, loesungen}).ohneHilfe) {
+            if (!ohne.contains(i))
+                ohne.append(i);
+            (IstFuenferRichtung(aufgaben.at(i).Richtung) ? scheine : gewichte) = true;
+        }
+    }
+    if (ohne.isEmpty())
+        return {};
+    std::sort(ohne.begin(), ohne.end());
+    QStringList nummern;
+    for (qsizetype i : ohne)
+        nummern << QString::number(i + 1);
+    const QString letzte = nummern.takeLast();
+    const QString welche = nummern.isEmpty()
+                               ? QStringLiteral("Aufgabe %1").arg(letzte)
+                               : QStringLiteral("Aufgaben %1 und %2").arg(nummern.join(QStringLiteral(", ")), letzte);
+    return QStringLiteral("%1 ohne %2: bei so großen Zahlen passt die Tabelle mit %3 nicht auf eine Seite")
+        .arg(welche,
+             gewichte && scheine ? QStringLiteral("Gewichte oder Euroscheine")
+             : gewichte          ? QStringLiteral("Gewichte")
+                                 : QStringLiteral("Euroscheine"),
+             loesungen && wahl.loesungsweg ? QStringLiteral("dem Lösungsweg") : QStringLiteral("den Rechenkästchen"));
 }
 
 Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bool loesungen)
@@ -700,22 +806,39 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
         for (qsizetype k = i; k < std::min(i + proZeile, aufgaben.size()); ++k) {
             Blattplan::Platz platz;
             platz.aufgabe = k;
-            platz.hilfe = unterAufgaben && HilfeMoeglich(aufgaben.at(k));
-            double h = Zeile + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand : 0);
-            if (mitKaestchen) {
-                platz.kaestchen = Kaestchenhoehe;
-                h = Zeile + (platz.hilfe ? TafelZeichnen(messen, 0, 0, false, 1, {}) + Tafelabstand / 2 : 0)
-                    + Kaestchenhoehe + Kaestchenende;
+            const DateiAufgabe &aufgabe = aufgaben.at(k);
+            platz.rechteck = QRectF(Blattplan::Links + (k - i) * (halbe + Spaltenabstand), 0, spalte, 0);
+            if (unterAufgaben && HilfeMoeglich(aufgabe)) {
+                platz.hilfe = true;
+                platz.tafel = TafelZeichnen(messen, platz.rechteck.x() + Einzug, 0,
+                                            IstFuenferRichtung(aufgabe.Richtung), 1, aufgabe.Zahl);
             }
-            platz.rechteck = QRectF(Blattplan::Links + (k - i) * (halbe + Spaltenabstand), 0, spalte, h);
             // The steps of the largest numbers a file may hold (21 binary
             // digits, 13 in base five) take well under a page, so a task
             // with them only ever moves to the next page as a whole.
-            if (const auto weg = mitWeg ? LoesungswegZu(aufgaben.at(k).Richtung, aufgaben.at(k).Zahl) : std::nullopt) {
+            const auto weg = mitWeg ? LoesungswegZu(aufgabe.Richtung, aufgabe.Zahl) : std::nullopt;
+            if (weg)
                 platz.weg = WegZeichnen(messen, 0, 0, spalte - Einzug, *weg, Qt::black);
-                h = Wegoben(platz) + platz.weg + Wegende;
-                platz.rechteck.setHeight(h);
+            if (mitKaestchen)
+                platz.kaestchen = Kaestchenhoehe;
+            const auto hoeheMit = [&](const Blattplan::Platz &p) {
+                if (p.weg > 0)
+                    return Wegoben(p) + p.weg + Wegende;
+                if (p.kaestchen > 0)
+                    return Kaestchenoben(p) + p.kaestchen + Kaestchenende;
+                return Zeile + (p.hilfe ? p.tafel + Tafelabstand : 0);
+            };
+            double h = hoeheMit(platz);
+            // A task always stays on one page: a help row that would not let
+            // it (a very large number's table with its worked steps in
+            // large print) is left out, and said so (OhneHilfe).
+            if (platz.hilfe && h > plan.ende - Folgekopf) {
+                platz.hilfe = false;
+                platz.tafel = 0;
+                plan.ohneHilfe.append(k);
+                h = hoeheMit(platz);
             }
+            platz.rechteck.setHeight(h);
             hoehe = std::max(hoehe, h);
             zeile.append(platz);
         }

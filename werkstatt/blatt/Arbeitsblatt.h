@@ -29,6 +29,7 @@ struct Blattplan {
         int seite = 0;         // from 0
         QRectF rechteck;       // the task with its help row and worked steps
         bool hilfe = false;    // a help row under the task
+        double tafel = 0;      // its height: one row of columns, or more for a large number
         double weg = 0;        // height of the worked steps under it; 0: none
         double kaestchen = 0;  // height of the squared paper under it; 0: none
     };
@@ -41,6 +42,9 @@ struct Blattplan {
     double seitenbreite = Breite;
     double seitenhoehe = Hoehe;
     double ende = Unten; // the tasks end above this: above the points line, if any
+    // Tasks (indexes) whose help row would not let them fit on one page:
+    // left out there.
+    QList<qsizetype> ohneHilfe;
 };
 
 // Lays out the tasks of the sheet or, with `loesungen`, of its key: two
@@ -56,18 +60,29 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
 
 enum class Blatteile
 {
-    Blatt,             // the worksheet: all copies (Blattwahl::kopien), alternating the versions
+    Blatt,             // the worksheet: all copies (Blattzahl), alternating the versions
     Loesungen,         // the answer key: one of each version
     BlattUndLoesungen, // the keys on pages of their own after the copies
 };
 
 // The versions printed: 'A', 'B' or both, in this order.
 QList<char> Versionen(const Blattwahl &wahl);
+// How many copies of the sheet one job holds: Blattwahl::kopien, but at
+// least one of each version, so that A and B with one copy give A, B.
+int Blattzahl(const Blattwahl &wahl);
 // The tasks of version 'A' (the file's) or 'B' (VersionB, drawn from
 // wahl.startwert).
 QList<DateiAufgabe> Versionsaufgaben(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, char version);
 // The standard sentence above the tasks, which the teacher's own replaces.
 QString StandardAnweisung(const QList<DateiAufgabe> &aufgaben);
+
+// The tasks that go without the help row asked for under each task, in
+// the sheet or (`loesungen`) in the key of any version, and why, e.g.
+// "Aufgaben 1 und 2 ohne Gewichte: bei so großen Zahlen passt die Tabelle
+// mit dem Lösungsweg nicht auf eine Seite"; empty when every task has it.
+// Only a very large number's table with its worked steps in large print
+// leaves no room for it (Blattplan::ohneHilfe).
+QString OhneHilfe(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bool loesungen);
 
 // How many pages BlattAusgeben paints, blank pages included.
 struct Blattumfang {

@@ -49,5 +49,9 @@ int BlattAusfuehren(const Aufruf &aufruf, QTextStream &aus, QTextStream &fehler)
             fehler << "quorvel-werkstatt: weder Arbeitsblatt noch Lösungsblatt geschrieben" << Qt::endl;
         return 2;
     }
+    // A help row left out is said, with the file it is missing from.
+    for (const auto &[pfad, loesungen] : {std::pair{aufruf.pdf, false}, std::pair{aufruf.loesungen, true}})
+        if (const QString ohne = pfad.isEmpty() ? QString() : OhneHilfe(aufgaben, wahl, loesungen); !ohne.isEmpty())
+            fehler << pfad << ": Hinweis: " << ohne << Qt::endl;
     return 0;
 }

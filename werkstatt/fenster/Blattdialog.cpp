@@ -148,19 +148,40 @@ void Blattdialog::UmfangZeigen()
                        .arg(m_aufgaben.size())
                        .arg(m_aufgaben.size() == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("Aufgaben"))
                        .arg(seitenText(seiten));
-    if (wahl.kopien > 1 || wahl.versionB)
+    // Every version asked for gets a copy, even of one: say how many of
+    // each the teacher gets.
+    const int blaetter = Blattzahl(wahl);
+    const QList<char> versionen = Versionen(wahl);
+    if (blaetter > 1 || wahl.versionB) {
+        QString welche;
+        if (versionen.size() > 1) {
+            QStringList je;
+            for (qsizetype v = 0; v < versionen.size(); ++v)
+                je << QStringLiteral("%1 × %2")
+                          .arg((blaetter - v + versionen.size() - 1) / versionen.size())
+                          .arg(QLatin1Char(versionen.at(v)));
+            welche = QStringLiteral(", abwechselnd A und B (%1)").arg(je.join(QStringLiteral(", ")));
+        } else if (wahl.versionB) {
+            welche = QStringLiteral(" (%1)").arg(QLatin1Char(versionen.first()));
+        }
         text += QStringLiteral("; %1 %2%3: %4")
-                    .arg(wahl.kopien)
-                    .arg(wahl.kopien == 1 ? QStringLiteral("Blatt") : QStringLiteral("Blätter"))
-                    .arg(wahl.kopien > 1 && wahl.versionB ? QStringLiteral(" (A, B, A, B …)")
-                         : wahl.versionB                  ? QStringLiteral(" (A)")
-                                                          : QString())
+                    .arg(blaetter)
+                    .arg(blaetter == 1 ? QStringLiteral("Blatt") : QStringLiteral("Blätter"))
+                    .arg(welche)
                     .arg(seitenText(umfang.blattseiten));
+    }
     if (ui->CBLoesungen->isChecked())
         text += QStringLiteral(", dazu %1 Lösungen%2")
                     .arg(seitenText(umfang.loesungsseiten))
                     .arg(wahl.versionB ? QStringLiteral(" (A und B)") : QString());
-    ui->LUmfang->setText(text + u'.');
+    text += u'.';
+    // A help row that does not fit is said, not left out silently.
+    for (const auto &[loesungen, wo] : {std::pair{false, "Im Arbeitsblatt"}, std::pair{true, "Im Lösungsblatt"}})
+        if (const QString ohne =
+                !loesungen || ui->CBLoesungen->isChecked() ? OhneHilfe(m_aufgaben, wahl, loesungen) : QString();
+            !ohne.isEmpty())
+            text += QStringLiteral("\n%1: %2.").arg(QString::fromUtf8(wo), ohne);
+    ui->LUmfang->setText(text);
 }
 
 std::unique_ptr<QPrinter> Blattdialog::Drucker() const
@@ -201,7 +222,7 @@ void Blattdialog::BDruckenClick()
     // Copies asked for in the print dialog are copies of the sheet too: the
     // printer would repeat the keys with each of them.
     if (drucker->copyCount() > 1) {
-        wahl.kopien = std::clamp(wahl.kopien * drucker->copyCount(), 1, HoechstensKopien);
+        wahl.kopien = std::clamp(Blattzahl(wahl) * drucker->copyCount(), 1, HoechstensKopien);
         drucker->setCopyCount(1);
     }
     if (!BlattAusgeben(*drucker, m_aufgaben, wahl, Teile()))

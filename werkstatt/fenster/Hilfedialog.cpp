@@ -81,6 +81,8 @@ QString Blattwahlen(const QDialog *blatt)
                     for (int i = 0; i < liste->count(); ++i)
                         eintraege << liste->itemText(i);
                     mehr = eintraege.join(QStringLiteral(" · "));
+                    if (!liste->toolTip().isEmpty())
+                        mehr += QStringLiteral(". ") + liste->toolTip();
                 } else if (label->buddy() && !label->buddy()->toolTip().isEmpty()) {
                     mehr = label->buddy()->toolTip();
                 }

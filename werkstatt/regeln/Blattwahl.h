@@ -23,15 +23,17 @@ struct Blattwahl {
     // A class set: version A is the file's tasks, version B the same kinds
     // of task with other numbers (VersionB, drawn from `startwert`, so that
     // the preview, the print and the key show the same B). With both, the
-    // copies alternate A, B, A, B ... and every page names its version.
+    // copies alternate A, B, A, B ..., at least one of each however few
+    // copies are asked for, and every page names its version.
     bool versionA = true;
     bool versionB = false;
     uint32_t startwert = 1;
     int kopien = 1; // copies of the sheet in one job; the keys come once, at the end
     // Instead of the standard sentence above the tasks; empty: the standard.
     QString anweisung;
-    // Points per task (0: none): "Punkte: ___ / T" at the foot of each
-    // copy's last page.
+    // Points per task (0: none): "Jede Aufgabe gibt N Punkte." on a line
+    // of its own under the instruction, "Punkte: ___ / T" at the foot of
+    // each copy's last page.
     int punkte = 0;
     bool rechenkaestchen = false; // squared paper to work on under each task
     bool gross = false;           // large print
