@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -36,9 +37,50 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
+
+// Relative luminance and contrast ratio of two colours, as the accessibility
+// guidelines define them.
+static double Leuchtdichte(QRgb farbe)
+{
+    auto kanal = [](int wert) {
+        const double c = wert / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
+}
+
+static double Kontrast(QRgb a, QRgb b)
+{
+    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixels of the text on the filled part of a gauge photographed at
+// `prozent` that stand out too little from the bar: every pixel there that
+// is not the bar's own colour (taken row by row at the bar's left end, where
+// no text lies) needs the contrast asked of normal text, 4.5. Strokes blended
+// half into the bar read as pale.
+static QStringList BlasseStriche(const QImage &bild, int prozent)
+{
+    const qreal v = bild.devicePixelRatio();
+    const int links = int(4 * v), oben = int(3 * v), unten = bild.height() - int(3 * v);
+    // Short of the bar's end, which is drawn lighter.
+    const int rechts = int(((bild.width() / v - 4) * prozent / 100 - 2) * v);
+    QStringList blass;
+    for (int y = oben; y < unten; ++y) {
+        const QRgb balken = bild.pixel(links, y);
+        for (int x = links + 1; x < rechts; ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (p != balken && Kontrast(p, balken) < 4.5)
+                blass << QStringLiteral("(%1,%2) %3 on %4").arg(x).arg(y).arg(QColor(p).name(), QColor(balken).name());
+        }
+    }
+    return blass;
+}
 
 class TestGalerie : public QObject
 {
@@ -253,6 +295,54 @@ private slots:
         pruefen();
     }
 
+    // A picture's caption stands clear of the picture: some row of the
+    // panel's own colour, across the picture's width, lies between the
+    // picture and the caption's last row. The dogs show at start, the bikes
+    // in a binary task.
+    // clang-format off
+    void bildtitel_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("bild");
+        QTest::newRow("hunde") << "PHunde" << "IHunde";
+        QTest::newRow("raeder") << "PRaeder" << "IRaeder";
+    }
+    // clang-format on
+    void bildtitel()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, bild);
+        if (panel == u"PRaeder")
+            serieMit(QStringLiteral("RBGradLeicht"), ZehnerInsZweier);
+        QWidget *rahmen = kind(panel);
+        QVERIFY(rahmen->isVisible());
+        QVERIFY(!kind(QStringLiteral("PRoboter"))->isVisible());
+        const QRect ort = kind(bild)->geometry();
+        aufnehmen(rahmen, QStringLiteral("04-bildtitel-") + QString::fromLatin1(QTest::currentDataTag()),
+                  QStringLiteral("Bild mit Titel (%1)").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QImage foto = rahmen->grab().toImage();
+        const qreal v = foto.devicePixelRatio();
+        const QRgb grund = foto.pixel(int(2 * v), int(2 * v));
+        auto leer = [&](int y) {
+            for (int x = int(ort.left() * v); x < int((ort.right() + 1) * v); ++x)
+                if (foto.pixel(x, y) != grund)
+                    return false;
+            return true;
+        };
+        // From the middle of the picture down to the panel's frame.
+        const int oben = int(ort.center().y() * v), unten = int((rahmen->height() - 1) * v);
+        int letzte = -1;
+        for (int y = oben; y < unten; ++y)
+            if (!leer(y))
+                letzte = y;
+        QVERIFY2(letzte > int((ort.bottom() + 1) * v), "no caption below the picture");
+        bool luecke = false;
+        for (int y = oben; y < letzte && !luecke; ++y)
+            luecke = leer(y);
+        QVERIFY2(luecke, "the caption touches the picture");
+        pruefen();
+    }
+
     // clang-format off
     void aufgabe_data()
     {
@@ -312,6 +402,28 @@ private slots:
         modalAufnehmen(QStringLiteral("23-form5-mit-bild-") + art, QStringLiteral("Richtig auf Anhieb (%1)").arg(art),
                        QStringLiteral("Ok"));
         antworten(Loesung(form()));
+        pruefen();
+    }
+
+    // Half the easy tasks right at the first attempt: the percentage on the
+    // blue gauge is legible where it lies on the bar and beside it.
+    void statistik()
+    {
+        // Earlier series of the run count no more.
+        form()->Bearbeitet = {};
+        form()->AufAnhiebRichtig = {};
+        serieMit(QStringLiteral("RBGradLeicht"), ZehnerInsZweier);
+        dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ok")); });
+        antworten(Loesung(form()));
+        dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ja")); });
+        antworten(falscheAntwort());
+        dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ok")); });
+        antworten(Loesung(form()));
+        auto *gauge = kind<QProgressBar>(QStringLiteral("GaugeLeicht"));
+        QCOMPARE(gauge->value(), 50);
+        aufnehmen(form(), QStringLiteral("12-statistik-halb"), QStringLiteral("Statistik: 50 % auf Anhieb richtig"));
+        const QStringList blass = BlasseStriche(gauge->grab().toImage(), 50);
+        QVERIFY2(blass.isEmpty(), qPrintable(blass.join(u'\n')));
         pruefen();
     }
 

@@ -41,6 +41,12 @@ void gaugeEinfaerben(QProgressBar *gauge, const QColor &farbe)
     p.setColor(QPalette::WindowText, farbe);
     p.setColor(QPalette::HighlightedText, Qt::white);
     gauge->setPalette(p);
+    // The percentage is white on the bar and coloured beside it. Smoothed,
+    // the thin white strokes blend into the bar and the digits on it look
+    // pale; drawn whole-pixel they stand out as they do beside it.
+    QFont schrift = gauge->font();
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    gauge->setFont(schrift);
 }
 
 // Names for screen readers where a control has no text of its own to say.
