@@ -396,6 +396,19 @@ private slots:
 
         dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ja")); });
         antworten(falscheAntwort());
+        // Another attempt: the field holds the old answer, and nothing of it
+        // shows above the field, where the panel is plain.
+        QLineEdit *feld = Antwortfeld(form());
+        QVERIFY(feld->isVisible());
+        aufnehmen(form(), QStringLiteral("21-nochmal-") + art, QStringLiteral("Noch einmal versuchen (%1)").arg(art));
+        const QImage aufgabe = feld->parentWidget()->grab().toImage();
+        const qreal v = aufgabe.devicePixelRatio();
+        QStringList darueber;
+        for (int y = 0; y < int(feld->y() * v); ++y)
+            for (int x = int(feld->x() * v); x < int((feld->geometry().right() + 1) * v); ++x)
+                if (aufgabe.pixel(x, y) != qRgb(255, 255, 210))
+                    darueber << QStringLiteral("(%1,%2) %3").arg(x).arg(y).arg(QColor(aufgabe.pixel(x, y)).name());
+        QVERIFY2(darueber.isEmpty(), qPrintable(darueber.mid(0, 10).join(u' ')));
         modalAufnehmen(QStringLiteral("22-form5-ohne-bild-") + art,
                        QStringLiteral("Richtig, aber nicht auf Anhieb (%1)").arg(art), QStringLiteral("Ok"));
         antworten(Loesung(form()));
