@@ -1,6 +1,6 @@
 // Every window in every state a pupil meets: each is photographed into
-// gallery/ in the working directory (gallery/2x/ on a screen of twice the
-// pixel density), listed on gallery/index.html, and checked on the spot:
+// gallery/ in the working directory (gallery/2x/ and gallery/1.5x/ on
+// screens of twice and one and a half times the pixel density), listed on gallery/index.html, and checked on the spot:
 // every text fits its box in the font actually used, and every control a
 // pupil uses has a name that a screen reader can say.
 #include "Meldungen.h"
@@ -80,6 +80,44 @@ static QStringList BlasseStriche(const QImage &bild, int prozent)
         }
     }
     return blass;
+}
+
+// The sides of a framed control photographed in its window (`bild`) that
+// have no frame line: a line of pixels along the side, within a screen pixel
+// or two of where the side falls, nearly all of them clearly darker than the
+// window's ground (taken at the window's top left corner).
+static QStringList OhneRahmenlinie(const QImage &bild, const QWidget *w)
+{
+    const qreal v = bild.devicePixelRatio();
+    const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    const QRgb grund = bild.pixel(int(2 * v), int(2 * v));
+    auto dunkel = [&](int x, int y) {
+        const QRgb p = bild.pixel(x, y);
+        return qRed(p) < qRed(grund) - 24 && qGreen(p) < qGreen(grund) - 24 && qBlue(p) < qBlue(grund) - 24;
+    };
+    // Whether one of the lines from `von` to `bis` (screen pixels across the
+    // side) is dark over at least 90 % of its length from `anfang` to `ende`.
+    auto linie = [&](bool senkrecht, qreal von, qreal bis, qreal anfang, qreal ende) {
+        for (int quer = int(std::floor(von * v)) - 1; quer <= int(std::ceil(bis * v)); ++quer) {
+            int dunkle = 0, alle = 0;
+            for (int laengs = int(anfang * v); laengs < int(ende * v); ++laengs, ++alle)
+                dunkle += senkrecht ? dunkel(quer, laengs) : dunkel(laengs, quer);
+            if (alle > 0 && dunkle * 10 >= alle * 9)
+                return true;
+        }
+        return false;
+    };
+    const qreal links = r.left(), rechts = r.left() + r.width(), oben = r.top(), unten = r.top() + r.height();
+    QStringList fehlend;
+    if (!linie(true, links, links + 1, oben + 3, unten - 3))
+        fehlend << QStringLiteral("left");
+    if (!linie(true, rechts - 1, rechts, oben + 3, unten - 3))
+        fehlend << QStringLiteral("right");
+    if (!linie(false, oben, oben + 1, links + 3, rechts - 3))
+        fehlend << QStringLiteral("top");
+    if (!linie(false, unten - 1, unten, links + 3, rechts - 3))
+        fehlend << QStringLiteral("bottom");
+    return fehlend;
 }
 
 class TestGalerie : public QObject
@@ -227,18 +265,23 @@ class TestGalerie : public QObject
 
     void indexSchreiben()
     {
-        const bool doppelt = qApp->devicePixelRatio() > 1.5;
-        QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
-                                      "<title>Quorvel: alle Fenster%1</title>\n<style>body{font-family:sans-serif;"
-                                      "background:#eee} figure{display:inline-block;vertical-align:top;margin:12px;"
-                                      "padding:8px;background:#fff} img{display:block;border:1px solid #999}"
-                                      "</style></head><body>\n<h1>Quorvel: alle Fenster%1</h1>\n")
-                           .arg(doppelt ? QStringLiteral(" (Bildschirm mit doppelter Dichte)") : QString());
-        html += doppelt ? QStringLiteral("<p><a href=\"../index.html\">Einfache Dichte</a></p>\n")
-                        : QStringLiteral("<p><a href=\"2x/index.html\">Doppelte Dichte</a></p>\n");
+        // The density as a folder and page name: "2x", "1.5x"; none at 1.
+        const qreal dichte = qApp->devicePixelRatio();
+        const bool einfach = qFuzzyCompare(dichte, 1.0);
+        const QString name = QString::number(dichte) + u'x';
+        QString html =
+            QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
+                           "<title>Quorvel: alle Fenster%1</title>\n<style>body{font-family:sans-serif;"
+                           "background:#eee} figure{display:inline-block;vertical-align:top;margin:12px;"
+                           "padding:8px;background:#fff} img{display:block;border:1px solid #999}"
+                           "</style></head><body>\n<h1>Quorvel: alle Fenster%1</h1>\n")
+                .arg(einfach ? QString() : QStringLiteral(" (Bildschirm mit %1facher Dichte)").arg(name.chopped(1)));
+        html += einfach ? QStringLiteral("<p><a href=\"2x/index.html\">Doppelte Dichte</a>, "
+                                         "<a href=\"1.5x/index.html\">1,5fache Dichte</a></p>\n")
+                        : QStringLiteral("<p><a href=\"../index.html\">Einfache Dichte</a></p>\n");
         for (const Bild &b : bilder) {
             const QImage bild(ordner.filePath(b.datei));
-            const QSize anzeige = bild.size() / (doppelt ? 2 : 1);
+            const QSize anzeige = bild.size() / dichte;
             html += QStringLiteral("<figure><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">"
                                    "<figcaption>%4<br><code>%1</code></figcaption></figure>\n")
                         .arg(b.datei)
@@ -255,8 +298,11 @@ class TestGalerie : public QObject
 private slots:
     void initTestCase()
     {
-        const bool doppelt = qApp->devicePixelRatio() > 1.5;
-        ordner.setPath(QDir::current().filePath(doppelt ? QStringLiteral("gallery/2x") : QStringLiteral("gallery")));
+        // Each density in a folder of its own: gallery/, gallery/2x/, gallery/1.5x/.
+        const qreal dichte = qApp->devicePixelRatio();
+        ordner.setPath(QDir::current().filePath(qFuzzyCompare(dichte, 1.0)
+                                                    ? QStringLiteral("gallery")
+                                                    : QStringLiteral("gallery/%1x").arg(QString::number(dichte))));
         QVERIFY(ordner.mkpath(QStringLiteral(".")));
         // The pictures of the last run go; the other density's folder stays.
         for (const QString &alt :
@@ -467,6 +513,10 @@ private slots:
         dannModal([=, this](QWidget *w) {
             klicke(w, QStringLiteral("Alle Schritte"));
             aufnehmen(w, QStringLiteral("26-sogehts-") + art, QStringLiteral("So geht's (%1)").arg(art));
+            const QStringList fehlend = OhneRahmenlinie(w->grab().toImage(), kind(QStringLiteral("SASchritte"), w));
+            if (!fehlend.isEmpty())
+                probleme << QStringLiteral("[26-sogehts-%1] the step list has no frame line at its %2")
+                                .arg(art, fehlend.join(QStringLiteral(", ")));
             klicke(w, QStringLiteral("Zurück"));
         });
         kind<QAction>(QStringLiteral("MenSoGehts"))->trigger();
