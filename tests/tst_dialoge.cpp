@@ -11,6 +11,7 @@
 #include "Unit6.h"
 #include "sound/Klang.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -126,17 +127,59 @@ private slots:
         form5.BildZeigen(true);
         form5.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form5));
-        // The pumpkin lies above the note and below the two black lines.
+        // The pumpkin takes the note's place, which is hidden, and lies below
+        // the two black lines.
         QVERIFY(bild->isVisible());
         QVERIFY(bild->geometry().contains(notiz->geometry()));
+        for (const char *zeile : {"Label3", "Label4", "Label5"})
+            QVERIFY2(!form5.findChild<QLabel *>(zeile)->isVisible(), zeile);
         const QObjectList stapel = form5.children();
-        QVERIFY(stapel.indexOf(notiz) < stapel.indexOf(bild));
         QVERIFY(stapel.indexOf(bild) < stapel.indexOf(form5.findChild<QLabel *>("Label1")));
+        QVERIFY(stapel.indexOf(bild) < stapel.indexOf(form5.findChild<QLabel *>("Label2")));
         form5.BildZeigen(false);
         QVERIFY(!bild->isVisible());
         QVERIFY(notiz->isVisible());
         form5.findChild<QPushButton *>("Button1")->click();
         QVERIFY(!form5.isVisible());
+    }
+
+    // What a screen reader reads of the praise: the texts of the window as
+    // shown, in reading order. The note under the pumpkin is not read while
+    // the pumpkin covers it; without the pumpkin it is read once, as one
+    // sentence, after the two black lines.
+    // clang-format off
+    void richtigesErgebnisVorgelesen_data()
+    {
+        QTest::addColumn<bool>("bild");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("mit Kürbis") << true << "Das Ergebnis ist richtig!";
+        QTest::newRow("ohne Kürbis") << false
+            << "Das Ergebnis ist richtig! (...aber leider hast Du es nicht auf Anhieb geschafft.)";
+    }
+    // clang-format on
+    void richtigesErgebnisVorgelesen()
+    {
+        QFETCH(bool, bild);
+        QFETCH(QString, gelesen);
+        TForm5 form5;
+        form5.BildZeigen(bild);
+        form5.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form5));
+        // The texts a screen reader finds walking the window's children:
+        // those not marked invisible, in the order of the tree.
+        QStringList texte;
+        std::function<void(QAccessibleInterface *)> gehen = [&](QAccessibleInterface *zugang) {
+            for (int i = 0; i < zugang->childCount(); ++i) {
+                QAccessibleInterface *kind = zugang->child(i);
+                if (!kind || kind->state().invisible)
+                    continue;
+                if (kind->role() == QAccessible::StaticText)
+                    texte << kind->text(QAccessible::Name);
+                gehen(kind);
+            }
+        };
+        gehen(QAccessible::queryAccessibleInterface(&form5));
+        QCOMPARE(texte.join(u' '), gelesen);
     }
 
     // clang-format off

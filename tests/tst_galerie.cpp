@@ -1,6 +1,6 @@
 // Every window in every state a pupil meets: each is photographed into
-// gallery/ in the working directory (gallery/2x/ on a screen of twice the
-// pixel density), listed on gallery/index.html, and checked on the spot:
+// gallery/ in the working directory (gallery/2x/ and gallery/1.5x/ on
+// screens of twice and one and a half times the pixel density), listed on gallery/index.html, and checked on the spot:
 // every text fits its box in the font actually used, and every control a
 // pupil uses has a name that a screen reader can say.
 #include "Meldungen.h"
@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -36,9 +37,88 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
+
+// Relative luminance and contrast ratio of two colours, as the accessibility
+// guidelines define them.
+static double Leuchtdichte(QRgb farbe)
+{
+    auto kanal = [](int wert) {
+        const double c = wert / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
+}
+
+static double Kontrast(QRgb a, QRgb b)
+{
+    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixels of the text on the filled part of a gauge photographed at
+// `prozent` that stand out too little from the bar: every pixel there that
+// is not the bar's own colour (taken row by row at the bar's left end, where
+// no text lies) needs the contrast asked of normal text, 4.5. Strokes blended
+// half into the bar read as pale.
+static QStringList BlasseStriche(const QImage &bild, int prozent)
+{
+    const qreal v = bild.devicePixelRatio();
+    const int links = int(4 * v), oben = int(3 * v), unten = bild.height() - int(3 * v);
+    // Short of the bar's end, which is drawn lighter.
+    const int rechts = int(((bild.width() / v - 4) * prozent / 100 - 2) * v);
+    QStringList blass;
+    for (int y = oben; y < unten; ++y) {
+        const QRgb balken = bild.pixel(links, y);
+        for (int x = links + 1; x < rechts; ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (p != balken && Kontrast(p, balken) < 4.5)
+                blass << QStringLiteral("(%1,%2) %3 on %4").arg(x).arg(y).arg(QColor(p).name(), QColor(balken).name());
+        }
+    }
+    return blass;
+}
+
+// The sides of a framed control photographed in its window (`bild`) that
+// have no frame line: a line of pixels along the side, within a screen pixel
+// or two of where the side falls, nearly all of them clearly darker than the
+// window's ground (taken at the window's top left corner).
+static QStringList OhneRahmenlinie(const QImage &bild, const QWidget *w)
+{
+    const qreal v = bild.devicePixelRatio();
+    const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    const QRgb grund = bild.pixel(int(2 * v), int(2 * v));
+    auto dunkel = [&](int x, int y) {
+        const QRgb p = bild.pixel(x, y);
+        return qRed(p) < qRed(grund) - 24 && qGreen(p) < qGreen(grund) - 24 && qBlue(p) < qBlue(grund) - 24;
+    };
+    // Whether one of the lines from `von` to `bis` (screen pixels across the
+    // side) is dark over at least 90 % of its length from `anfang` to `ende`.
+    auto linie = [&](bool senkrecht, qreal von, qreal bis, qreal anfang, qreal ende) {
+        for (int quer = int(std::floor(von * v)) - 1; quer <= int(std::ceil(bis * v)); ++quer) {
+            int dunkle = 0, alle = 0;
+            for (int laengs = int(anfang * v); laengs < int(ende * v); ++laengs, ++alle)
+                dunkle += senkrecht ? dunkel(quer, laengs) : dunkel(laengs, quer);
+            if (alle > 0 && dunkle * 10 >= alle * 9)
+                return true;
+        }
+        return false;
+    };
+    const qreal links = r.left(), rechts = r.left() + r.width(), oben = r.top(), unten = r.top() + r.height();
+    QStringList fehlend;
+    if (!linie(true, links, links + 1, oben + 3, unten - 3))
+        fehlend << QStringLiteral("left");
+    if (!linie(true, rechts - 1, rechts, oben + 3, unten - 3))
+        fehlend << QStringLiteral("right");
+    if (!linie(false, oben, oben + 1, links + 3, rechts - 3))
+        fehlend << QStringLiteral("top");
+    if (!linie(false, unten - 1, unten, links + 3, rechts - 3))
+        fehlend << QStringLiteral("bottom");
+    return fehlend;
+}
 
 class TestGalerie : public QObject
 {
@@ -185,18 +265,23 @@ class TestGalerie : public QObject
 
     void indexSchreiben()
     {
-        const bool doppelt = qApp->devicePixelRatio() > 1.5;
-        QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
-                                      "<title>Quorvel: alle Fenster%1</title>\n<style>body{font-family:sans-serif;"
-                                      "background:#eee} figure{display:inline-block;vertical-align:top;margin:12px;"
-                                      "padding:8px;background:#fff} img{display:block;border:1px solid #999}"
-                                      "</style></head><body>\n<h1>Quorvel: alle Fenster%1</h1>\n")
-                           .arg(doppelt ? QStringLiteral(" (Bildschirm mit doppelter Dichte)") : QString());
-        html += doppelt ? QStringLiteral("<p><a href=\"../index.html\">Einfache Dichte</a></p>\n")
-                        : QStringLiteral("<p><a href=\"2x/index.html\">Doppelte Dichte</a></p>\n");
+        // The density as a folder and page name: "2x", "1.5x"; none at 1.
+        const qreal dichte = qApp->devicePixelRatio();
+        const bool einfach = qFuzzyCompare(dichte, 1.0);
+        const QString name = QString::number(dichte) + u'x';
+        QString html =
+            QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
+                           "<title>Quorvel: alle Fenster%1</title>\n<style>body{font-family:sans-serif;"
+                           "background:#eee} figure{display:inline-block;vertical-align:top;margin:12px;"
+                           "padding:8px;background:#fff} img{display:block;border:1px solid #999}"
+                           "</style></head><body>\n<h1>Quorvel: alle Fenster%1</h1>\n")
+                .arg(einfach ? QString() : QStringLiteral(" (Bildschirm mit %1facher Dichte)").arg(name.chopped(1)));
+        html += einfach ? QStringLiteral("<p><a href=\"2x/index.html\">Doppelte Dichte</a>, "
+                                         "<a href=\"1.5x/index.html\">1,5fache Dichte</a></p>\n")
+                        : QStringLiteral("<p><a href=\"../index.html\">Einfache Dichte</a></p>\n");
         for (const Bild &b : bilder) {
             const QImage bild(ordner.filePath(b.datei));
-            const QSize anzeige = bild.size() / (doppelt ? 2 : 1);
+            const QSize anzeige = bild.size() / dichte;
             html += QStringLiteral("<figure><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">"
                                    "<figcaption>%4<br><code>%1</code></figcaption></figure>\n")
                         .arg(b.datei)
@@ -213,8 +298,11 @@ class TestGalerie : public QObject
 private slots:
     void initTestCase()
     {
-        const bool doppelt = qApp->devicePixelRatio() > 1.5;
-        ordner.setPath(QDir::current().filePath(doppelt ? QStringLiteral("gallery/2x") : QStringLiteral("gallery")));
+        // Each density in a folder of its own: gallery/, gallery/2x/, gallery/1.5x/.
+        const qreal dichte = qApp->devicePixelRatio();
+        ordner.setPath(QDir::current().filePath(qFuzzyCompare(dichte, 1.0)
+                                                    ? QStringLiteral("gallery")
+                                                    : QStringLiteral("gallery/%1x").arg(QString::number(dichte))));
         QVERIFY(ordner.mkpath(QStringLiteral(".")));
         // The pictures of the last run go; the other density's folder stays.
         for (const QString &alt :
@@ -250,6 +338,54 @@ private slots:
         aufnehmen(zahl, QStringLiteral("03-menu-einzelne-zahl"), QStringLiteral("Menü „Einzelne Zahl“"));
         zahl->hide();
         aufgaben->hide();
+        pruefen();
+    }
+
+    // A picture's caption stands clear of the picture: some row of the
+    // panel's own colour, across the picture's width, lies between the
+    // picture and the caption's last row. The dogs show at start, the bikes
+    // in a binary task.
+    // clang-format off
+    void bildtitel_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("bild");
+        QTest::newRow("hunde") << "PHunde" << "IHunde";
+        QTest::newRow("raeder") << "PRaeder" << "IRaeder";
+    }
+    // clang-format on
+    void bildtitel()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, bild);
+        if (panel == u"PRaeder")
+            serieMit(QStringLiteral("RBGradLeicht"), ZehnerInsZweier);
+        QWidget *rahmen = kind(panel);
+        QVERIFY(rahmen->isVisible());
+        QVERIFY(!kind(QStringLiteral("PRoboter"))->isVisible());
+        const QRect ort = kind(bild)->geometry();
+        aufnehmen(rahmen, QStringLiteral("04-bildtitel-") + QString::fromLatin1(QTest::currentDataTag()),
+                  QStringLiteral("Bild mit Titel (%1)").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QImage foto = rahmen->grab().toImage();
+        const qreal v = foto.devicePixelRatio();
+        const QRgb grund = foto.pixel(int(2 * v), int(2 * v));
+        auto leer = [&](int y) {
+            for (int x = int(ort.left() * v); x < int((ort.right() + 1) * v); ++x)
+                if (foto.pixel(x, y) != grund)
+                    return false;
+            return true;
+        };
+        // From the middle of the picture down to the panel's frame.
+        const int oben = int(ort.center().y() * v), unten = int((rahmen->height() - 1) * v);
+        int letzte = -1;
+        for (int y = oben; y < unten; ++y)
+            if (!leer(y))
+                letzte = y;
+        QVERIFY2(letzte > int((ort.bottom() + 1) * v), "no caption below the picture");
+        bool luecke = false;
+        for (int y = oben; y < letzte && !luecke; ++y)
+            luecke = leer(y);
+        QVERIFY2(luecke, "the caption touches the picture");
         pruefen();
     }
 
@@ -306,12 +442,47 @@ private slots:
 
         dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ja")); });
         antworten(falscheAntwort());
+        // Another attempt: the field holds the old answer, and nothing of it
+        // shows above the field, where the panel is plain.
+        QLineEdit *feld = Antwortfeld(form());
+        QVERIFY(feld->isVisible());
+        aufnehmen(form(), QStringLiteral("21-nochmal-") + art, QStringLiteral("Noch einmal versuchen (%1)").arg(art));
+        const QImage aufgabe = feld->parentWidget()->grab().toImage();
+        const qreal v = aufgabe.devicePixelRatio();
+        QStringList darueber;
+        for (int y = 0; y < int(feld->y() * v); ++y)
+            for (int x = int(feld->x() * v); x < int((feld->geometry().right() + 1) * v); ++x)
+                if (aufgabe.pixel(x, y) != qRgb(255, 255, 210))
+                    darueber << QStringLiteral("(%1,%2) %3").arg(x).arg(y).arg(QColor(aufgabe.pixel(x, y)).name());
+        QVERIFY2(darueber.isEmpty(), qPrintable(darueber.mid(0, 10).join(u' ')));
         modalAufnehmen(QStringLiteral("22-form5-ohne-bild-") + art,
                        QStringLiteral("Richtig, aber nicht auf Anhieb (%1)").arg(art), QStringLiteral("Ok"));
         antworten(Loesung(form()));
         modalAufnehmen(QStringLiteral("23-form5-mit-bild-") + art, QStringLiteral("Richtig auf Anhieb (%1)").arg(art),
                        QStringLiteral("Ok"));
         antworten(Loesung(form()));
+        pruefen();
+    }
+
+    // Half the easy tasks right at the first attempt: the percentage on the
+    // blue gauge is legible where it lies on the bar and beside it.
+    void statistik()
+    {
+        // Earlier series of the run count no more.
+        form()->Bearbeitet = {};
+        form()->AufAnhiebRichtig = {};
+        serieMit(QStringLiteral("RBGradLeicht"), ZehnerInsZweier);
+        dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ok")); });
+        antworten(Loesung(form()));
+        dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ja")); });
+        antworten(falscheAntwort());
+        dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ok")); });
+        antworten(Loesung(form()));
+        auto *gauge = kind<QProgressBar>(QStringLiteral("GaugeLeicht"));
+        QCOMPARE(gauge->value(), 50);
+        aufnehmen(form(), QStringLiteral("12-statistik-halb"), QStringLiteral("Statistik: 50 % auf Anhieb richtig"));
+        const QStringList blass = BlasseStriche(gauge->grab().toImage(), 50);
+        QVERIFY2(blass.isEmpty(), qPrintable(blass.join(u'\n')));
         pruefen();
     }
 
@@ -342,6 +513,10 @@ private slots:
         dannModal([=, this](QWidget *w) {
             klicke(w, QStringLiteral("Alle Schritte"));
             aufnehmen(w, QStringLiteral("26-sogehts-") + art, QStringLiteral("So geht's (%1)").arg(art));
+            const QStringList fehlend = OhneRahmenlinie(w->grab().toImage(), kind(QStringLiteral("SASchritte"), w));
+            if (!fehlend.isEmpty())
+                probleme << QStringLiteral("[26-sogehts-%1] the step list has no frame line at its %2")
+                                .arg(art, fehlend.join(QStringLiteral(", ")));
             klicke(w, QStringLiteral("Zurück"));
         });
         kind<QAction>(QStringLiteral("MenSoGehts"))->trigger();

@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "numbers/Zahlensysteme.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -215,6 +216,49 @@ private slots:
             QVERIFY2(rechts > bild.width() - 8 * verhaeltnis, qPrintable(QString::number(rechts)));
             Aufraeumen(beantworter, form());
         }
+    }
+
+    // The bracket around the answer field is drawn, not said: a screen
+    // reader finds no text "(" with blanks and ")" in it.
+    void klammerUngesagt()
+    {
+        DialogBeantworter beantworter;
+        EigeneZahl(beantworter, form(), QStringLiteral("MenZehnerinsZweier"), QStringLiteral("13"));
+        auto *klammer = kind<QLabel>("LZahlrechtsBG");
+        QVERIFY(klammer->isVisible());
+        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(klammer);
+        QVERIFY(zugang);
+        QVERIFY(zugang->role() != QAccessible::StaticText);
+        QCOMPARE(zugang->text(QAccessible::Name), QString());
+        Aufraeumen(beantworter, form());
+    }
+
+    // Each gauge of the statistics column is named as its panel reads, with
+    // the percentage it shows, and the name follows the gauge: a right
+    // answer at the first attempt, then one at the second.
+    void statistikVorgelesen()
+    {
+        DialogBeantworter beantworter;
+        auto name = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+        auto *gauge = kind<QProgressBar>("GaugeLeicht");
+        ZufallsSerie(beantworter, form(), QStringLiteral("RBAuswahlZweier"), QStringLiteral("RBGradLeicht"));
+        RichtigAntworten(beantworter, form());
+        QVERIFY(gauge->isVisible());
+        QCOMPARE(name(gauge), QStringLiteral("leichte Aufgaben: 100 % auf Anhieb richtig"));
+
+        RueckmeldungBeantworten(beantworter, 4, true, [](const Rueckmeldung &) {});
+        QLineEdit *feld = Antwortfeld(form());
+        const QString richtig = Loesung(form());
+        QTest::keyClicks(feld, richtig == u"1" ? QStringLiteral("10") : QStringLiteral("1"));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QVERIFY(!form()->AufAnhieb);
+        feld->clear();
+        RichtigAntworten(beantworter, form());
+        QCOMPARE(gauge->value(), 50);
+        QCOMPARE(name(gauge), QStringLiteral("leichte Aufgaben: 50 % auf Anhieb richtig"));
+        for (const char *andere : {"GaugeAufg", "GaugeNormal", "GaugeSchwer"})
+            QVERIFY2(!kind(andere)->isVisible(), andere);
+        Aufraeumen(beantworter, form());
     }
 
     void schliessenOhneSerie()

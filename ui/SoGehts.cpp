@@ -9,8 +9,10 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,6 +30,50 @@ QSize Bildgroesse(bool euro)
 {
     return euro ? QSize(76, 56) : QSize(43, 50);
 }
+
+// A framed area's frame drawn once more over its children. At a fractional
+// scale factor the viewport and the scroll bar of a scroll area are rounded
+// outward to whole screen pixels and cover the frame's right and bottom
+// lines; drawn above them the lines stay. The scroll area raises its scroll
+// bar when it shows it, so the frame goes on top again then.
+class Rahmenlinie : public QWidget
+{
+public:
+    explicit Rahmenlinie(QFrame *rahmen)
+        : QWidget(rahmen)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        rahmen->installEventFilter(this);
+        for (QWidget *kind : rahmen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (kind != this)
+                kind->installEventFilter(this);
+        setGeometry(rahmen->rect());
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::ZOrderChange) {
+            setGeometry(parentWidget()->rect());
+            if (parentWidget()->children().constLast() != this)
+                raise();
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter maler(this);
+        QStyleOptionFrame option;
+        option.initFrom(parentWidget());
+        option.rect = rect();
+        option.frameShape = QFrame::StyledPanel;
+        option.lineWidth = 1;
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &maler, parentWidget());
+    }
+};
 
 constexpr int ZiffernPixel = 28;
 constexpr int SchrittPixel = 15;
@@ -60,6 +106,7 @@ TSoGehts::TSoGehts(QWidget *parent)
     liste->setSpacing(4);
     liste->addStretch();
     ui->SASchritte->setWidget(schritte);
+    new Rahmenlinie(ui->SASchritte);
     ui->LHinweis->setText(QStringLiteral("Wenn Du Dir den Lösungsweg ansiehst, zählt die Aufgabe nicht mehr als auf "
                                          "Anhieb gelöst.\nMit „Nächster Schritt“ siehst Du ihn an, mit „Zurück“ "
                                          "rechnest Du selbst weiter."));

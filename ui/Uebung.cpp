@@ -179,7 +179,11 @@ void TForm1::AntwortPruefen()
 
 void TForm1::AntwortfeldZeigen()
 {
-    QLineEdit *feld = IstVomZehner(Richtung) ? ui->EErgFuenfer : ui->EErgzehner;
+    const bool vomZehner = IstVomZehner(Richtung);
+    QLineEdit *feld = vomZehner ? ui->EErgFuenfer : ui->EErgzehner;
+    // The field holds the answer again; its copy in the result label below
+    // would peek out above the field.
+    (vomZehner ? ui->LErgebnisrechts : ui->LErgebnislinks)->clear();
     feld->show();
     feld->setFocus();
 }

@@ -41,6 +41,12 @@ void gaugeEinfaerben(QProgressBar *gauge, const QColor &farbe)
     p.setColor(QPalette::WindowText, farbe);
     p.setColor(QPalette::HighlightedText, Qt::white);
     gauge->setPalette(p);
+    // The percentage is white on the bar and coloured beside it. Smoothed,
+    // the thin white strokes blend into the bar and the digits on it look
+    // pale; drawn whole-pixel they stand out as they do beside it.
+    QFont schrift = gauge->font();
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    gauge->setFont(schrift);
 }
 
 // Names for screen readers where a control has no text of its own to say.
@@ -64,9 +70,20 @@ void TForm1::StatistikEinrichten()
     for (std::size_t k = 0; k < Kategorien && k < std::size_t(panels.size()); ++k) {
         QList<QLabel *> zeilen = panels[k]->findChildren<QLabel *>();
         std::sort(zeilen.begin(), zeilen.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
-        StatistikGauges[k] = panels[k]->findChild<QProgressBar *>();
+        QProgressBar *gauge = panels[k]->findChild<QProgressBar *>();
+        StatistikGauges[k] = gauge;
         StatistikAnzahl[k] = zeilen.value(1);
-        gaugeEinfaerben(StatistikGauges[k], QColor::fromRgb(Farbwert(KategorieFarbe(k))));
+        gaugeEinfaerben(gauge, QColor::fromRgb(Farbwert(KategorieFarbe(k))));
+        // Read aloud as the panel reads: "leichte Aufgaben: 33 % auf Anhieb
+        // richtig", the percentage following the gauge.
+        QString titel = zeilen.value(0) ? zeilen.value(0)->text() : QString();
+        if (titel.endsWith(u':'))
+            titel.chop(1);
+        const auto benennen = [gauge, titel](int prozent) {
+            gauge->setAccessibleName(QStringLiteral("%1: %2 % auf Anhieb richtig").arg(titel).arg(prozent));
+        };
+        benennen(std::max(gauge->value(), 0));
+        connect(gauge, &QProgressBar::valueChanged, gauge, benennen);
     }
 }
 
