@@ -824,8 +824,8 @@ private slots:
             << "zufall 5 0; holen; falsch; sogehts; falsch; richtig" << QByteArray() << "Nka"
             << "0 1 0 0"
             << "0 0 0 0" << int(ModusLeicht) << false;
-        QTest::newRow("the worked solution of an own number warns of nothing")
-            << "eigene 13 1; holen; sogehts; richtig; holen; ende" << QByteArray() << "VkaE"
+        QTest::newRow("the worked solution of an own number costs the credit too")
+            << "eigene 13 1; holen; sogehts; richtig; holen; ende" << QByteArray() << "VKaE"
             << "0 0 0 0"
             << "0 0 0 0" << int(ModusEigeneZahl) << true;
         QTest::newRow("counts add up across series")
