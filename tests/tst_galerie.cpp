@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -316,7 +317,8 @@ private slots:
     }
 
     // "So geht's", all steps shown, for each direction and for the longest
-    // binary number a task file may hold (the table scrolls to its end).
+    // numbers a task file may hold (the table scrolls to its end; values in
+    // groups of three); the first also with the notice it opens with.
     // clang-format off
     void soGehts_data()
     {
@@ -327,6 +329,8 @@ private slots:
         QTest::newRow("zehner-fuenfer") << int(ZehnerInsFuenfer) << 312;
         QTest::newRow("fuenfer-zehner") << int(FuenferInsZehner) << 117;
         QTest::newRow("zehner-zweier-gross") << int(ZehnerInsZweier) << 2097151;
+        QTest::newRow("zehner-fuenfer-gross") << int(ZehnerInsFuenfer) << 1220703124;
+        QTest::newRow("fuenfer-zehner-gross") << int(FuenferInsZehner) << 1220703124;
     }
     // clang-format on
     void soGehts()
@@ -340,8 +344,21 @@ private slots:
         form()->AufgabenZaehler = 0;
         form()->NaechsteAufgabe();
         dannModal([=, this](QWidget *w) {
+            if (art == u"zehner-zweier")
+                aufnehmen(w, QStringLiteral("26-sogehts-hinweis"), QStringLiteral("So geht's: der Hinweis vorher"));
             klicke(w, QStringLiteral("Alle Schritte"));
             aufnehmen(w, QStringLiteral("26-sogehts-") + art, QStringLiteral("So geht's (%1)").arg(art));
+            // The largest columns, at the table's start: a tile names its
+            // value in groups of three.
+            if (art.endsWith(u"-gross")) {
+                const auto kacheln = Kind(w, QStringLiteral("Tafel"))->findChildren<QLabel *>();
+                QCOMPARE(kacheln.first()->text(), art.startsWith(u"zehner-zweier")
+                                                      ? QString::fromUtf8("1\u202F048\u202F576\ng")
+                                                      : QString::fromUtf8("244\u202F140\u202F625\n€"));
+                Kind<QScrollArea>(w, QStringLiteral("SATabelle"))->horizontalScrollBar()->setValue(0);
+                aufnehmen(w, QStringLiteral("26-sogehts-%1-anfang").arg(art),
+                          QStringLiteral("So geht's (%1), der Anfang der Tafel").arg(art));
+            }
             klicke(w, QStringLiteral("Zurück"));
         });
         kind<QAction>(QStringLiteral("MenSoGehts"))->trigger();

@@ -111,7 +111,7 @@ void TSoGehts::Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<v
             schrift.setPixelSize(12);
             schrift.setBold(true);
             bild->setFont(schrift);
-            const int breite = QFontMetrics(schrift).horizontalAdvance(zahl) + 14;
+            const int breite = QFontMetrics(schrift).horizontalAdvance(zahl) + 18;
             bild->setFixedWidth(std::max(bild->width(), breite));
             bild->setStyleSheet(
                 QStringLiteral("border: 2px solid %1; border-radius: 6px; background: rgb(255, 236, 160);").arg(farbe));
