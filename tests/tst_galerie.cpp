@@ -343,6 +343,7 @@ private slots:
         form()->Zahl = zahl;
         form()->AufgabenZaehler = 0;
         form()->NaechsteAufgabe();
+        auto kachel = std::make_shared<QString>();
         dannModal([=, this](QWidget *w) {
             if (art == u"zehner-zweier")
                 aufnehmen(w, QStringLiteral("26-sogehts-hinweis"), QStringLiteral("So geht's: der Hinweis vorher"));
@@ -352,9 +353,7 @@ private slots:
             // value in groups of three.
             if (art.endsWith(u"-gross")) {
                 const auto kacheln = Kind(w, QStringLiteral("Tafel"))->findChildren<QLabel *>();
-                QCOMPARE(kacheln.first()->text(), art.startsWith(u"zehner-zweier")
-                                                      ? QString::fromUtf8("1\u202F048\u202F576\ng")
-                                                      : QString::fromUtf8("244\u202F140\u202F625\n€"));
+                *kachel = kacheln.isEmpty() ? QString() : kacheln.first()->text();
                 Kind<QScrollArea>(w, QStringLiteral("SATabelle"))->horizontalScrollBar()->setValue(0);
                 aufnehmen(w, QStringLiteral("26-sogehts-%1-anfang").arg(art),
                           QStringLiteral("So geht's (%1), der Anfang der Tafel").arg(art));
@@ -364,6 +363,9 @@ private slots:
         kind<QAction>(QStringLiteral("MenSoGehts"))->trigger();
         alleBeantwortet();
         kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
+        if (art.endsWith(u"-gross"))
+            QCOMPARE(*kachel, art.startsWith(u"zehner-zweier") ? QString::fromUtf8("1\u202F048\u202F576\ng")
+                                                               : QString::fromUtf8("244\u202F140\u202F625\n€"));
         pruefen();
     }
 
