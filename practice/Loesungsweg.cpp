@@ -8,10 +8,29 @@
 
 namespace {
 
-// "bleibt 1 g", "bleiben 5 g": what is left after a column.
+// The narrow no-break space between groups of three digits, and the
+// no-break spaces around the multiplication dot: a line never breaks inside
+// a value or a product.
+constexpr char16_t Gruppenabstand = u'\u202F';
+const QString Mal = QStringLiteral("\u00A0·\u00A0");
+
+// A value in a step, as schools write it: from five digits on in groups of
+// three ("78 125", "244 140 625"), shorter ones as they are ("3125"). The
+// number a task converts is never written this way.
+QString Wert(int64_t wert)
+{
+    QString text = QString::number(wert);
+    if (wert < 10000)
+        return text;
+    for (qsizetype stelle = text.size() - 3; stelle > 0; stelle -= 3)
+        text.insert(stelle, Gruppenabstand);
+    return text;
+}
+
+// "bleibt 1 g", "bleiben 5 g", "bleiben 0 g": what is left after a column.
 QString Rest(int64_t rest, const QString &einheit)
 {
-    return (rest <= 1 ? QStringLiteral("bleibt %1 %2") : QStringLiteral("bleiben %1 %2")).arg(rest).arg(einheit);
+    return (rest == 1 ? QStringLiteral("bleibt %1 %2") : QStringLiteral("bleiben %1 %2")).arg(Wert(rest), einheit);
 }
 
 // "zwei 125-Euro-Scheine", "eine 1-Euro-Münze", "kein 25-Euro-Schein".
@@ -23,7 +42,7 @@ QString Anzahl(int anzahl, uint32_t wert)
         return QString::fromUtf16(weiblich[anzahl])
                + (anzahl <= 1 ? QStringLiteral(" 1-Euro-Münze") : QStringLiteral(" 1-Euro-Münzen"));
     return QString::fromUtf16(maennlich[anzahl])
-           + (anzahl <= 1 ? QStringLiteral(" %1-Euro-Schein") : QStringLiteral(" %1-Euro-Scheine")).arg(wert);
+           + (anzahl <= 1 ? QStringLiteral(" %1-Euro-Schein") : QStringLiteral(" %1-Euro-Scheine")).arg(Wert(wert));
 }
 
 QString GrossAnfang(QString text)
@@ -43,7 +62,7 @@ QChar Tiefgestellt(uint32_t basis)
 
 QString SpaltenName(bool euro, uint32_t wert)
 {
-    return euro ? QStringLiteral("%1 €").arg(wert) : QStringLiteral("%1 g").arg(wert);
+    return euro ? QStringLiteral("%1 €").arg(Wert(wert)) : QStringLiteral("%1 g").arg(Wert(wert));
 }
 
 std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
@@ -87,12 +106,11 @@ std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
             if (weg.euro)
                 text = anzahl == 0 ? QStringLiteral("%1 (%2)").arg(GrossAnfang(Anzahl(0, spalte)), Rest(rest, einheit))
                                    : QStringLiteral("%1 (%2 €, %3)")
-                                         .arg(GrossAnfang(Anzahl(anzahl, spalte)))
-                                         .arg(int64_t(anzahl) * spalte)
-                                         .arg(Rest(rest, einheit));
+                                         .arg(GrossAnfang(Anzahl(anzahl, spalte)), Wert(int64_t(anzahl) * spalte),
+                                              Rest(rest, einheit));
             else
-                text = anzahl == 0 ? QStringLiteral("%1 g passt nicht (%2)").arg(spalte).arg(Rest(rest, einheit))
-                                   : QStringLiteral("%1 g passt (%2)").arg(spalte).arg(Rest(rest, einheit));
+                text = anzahl == 0 ? QStringLiteral("%1 g passt nicht (%2)").arg(Wert(spalte), Rest(rest, einheit))
+                                   : QStringLiteral("%1 g passt (%2)").arg(Wert(spalte), Rest(rest, einheit));
             weg.schritte << Loesungsschritt{text, bisher};
         }
         weg.ergebnis = QStringLiteral("%1 = %2").arg(Zahl).arg(geschrieben);
@@ -100,7 +118,7 @@ std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
     }
 
     weg.einleitung = weg.euro ? QStringLiteral("Jede Ziffer sagt, wie viele Scheine oder Münzen einer Sorte es "
-                                               "sind. Zähle ihren Wert zusammen.")
+                                               "sind. Zähle ihre Werte zusammen.")
                               : QStringLiteral("Jede 1 ist ein Gewicht auf der Waage, jede 0 ein Gewicht, das "
                                                "nicht darauf liegt. Zähle die Gewichte zusammen.");
     QStringList summe;
@@ -109,21 +127,26 @@ std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
         const int ziffer = alle[i];
         QString text;
         if (weg.euro) {
-            text =
-                QStringLiteral("%1 unter %2 €: %1 × %2 € = %3 €").arg(ziffer).arg(spalte).arg(int64_t(ziffer) * spalte);
-            summe << QStringLiteral("%1 × %2").arg(ziffer).arg(spalte);
+            text = QStringLiteral("%1 unter %2 €: %1%3%2 € = %4 €")
+                       .arg(QString::number(ziffer), Wert(spalte), Mal, Wert(int64_t(ziffer) * spalte));
+            summe << QString::number(ziffer) + Mal + Wert(spalte);
         } else {
-            text = ziffer ? QStringLiteral("1 unter %1 g: %1 g liegt auf der Waage").arg(spalte)
-                          : QStringLiteral("0 unter %1 g: dieses Gewicht liegt nicht darauf").arg(spalte);
+            text = ziffer ? QStringLiteral("1 unter %1 g: %1 g liegt auf der Waage").arg(Wert(spalte))
+                          : QStringLiteral("0 unter %1 g: dieses Gewicht liegt nicht darauf").arg(Wert(spalte));
             if (ziffer)
-                summe << QString::number(spalte);
+                summe << Wert(spalte);
         }
         weg.schritte << Loesungsschritt{text, alle};
     }
-    weg.schritte << Loesungsschritt{
-        summe.isEmpty() ? QStringLiteral("Kein Gewicht liegt auf der Waage: zusammen 0")
-                        : QStringLiteral("Zusammen: %1 = %2").arg(summe.join(QStringLiteral(" + "))).arg(Zahl),
-        alle};
+    // The sum; the weights say it in words when there is nothing to add.
+    QString zusammen;
+    if (weg.euro || summe.size() > 1)
+        zusammen = QStringLiteral("Zusammen: %1 = %2").arg(summe.join(QStringLiteral(" + "))).arg(Zahl);
+    else if (summe.isEmpty())
+        zusammen = QStringLiteral("Kein Gewicht liegt auf der Waage: zusammen 0");
+    else
+        zusammen = QStringLiteral("Nur das Gewicht %1 g liegt auf der Waage: zusammen %2").arg(summe.first()).arg(Zahl);
+    weg.schritte << Loesungsschritt{zusammen, alle};
     weg.ergebnis = QStringLiteral("%1 = %2").arg(geschrieben).arg(Zahl);
     return weg;
 }

@@ -123,7 +123,7 @@ Tabellenurteil Serie::TabellePruefen(const QStringList &ziffern)
 
 bool Serie::LoesungswegKostetAnhieb() const
 {
-    return AufAnhieb && KategorieZu(Modus).has_value();
+    return AufAnhieb;
 }
 
 void Serie::LoesungswegAnsehen()

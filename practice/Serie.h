@@ -95,7 +95,8 @@ public:
     // credit.
     Tabellenurteil TabellePruefen(const QStringList &ziffern);
     // Whether looking at the worked solution now costs the first-attempt
-    // credit: the task still has it, and it counts.
+    // credit: the task still has it. An own number too: no statistics count
+    // it, but its praise says whether it was solved at the first attempt.
     bool LoesungswegKostetAnhieb() const;
     // The pupil looks at the worked solution: no attempt, but the credit is
     // spent (as with a wrong table verdict).

@@ -107,9 +107,12 @@ QString Ergebnis(const DateiAufgabe &a)
 
 // Text with every run of spaces and line breaks as one space: wrapped lines
 // read as one, whatever room pdftotext puts between words.
+// Every run of blanks as one space. The no-break spaces of the worked steps
+// (in "4 · 25" and "78 125") count as blanks: pdftotext reads them back as
+// plain ones.
 QString Einzeilig(QString text)
 {
-    static const QRegularExpression leer(QStringLiteral("\\s+"));
+    static const QRegularExpression leer(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     return text.replace(leer, QStringLiteral(" "));
 }
 
@@ -324,7 +327,7 @@ private slots:
             QStringLiteral("1. 8 g passt (bleiben 5 g)"),
             QStringLiteral("5. Zusammen: 8 + 2 + 1 = 11"),
             QStringLiteral("1. Zwei 125-Euro-Scheine (250 €, bleiben 62 €)"),
-            QStringLiteral("4. Zusammen: 4 × 25 + 3 × 5 + 2 × 1 = 117"),
+            QStringLiteral("4. Zusammen: 4\u00A0·\u00A025 + 3\u00A0·\u00A05 + 2\u00A0·\u00A01 = 117"),
         };
         Blattwahl wahl;
         wahl.hilfe = Blattwahl::Hilfe(hilfe);
@@ -350,7 +353,7 @@ private slots:
             QVERIFY(zeilen.contains(vonHand.at(i)));
             bisher = aufgabe.capturedEnd();
             for (const QString &zeile : zeilen) {
-                const qsizetype stelle = schluessel.indexOf(zeile, bisher);
+                const qsizetype stelle = schluessel.indexOf(Einzeilig(zeile), bisher);
                 QVERIFY2(
                     stelle >= 0,
                     qPrintable(
@@ -365,7 +368,7 @@ private slots:
             Einzeilig(PdfSeiten(pdf(QStringLiteral("weg.pdf"), Aufgaben(faelle), wahl, Blatteile::Blatt)).join(u' '));
         QVERIFY(Muster(1, faelle.at(0), false).match(blatt).hasMatch());
         for (const QString &zeile : vonHand)
-            QVERIFY2(!blatt.contains(zeile.mid(3)), qPrintable(blatt));
+            QVERIFY2(!blatt.contains(Einzeilig(zeile.mid(3))), qPrintable(blatt));
         for (const char *wort : {"passt", "Zusammen", "Lege", "Zähle"})
             QVERIFY2(!blatt.contains(QString::fromUtf8(wort)), wort);
     }
@@ -953,7 +956,7 @@ private slots:
         QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--loesungen", schluessel, "--loesungsweg"}), 0);
         text = Einzeilig(PdfSeiten(schluessel).join(u' '));
         QVERIFY2(text.contains(QStringLiteral("1. 8 g passt (bleiben 5 g)"))
-                     && text.contains(QStringLiteral("4. Zusammen: 4 × 25 + 3 × 5 + 2 × 1 = 117")),
+                     && text.contains(QStringLiteral("4. Zusammen: 4 · 25 + 3 · 5 + 2 · 1 = 117")),
                  qPrintable(text));
         text = PdfSeiten(blatt).join(u'\f');
         QVERIFY2(!text.contains(QStringLiteral("passt")) && !text.contains(QStringLiteral("Zusammen")),

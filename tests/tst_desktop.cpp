@@ -506,7 +506,7 @@ private slots:
         QVERIFY(taste(QStringLiteral("alt+a")));
         QVERIFY2(warten([&](const QJsonObject &s) { return !feld(soGehts(s), "LErgebnis").isEmpty(); }, &z),
                  kurz(z).constData());
-        QCOMPARE(feld(soGehts(z), "LSchritt4"), QStringLiteral("4. 1 g passt (bleibt 0 g)"));
+        QCOMPARE(feld(soGehts(z), "LSchritt4"), QStringLiteral("4. 1 g passt (bleiben 0 g)"));
         QCOMPARE(feld(soGehts(z), "LErgebnis"), QString::fromUtf8("13 = (1101)₂"));
         QCOMPARE(text(z, "fokus"), QStringLiteral("BZurueck"));
         QVERIFY(schritte({"taste:Escape", "warte:TForm4"}));
@@ -517,6 +517,48 @@ private slots:
         QCOMPARE(feld(teil(z, "haupt"), "EErgFuenfer"), QStringLiteral("1111"));
         QVERIFY(schritte({"taste:BackSpace", "taste:BackSpace", "taste:BackSpace", "taste:BackSpace", "tippen:1101",
                           "taste:Return", "warte:TForm5", "taste:Return", "warte:-"}));
+    }
+
+    // "So geht's…" before the first answer, with real keys: the notice
+    // opens on "Zurück", and Return goes back to the task. Alt+N goes on,
+    // Return shows the steps one by one, and one Return more in the same
+    // rhythm leaves the result on screen; a second later Return closes
+    // the window.
+    void soGehtsHinweisPerTastatur()
+    {
+        const auto soGehts = [](const QJsonObject &s) { return teil(s, "modal"); };
+        const auto fokus = [this](const char *name) {
+            QJsonObject z;
+            const bool da =
+                warten([name](const QJsonObject &s) { return text(s, "fokus") == QLatin1String(name); }, &z);
+            if (!da)
+                qWarning().noquote() << kurz(z);
+            return da;
+        };
+        QVERIFY(schritte({"klick:MenAufgaben", "klick:MenZahlumwandeln", "klick:MenZehnerinsZweier", "warte:TForm2",
+                          "tippen:13", "taste:Return", "warte:-"}));
+        QVERIFY(fokus("EErgFuenfer"));
+        QVERIFY(schritte({"taste:alt+d", "taste:s", "warte:TSoGehts"}));
+        QVERIFY(fokus("BZurueck"));
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+        QVERIFY(fokus("EErgFuenfer"));
+
+        QVERIFY(schritte({"taste:alt+d", "taste:s", "warte:TSoGehts", "taste:alt+n"}));
+        QVERIFY(fokus("BNaechster"));
+        QVERIFY(x("xdotool", {"key", "--delay", "80", "Return", "Return", "Return", "Return", "Return"}));
+        QJsonObject z;
+        QVERIFY2(warten([&](const QJsonObject &s) { return !feld(soGehts(s), "LErgebnis").isEmpty(); }, &z),
+                 kurz(z).constData());
+        QTest::qWait(300);
+        z = zustand();
+        QCOMPARE(modal(z), QStringLiteral("TSoGehts"));
+        QCOMPARE(feld(soGehts(z), "LSchritt4"), QStringLiteral("4. 1 g passt (bleiben 0 g)"));
+        QCOMPARE(feld(soGehts(z), "LErgebnis"), QString::fromUtf8("13 = (1101)₂"));
+        QCOMPARE(text(z, "fokus"), QStringLiteral("BZurueck"));
+        QTest::qWait(1000);
+        QVERIFY(schritte({"taste:Return", "warte:-"}));
+        QVERIFY(fokus("EErgFuenfer"));
+        QVERIFY(schritte({"tippen:1101", "taste:Return", "warte:TForm5", "taste:Return", "warte:-"}));
     }
 
     // Every menu command by its underlined letters, the task file also by

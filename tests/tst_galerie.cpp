@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -487,7 +488,8 @@ private slots:
     }
 
     // "So geht's", all steps shown, for each direction and for the longest
-    // binary number a task file may hold (the table scrolls to its end).
+    // numbers a task file may hold (the table scrolls to its end; values in
+    // groups of three); the first also with the notice it opens with.
     // clang-format off
     void soGehts_data()
     {
@@ -498,6 +500,8 @@ private slots:
         QTest::newRow("zehner-fuenfer") << int(ZehnerInsFuenfer) << 312;
         QTest::newRow("fuenfer-zehner") << int(FuenferInsZehner) << 117;
         QTest::newRow("zehner-zweier-gross") << int(ZehnerInsZweier) << 2097151;
+        QTest::newRow("zehner-fuenfer-gross") << int(ZehnerInsFuenfer) << 1220703124;
+        QTest::newRow("fuenfer-zehner-gross") << int(FuenferInsZehner) << 1220703124;
     }
     // clang-format on
     void soGehts()
@@ -510,18 +514,33 @@ private slots:
         form()->Zahl = zahl;
         form()->AufgabenZaehler = 0;
         form()->NaechsteAufgabe();
+        auto kachel = std::make_shared<QString>();
         dannModal([=, this](QWidget *w) {
+            if (art == u"zehner-zweier")
+                aufnehmen(w, QStringLiteral("26-sogehts-hinweis"), QStringLiteral("So geht's: der Hinweis vorher"));
             klicke(w, QStringLiteral("Alle Schritte"));
             aufnehmen(w, QStringLiteral("26-sogehts-") + art, QStringLiteral("So geht's (%1)").arg(art));
             const QStringList fehlend = OhneRahmenlinie(w->grab().toImage(), kind(QStringLiteral("SASchritte"), w));
             if (!fehlend.isEmpty())
                 probleme << QStringLiteral("[26-sogehts-%1] the step list has no frame line at its %2")
                                 .arg(art, fehlend.join(QStringLiteral(", ")));
+            // The largest columns, at the table's start: a tile names its
+            // value in groups of three.
+            if (art.endsWith(u"-gross")) {
+                const auto kacheln = Kind(w, QStringLiteral("Tafel"))->findChildren<QLabel *>();
+                *kachel = kacheln.isEmpty() ? QString() : kacheln.first()->text();
+                Kind<QScrollArea>(w, QStringLiteral("SATabelle"))->horizontalScrollBar()->setValue(0);
+                aufnehmen(w, QStringLiteral("26-sogehts-%1-anfang").arg(art),
+                          QStringLiteral("So geht's (%1), der Anfang der Tafel").arg(art));
+            }
             klicke(w, QStringLiteral("Zurück"));
         });
         kind<QAction>(QStringLiteral("MenSoGehts"))->trigger();
         alleBeantwortet();
         kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
+        if (art.endsWith(u"-gross"))
+            QCOMPARE(*kachel, art.startsWith(u"zehner-zweier") ? QString::fromUtf8("1\u202F048\u202F576\ng")
+                                                               : QString::fromUtf8("244\u202F140\u202F625\n€"));
         pruefen();
     }
 

@@ -157,7 +157,10 @@ private slots:
     // steps (all of them, or the first and the last of a long one), the
     // digits in the table after the first step ("-" not yet written), and
     // the result. Small numbers, zero digits, the largest number of the
-    // hard level and the largest a task file may hold.
+    // hard level and the largest a task file may hold. Values from five
+    // digits on are written in groups of three with a narrow no-break space
+    // (\u202F), the multiplication dot stands between no-break spaces
+    // (\u00A0); the task's own number is never grouped.
     void loesungsweg_data()
     {
         QTest::addColumn<int>("richtung");
@@ -170,57 +173,60 @@ private slots:
 
         QTest::newRow("13 into binary") << 1 << 13 << "8 4 2 1"
                                         << QStringList{"8 g passt (bleiben 5 g)", "4 g passt (bleibt 1 g)",
-                                                       "2 g passt nicht (bleibt 1 g)", "1 g passt (bleibt 0 g)"}
+                                                       "2 g passt nicht (bleibt 1 g)", "1 g passt (bleiben 0 g)"}
                                         << 4 << "1 - - -" << QString::fromUtf8("13 = (1101)₂");
-        QTest::newRow("0 into binary") << 1 << 0 << "1" << QStringList{"1 g passt nicht (bleibt 0 g)"} << 1 << "0"
+        QTest::newRow("0 into binary") << 1 << 0 << "1" << QStringList{"1 g passt nicht (bleiben 0 g)"} << 1 << "0"
                                        << QString::fromUtf8("0 = (0)₂");
         QTest::newRow("1023 into binary, the hard level's largest")
             << 1 << 1023 << "512 256 128 64 32 16 8 4 2 1"
-            << QStringList{"512 g passt (bleiben 511 g)", "1 g passt (bleibt 0 g)"} << 10 << "1 - - - - - - - - -"
+            << QStringList{"512 g passt (bleiben 511 g)", "1 g passt (bleiben 0 g)"} << 10 << "1 - - - - - - - - -"
             << QString::fromUtf8("1023 = (1111111111)₂");
         QTest::newRow("2097151 into binary, the file's largest")
             << 1 << 2097151
             << "1048576 524288 262144 131072 65536 32768 16384 8192 4096 2048 1024 512 256 128 64 32 16 8 4 2 1"
-            << QStringList{"1048576 g passt (bleiben 1048575 g)", "1 g passt (bleibt 0 g)"} << 21
-            << "1 - - - - - - - - - - - - - - - - - - - -" << QString::fromUtf8("2097151 = (111111111111111111111)₂");
+            << QStringList{"1\u202F048\u202F576 g passt (bleiben 1\u202F048\u202F575 g)", "1 g passt (bleiben 0 g)"}
+            << 21 << "1 - - - - - - - - - - - - - - - - - - - -"
+            << QString::fromUtf8("2097151 = (111111111111111111111)₂");
 
         QTest::newRow("312 into base five")
             << 3 << 312 << "125 25 5 1"
             << QStringList{QString::fromUtf8("Zwei 125-Euro-Scheine (250 €, bleiben 62 €)"),
                            QString::fromUtf8("Zwei 25-Euro-Scheine (50 €, bleiben 12 €)"),
                            QString::fromUtf8("Zwei 5-Euro-Scheine (10 €, bleiben 2 €)"),
-                           QString::fromUtf8("Zwei 1-Euro-Münzen (2 €, bleibt 0 €)")}
+                           QString::fromUtf8("Zwei 1-Euro-Münzen (2 €, bleiben 0 €)")}
             << 4 << "2 - - -" << QString::fromUtf8("312 = (2222)₅");
         QTest::newRow("126 into base five, zero digits")
             << 3 << 126 << "125 25 5 1"
             << QStringList{QString::fromUtf8("Ein 125-Euro-Schein (125 €, bleibt 1 €)"),
                            QString::fromUtf8("Kein 25-Euro-Schein (bleibt 1 €)"),
                            QString::fromUtf8("Kein 5-Euro-Schein (bleibt 1 €)"),
-                           QString::fromUtf8("Eine 1-Euro-Münze (1 €, bleibt 0 €)")}
+                           QString::fromUtf8("Eine 1-Euro-Münze (1 €, bleiben 0 €)")}
             << 4 << "1 - - -" << QString::fromUtf8("126 = (1001)₅");
         QTest::newRow("3500 into base five, the hard level's largest")
             << 3 << 3500 << "3125 625 125 25 5 1"
             << QStringList{QString::fromUtf8("Ein 3125-Euro-Schein (3125 €, bleiben 375 €)"),
                            QString::fromUtf8("Kein 625-Euro-Schein (bleiben 375 €)"),
-                           QString::fromUtf8("Drei 125-Euro-Scheine (375 €, bleibt 0 €)"),
-                           QString::fromUtf8("Kein 25-Euro-Schein (bleibt 0 €)"),
-                           QString::fromUtf8("Kein 5-Euro-Schein (bleibt 0 €)"),
-                           QString::fromUtf8("Keine 1-Euro-Münze (bleibt 0 €)")}
+                           QString::fromUtf8("Drei 125-Euro-Scheine (375 €, bleiben 0 €)"),
+                           QString::fromUtf8("Kein 25-Euro-Schein (bleiben 0 €)"),
+                           QString::fromUtf8("Kein 5-Euro-Schein (bleiben 0 €)"),
+                           QString::fromUtf8("Keine 1-Euro-Münze (bleiben 0 €)")}
             << 6 << "1 - - - - -" << QString::fromUtf8("3500 = (103000)₅");
         QTest::newRow("1220703124 into base five, the file's largest")
             << 3 << 1220703124 << "244140625 48828125 9765625 1953125 390625 78125 15625 3125 625 125 25 5 1"
-            << QStringList{QString::fromUtf8("Vier 244140625-Euro-Scheine (976562500 €, bleiben 244140624 €)"),
-                           QString::fromUtf8("Vier 1-Euro-Münzen (4 €, bleibt 0 €)")}
+            << QStringList{QString::fromUtf8(
+                               "Vier 244\u202F140\u202F625-Euro-Scheine (976\u202F562\u202F500 €, bleiben 244\u202F140\u202F624 €)"),
+                           QString::fromUtf8("Vier 1-Euro-Münzen (4 €, bleiben 0 €)")}
             << 13 << "4 - - - - - - - - - - - -" << QString::fromUtf8("1220703124 = (4444444444444)₅");
 
         // The largest numbers of the easy and the normal level.
         QTest::newRow("63 into binary, the easy level's largest")
-            << 1 << 63 << "32 16 8 4 2 1" << QStringList{"32 g passt (bleiben 31 g)", "1 g passt (bleibt 0 g)"} << 6
+            << 1 << 63 << "32 16 8 4 2 1" << QStringList{"32 g passt (bleiben 31 g)", "1 g passt (bleiben 0 g)"} << 6
             << "1 - - - - -" << QString::fromUtf8("63 = (111111)₂");
         QTest::newRow("1300 from base five, the easy level's largest")
             << 4 << 200 << "125 25 5 1"
-            << QStringList{QString::fromUtf8("1 unter 125 €: 1 × 125 € = 125 €"),
-                           QString::fromUtf8("Zusammen: 1 × 125 + 3 × 25 + 0 × 5 + 0 × 1 = 200")}
+            << QStringList{QString::fromUtf8("1 unter 125 €: 1\u00A0·\u00A0125 € = 125 €"),
+                           QString::fromUtf8(
+                               "Zusammen: 1\u00A0·\u00A0125 + 3\u00A0·\u00A025 + 0\u00A0·\u00A05 + 0\u00A0·\u00A01 = 200")}
             << 5 << "1 3 0 0" << QString::fromUtf8("(1300)₅ = 200");
         QTest::newRow("100101100 from binary, the normal level's largest")
             << 2 << 300 << "256 128 64 32 16 8 4 2 1"
@@ -229,7 +235,7 @@ private slots:
         QTest::newRow("800 into base five, the normal level's largest")
             << 3 << 800 << "625 125 25 5 1"
             << QStringList{QString::fromUtf8("Ein 625-Euro-Schein (625 €, bleiben 175 €)"),
-                           QString::fromUtf8("Keine 1-Euro-Münze (bleibt 0 €)")}
+                           QString::fromUtf8("Keine 1-Euro-Münze (bleiben 0 €)")}
             << 5 << "1 - - - -" << QString::fromUtf8("800 = (11200)₅");
 
         // Beyond what a task file or the number entry can give: the table
@@ -238,13 +244,15 @@ private slots:
             << 1 << 2147483647
             << "1073741824 536870912 268435456 134217728 67108864 33554432 16777216 8388608 4194304 2097152 "
                "1048576 524288 262144 131072 65536 32768 16384 8192 4096 2048 1024 512 256 128 64 32 16 8 4 2 1"
-            << QStringList{"1073741824 g passt (bleiben 1073741823 g)", "1 g passt (bleibt 0 g)"} << 31
-            << "1 - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -"
+            << QStringList{"1\u202F073\u202F741\u202F824 g passt (bleiben 1\u202F073\u202F741\u202F823 g)",
+                           "1 g passt (bleiben 0 g)"}
+            << 31 << "1 - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -"
             << QString::fromUtf8("2147483647 = (1111111111111111111111111111111)₂");
         QTest::newRow("the largest integer into base five")
             << 3 << 2147483647 << "1220703125 244140625 48828125 9765625 1953125 390625 78125 15625 3125 625 125 25 5 1"
-            << QStringList{QString::fromUtf8("Ein 1220703125-Euro-Schein (1220703125 €, bleiben 926780522 €)"),
-                           QString::fromUtf8("Zwei 1-Euro-Münzen (2 €, bleibt 0 €)")}
+            << QStringList{QString::fromUtf8(
+                               "Ein 1\u202F220\u202F703\u202F125-Euro-Schein (1\u202F220\u202F703\u202F125 €, bleiben 926\u202F780\u202F522 €)"),
+                           QString::fromUtf8("Zwei 1-Euro-Münzen (2 €, bleiben 0 €)")}
             << 14 << "1 - - - - - - - - - - - - -" << QString::fromUtf8("2147483647 = (13344223434042)₅");
 
         QTest::newRow("1011 from binary")
@@ -253,6 +261,11 @@ private slots:
                            "1 unter 2 g: 2 g liegt auf der Waage", "1 unter 1 g: 1 g liegt auf der Waage",
                            "Zusammen: 8 + 2 + 1 = 11"}
             << 5 << "1 0 1 1" << QString::fromUtf8("(1011)₂ = 11");
+        QTest::newRow("1000000 from binary, a single weight")
+            << 2 << 64 << "64 32 16 8 4 2 1"
+            << QStringList{"1 unter 64 g: 64 g liegt auf der Waage",
+                           "Nur das Gewicht 64 g liegt auf der Waage: zusammen 64"}
+            << 8 << "1 0 0 0 0 0 0" << QString::fromUtf8("(1000000)₂ = 64");
         QTest::newRow("0 from binary") << 2 << 0 << "1"
                                        << QStringList{"0 unter 1 g: dieses Gewicht liegt nicht darauf",
                                                       "Kein Gewicht liegt auf der Waage: zusammen 0"}
@@ -265,36 +278,42 @@ private slots:
         QTest::newRow("21 ones from binary, the file's largest")
             << 2 << 2097151
             << "1048576 524288 262144 131072 65536 32768 16384 8192 4096 2048 1024 512 256 128 64 32 16 8 4 2 1"
-            << QStringList{"1 unter 1048576 g: 1048576 g liegt auf der Waage",
-                           "Zusammen: 1048576 + 524288 + 262144 + 131072 + 65536 + 32768 + 16384 + 8192 + 4096 + "
+            << QStringList{"1 unter 1\u202F048\u202F576 g: 1\u202F048\u202F576 g liegt auf der Waage",
+                           "Zusammen: 1\u202F048\u202F576 + 524\u202F288 + 262\u202F144 + 131\u202F072 + 65\u202F536 + 32\u202F768 + "
+                           "16\u202F384 + 8192 + 4096 + "
                            "2048 + 1024 + 512 + 256 + 128 + 64 + 32 + 16 + 8 + 4 + 2 + 1 = 2097151"}
             << 22 << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"
             << QString::fromUtf8("(111111111111111111111)₂ = 2097151");
 
-        QTest::newRow("432 from base five") << 4 << 117 << "25 5 1"
-                                            << QStringList{QString::fromUtf8("4 unter 25 €: 4 × 25 € = 100 €"),
-                                                           QString::fromUtf8("3 unter 5 €: 3 × 5 € = 15 €"),
-                                                           QString::fromUtf8("2 unter 1 €: 2 × 1 € = 2 €"),
-                                                           QString::fromUtf8("Zusammen: 4 × 25 + 3 × 5 + 2 × 1 = 117")}
-                                            << 4 << "4 3 2" << QString::fromUtf8("(432)₅ = 117");
+        QTest::newRow("432 from base five")
+            << 4 << 117 << "25 5 1"
+            << QStringList{QString::fromUtf8("4 unter 25 €: 4\u00A0·\u00A025 € = 100 €"),
+                           QString::fromUtf8("3 unter 5 €: 3\u00A0·\u00A05 € = 15 €"),
+                           QString::fromUtf8("2 unter 1 €: 2\u00A0·\u00A01 € = 2 €"),
+                           QString::fromUtf8("Zusammen: 4\u00A0·\u00A025 + 3\u00A0·\u00A05 + 2\u00A0·\u00A01 = 117")}
+            << 4 << "4 3 2" << QString::fromUtf8("(432)₅ = 117");
         QTest::newRow("402 from base five, a zero digit")
             << 4 << 102 << "25 5 1"
-            << QStringList{QString::fromUtf8("4 unter 25 €: 4 × 25 € = 100 €"),
-                           QString::fromUtf8("0 unter 5 €: 0 × 5 € = 0 €"),
-                           QString::fromUtf8("2 unter 1 €: 2 × 1 € = 2 €"),
-                           QString::fromUtf8("Zusammen: 4 × 25 + 0 × 5 + 2 × 1 = 102")}
+            << QStringList{QString::fromUtf8("4 unter 25 €: 4\u00A0·\u00A025 € = 100 €"),
+                           QString::fromUtf8("0 unter 5 €: 0\u00A0·\u00A05 € = 0 €"),
+                           QString::fromUtf8("2 unter 1 €: 2\u00A0·\u00A01 € = 2 €"),
+                           QString::fromUtf8("Zusammen: 4\u00A0·\u00A025 + 0\u00A0·\u00A05 + 2\u00A0·\u00A01 = 102")}
             << 4 << "4 0 2" << QString::fromUtf8("(402)₅ = 102");
         QTest::newRow("103000 from base five, the hard level's largest")
             << 4 << 3500 << "3125 625 125 25 5 1"
-            << QStringList{QString::fromUtf8("1 unter 3125 €: 1 × 3125 € = 3125 €"),
-                           QString::fromUtf8("Zusammen: 1 × 3125 + 0 × 625 + 3 × 125 + 0 × 25 + 0 × 5 + 0 × 1 = 3500")}
+            << QStringList{QString::fromUtf8("1 unter 3125 €: 1\u00A0·\u00A03125 € = 3125 €"),
+                           QString::fromUtf8(
+                               "Zusammen: 1\u00A0·\u00A03125 + 0\u00A0·\u00A0625 + 3\u00A0·\u00A0125 + 0\u00A0·\u00A025 + 0\u00A0·\u00A05 + 0\u00A0·\u00A01 = 3500")}
             << 7 << "1 0 3 0 0 0" << QString::fromUtf8("(103000)₅ = 3500");
         QTest::newRow("13 fours from base five, the file's largest")
             << 4 << 1220703124 << "244140625 48828125 9765625 1953125 390625 78125 15625 3125 625 125 25 5 1"
-            << QStringList{QString::fromUtf8("4 unter 244140625 €: 4 × 244140625 € = 976562500 €"),
-                           QString::fromUtf8("Zusammen: 4 × 244140625 + 4 × 48828125 + 4 × 9765625 + 4 × 1953125 + "
-                                             "4 × 390625 + 4 × 78125 + 4 × 15625 + 4 × 3125 + 4 × 625 + 4 × 125 + "
-                                             "4 × 25 + 4 × 5 + 4 × 1 = 1220703124")}
+            << QStringList{QString::fromUtf8(
+                               "4 unter 244\u202F140\u202F625 €: 4\u00A0·\u00A0244\u202F140\u202F625 € = 976\u202F562\u202F500 €"),
+                           QString::fromUtf8(
+                               "Zusammen: 4\u00A0·\u00A0244\u202F140\u202F625 + 4\u00A0·\u00A048\u202F828\u202F125 + "
+                               "4\u00A0·\u00A09\u202F765\u202F625 + 4\u00A0·\u00A01\u202F953\u202F125 + 4\u00A0·\u00A0390\u202F625 + "
+                               "4\u00A0·\u00A078\u202F125 + 4\u00A0·\u00A015\u202F625 + 4\u00A0·\u00A03125 + 4\u00A0·\u00A0625 + 4\u00A0·\u00A0125 + "
+                               "4\u00A0·\u00A025 + 4\u00A0·\u00A05 + 4\u00A0·\u00A01 = 1220703124")}
             << 14 << "4 4 4 4 4 4 4 4 4 4 4 4 4" << QString::fromUtf8("(4444444444444)₅ = 1220703124");
     }
 
@@ -341,10 +360,25 @@ private slots:
         QCOMPARE(weg->ergebnis, ergebnis);
     }
 
-    // The heading names the task; no worked solution for a direction that
-    // does not exist or a negative number.
+    // The heading names the task, what to do comes before the steps; the
+    // number converted stands as in the task, however large. No worked
+    // solution for a direction that does not exist or a negative number.
     void loesungswegTitel()
     {
+        QCOMPARE(LoesungswegZu(ZehnerInsZweier, 13)->einleitung,
+                 QString::fromUtf8("Lege die größten Gewichte zuerst auf die Waage, bis sie 13 g zeigt. Ein Gewicht, "
+                                   "das passt, bekommt eine 1, eines, das nicht passt, eine 0."));
+        QCOMPARE(LoesungswegZu(ZehnerInsFuenfer, 1220703124)->einleitung,
+                 QString::fromUtf8("Lege 1220703124 € mit den größten Scheinen zuerst hin. Wie viele Scheine oder "
+                                   "Münzen einer Sorte Du brauchst, ist ihre Ziffer."));
+        QCOMPARE(LoesungswegZu(ZweierInsZehner, 11)->einleitung,
+                 QStringLiteral("Jede 1 ist ein Gewicht auf der Waage, jede 0 ein Gewicht, das nicht darauf liegt. "
+                                "Zähle die Gewichte zusammen."));
+        QCOMPARE(LoesungswegZu(FuenferInsZehner, 117)->einleitung,
+                 QString::fromUtf8("Jede Ziffer sagt, wie viele Scheine oder Münzen einer Sorte es sind. Zähle ihre "
+                                   "Werte zusammen."));
+        QCOMPARE(LoesungswegZu(ZehnerInsFuenfer, 1220703124)->titel,
+                 QString::fromUtf8("So rechnest Du 1220703124 ins Fünfersystem um"));
         QCOMPARE(LoesungswegZu(ZehnerInsZweier, 13)->titel, QStringLiteral("So rechnest Du 13 ins Zweiersystem um"));
         QCOMPARE(LoesungswegZu(ZehnerInsFuenfer, 312)->titel,
                  QString::fromUtf8("So rechnest Du 312 ins Fünfersystem um"));
@@ -790,8 +824,8 @@ private slots:
             << "zufall 5 0; holen; falsch; sogehts; falsch; richtig" << QByteArray() << "Nka"
             << "0 1 0 0"
             << "0 0 0 0" << int(ModusLeicht) << false;
-        QTest::newRow("the worked solution of an own number warns of nothing")
-            << "eigene 13 1; holen; sogehts; richtig; holen; ende" << QByteArray() << "VkaE"
+        QTest::newRow("the worked solution of an own number costs the credit too")
+            << "eigene 13 1; holen; sogehts; richtig; holen; ende" << QByteArray() << "VKaE"
             << "0 0 0 0"
             << "0 0 0 0" << int(ModusEigeneZahl) << true;
         QTest::newRow("counts add up across series")

@@ -26,7 +26,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -332,14 +334,20 @@ private slots:
     }
 
     // Works the "So geht's" window that has just opened, by keys only:
-    // Return and Space show a step each, Alt+A the rest, Escape goes back.
-    // Notes where the focus starts, the steps after two keys, how many
+    // Alt+N past the notice, if it shows one; Return and Space show a step
+    // each, Alt+A the rest, Escape goes back. Notes where the focus starts
+    // (on the notice and on the steps), the steps after two keys, how many
     // there are in the end, the result, and where the focus ends.
-    void soGehtsBedienen(std::shared_ptr<QStringList> gesehen)
+    void soGehtsBedienen(std::shared_ptr<QStringList> gesehen, bool hinweis = false)
     {
-        beantworter->FensterAntwort([gesehen](QWidget *w) {
+        beantworter->FensterAntwort([gesehen, hinweis](QWidget *w) {
             if (!qobject_cast<TSoGehts *>(w) || !w->isActiveWindow())
                 return false;
+            if (hinweis) {
+                *gesehen << fokus();
+                QTest::keyClick(w->windowHandle(), Qt::Key_N, Qt::AltModifier);
+                QTest::qWaitFor([w] { return !Kind(w, QStringLiteral("LHinweis"))->isVisible(); });
+            }
             const auto schritte = [w] {
                 QStringList texte;
                 for (int i = 1; auto *zeile = w->findChild<QLabel *>(QStringLiteral("LSchritt%1").arg(i)); ++i)
@@ -366,8 +374,8 @@ private slots:
     // "So geht's…" by keys from its three places, with 13 into binary:
     // from the wrong-result window (Tab to its third button, Space; then
     // "Ja" and the right answer), from the task panel once the solution is
-    // shown (Tab to its button, Return), and from the menu. A task of one's
-    // own counts for nothing, so the steps come without a warning.
+    // shown (Tab to its button, Return), and from the menu before any
+    // answer, where the notice comes first, as for any task.
     void soGehts()
     {
         const QStringList erwartet{"BNaechster", "1. 8 g passt (bleiben 5 g)|2. 4 g passt (bleibt 1 g)",
@@ -435,11 +443,129 @@ private slots:
 
         SCHRITT(eigeneZahl(befehl, QStringLiteral("13")));
         gesehen->clear();
-        soGehtsBedienen(gesehen);
+        soGehtsBedienen(gesehen, true);
         SCHRITT(menue({QStringLiteral("Anschauliche Darstellung"), QString::fromUtf8("So geht's…")}));
-        QTRY_COMPARE(*gesehen, erwartet);
+        QTRY_COMPARE(*gesehen, QStringList{"BZurueck"} + erwartet);
         QTRY_COMPARE(QApplication::focusWidget(), feld);
         QVERIFY(!form()->KeineAufgabeAktiv);
+    }
+
+    // The notice before the steps of a counted task, by keys: Return, Space
+    // and Escape go back with the first-attempt credit kept, which the
+    // statistics then show; Alt+N, Tab to "Nächster Schritt" or Alt+A go
+    // on and spend it. After the last step, Return and Space leave the
+    // result on screen for a moment, and a held Return never closes it.
+    // Key names: "Return*" is Return until the last step is shown,
+    // "Return gehalten" a Return repeated by the keyboard, "Pause" the
+    // reading time.
+    void soGehtsHinweis_data()
+    {
+        QTest::addColumn<QStringList>("tasten");
+        QTest::addColumn<int>("schritte"); // -1: all
+        QTest::addColumn<bool>("offen");   // the window after the keys
+        QTest::addColumn<bool>("anhieb");  // the credit kept
+
+        QTest::newRow("Return") << QStringList{"Return"} << 0 << false << true;
+        QTest::newRow("Space") << QStringList{"Space"} << 0 << false << true;
+        QTest::newRow("Escape") << QStringList{"Escape"} << 0 << false << true;
+        QTest::newRow("Alt+N, Return") << QStringList{"Alt+N", "Return"} << 1 << true << false;
+        QTest::newRow("Tab, Return, Return") << QStringList{"Tab", "Return", "Return"} << 1 << true << false;
+        QTest::newRow("Alt+A") << QStringList{"Alt+A"} << -1 << true << false;
+        QTest::newRow("Return at once after the last step")
+            << QStringList{"Alt+N", "Return*", "Return"} << -1 << true << false;
+        QTest::newRow("Space at once after the last step") << QStringList{"Alt+A", "Space"} << -1 << true << false;
+        QTest::newRow("Return after the reading time")
+            << QStringList{"Alt+N", "Return*", "Pause", "Return"} << -1 << false << false;
+        QTest::newRow("Return held down")
+            << QStringList{"Alt+N", "Return*", "Pause", "Return gehalten"} << -1 << true << false;
+    }
+    void soGehtsHinweis()
+    {
+        QFETCH(QStringList, tasten);
+        QFETCH(int, schritte);
+        QFETCH(bool, offen);
+        QFETCH(bool, anhieb);
+
+        beantworter->FensterAntwort([](QWidget *w) {
+            if (!qobject_cast<TForm3 *>(w) || !w->isActiveWindow())
+                return false;
+            taste(Qt::Key_Return);
+            return true;
+        });
+        SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("5 zufällig ausgewählte Aufgaben")}));
+        const uint8_t modus = form()->Modus;
+        QVERIFY(modus >= ModusLeicht && modus <= ModusSchwer);
+        const uint32_t bearbeitet = form()->Bearbeitet[modus];
+        const uint32_t aufAnhieb = form()->AufAnhiebRichtig[modus];
+        QTRY_COMPARE(QApplication::focusWidget(), Antwortfeld(form()));
+
+        auto gesehen = std::make_shared<QStringList>();
+        beantworter->FensterAntwort([gesehen, tasten](QWidget *w) {
+            if (!qobject_cast<TSoGehts *>(w) || !w->isActiveWindow())
+                return false;
+            auto *naechster = Kind<QPushButton>(w, QStringLiteral("BNaechster"));
+            auto *zurueck = Kind<QPushButton>(w, QStringLiteral("BZurueck"));
+            *gesehen << fokus() << (zurueck->isDefault() ? QStringLiteral("Zurück ist Vorgabe") : QString());
+            for (const QString &t : tasten) {
+                // A window closed too early takes no more keys.
+                if (!w->isVisible())
+                    break;
+                if (t == u"Return*") {
+                    for (int i = 0; i < 40 && naechster->isEnabled() && w->isVisible(); ++i)
+                        taste(Qt::Key_Return);
+                } else if (t == u"Pause") {
+                    QTest::qWait(TSoGehts::Lesezeit + 200);
+                } else if (t == u"Return gehalten") {
+                    for (int i = 0; i < 3 && w->isVisible(); ++i) {
+                        QKeyEvent gehalten(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                                           true);
+                        QApplication::sendEvent(ziel(), &gehalten);
+                    }
+                } else if (t.startsWith(u"Alt+")) {
+                    // Through the window system, where shortcuts are looked
+                    // up; the button is clicked a moment later, and passes
+                    // the notice.
+                    QTest::keyClick(w->windowHandle(), Qt::Key(t.back().unicode()), Qt::AltModifier);
+                    QTest::qWaitFor([w] { return !Kind(w, QStringLiteral("LHinweis"))->isVisible(); });
+                } else {
+                    taste(t == u"Return"  ? Qt::Key_Return
+                          : t == u"Space" ? Qt::Key_Space
+                          : t == u"Tab"   ? Qt::Key_Tab
+                                          : Qt::Key_Escape);
+                }
+            }
+            const int zahl = int(w->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LSchritt"))).size());
+            const bool alle = !naechster->isEnabled();
+            *gesehen << (alle ? QStringLiteral("alle") : QString::number(zahl))
+                     << Kind<QLabel>(w, QStringLiteral("LErgebnis"))->text()
+                     << (w->isVisible() ? QStringLiteral("offen") : QStringLiteral("zu"));
+            if (w->isVisible())
+                taste(Qt::Key_Escape);
+            return true;
+        });
+        SCHRITT(menue({QStringLiteral("Anschauliche Darstellung"), QString::fromUtf8("So geht's…")}));
+        QTRY_COMPARE(gesehen->size(), 5);
+        QCOMPARE(gesehen->at(2), schritte < 0 ? QStringLiteral("alle") : QString::number(schritte));
+        // The result comes with the last step.
+        QCOMPARE(gesehen->at(3).isEmpty(), schritte >= 0);
+        QCOMPARE(gesehen->at(4), offen ? QStringLiteral("offen") : QStringLiteral("zu"));
+        QTRY_COMPARE(QApplication::focusWidget(), Antwortfeld(form()));
+        QCOMPARE(form()->AufAnhieb, anhieb);
+
+        auto lob = lobBeantworten();
+        tippen(Loesung(form()));
+        taste(Qt::Key_Return);
+        QCOMPARE(*lob, anhieb ? QStringLiteral("Button1 Bild") : QStringLiteral("Button1 Hinweis"));
+        QCOMPARE(form()->AufAnhiebRichtig[modus], aufAnhieb + (anhieb ? 1 : 0));
+        // The next task shows the statistics so far: the share of tasks
+        // solved at the first attempt, in per cent, truncated.
+        const char *gauges[] = {"GaugeAufg", "GaugeLeicht", "GaugeNormal", "GaugeSchwer"};
+        QCOMPARE(kind<QProgressBar>(QLatin1String(gauges[modus]))->value(),
+                 int((aufAnhieb + (anhieb ? 1 : 0)) * 100 / bearbeitet));
+        // The notice opened on "Zurück", its default button.
+        QCOMPARE(gesehen->at(0), QStringLiteral("BZurueck"));
+        QCOMPARE(gesehen->at(1), QStringLiteral("Zurück ist Vorgabe"));
+        kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
     }
 
     // clang-format off

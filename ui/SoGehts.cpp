@@ -3,11 +3,11 @@
 
 #include "Bilder.h"
 #include "Darstellung.h"
-#include "Tastatur.h"
 #include "practice/Systeme.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -91,10 +91,10 @@ TSoGehts::TSoGehts(QWidget *parent)
 {
     ui->setupUi(this);
     DialogEinrichten(this);
-    FokusBeimOeffnen(this, ui->BNaechster);
     ui->BNaechster->setDefault(true);
     for (QPushButton *knopf : {ui->BNaechster, ui->BAlle, ui->BZurueck})
         knopf->setAutoDefault(true);
+    ui->BZurueck->installEventFilter(this);
     connect(ui->BNaechster, &QPushButton::clicked, this, &TSoGehts::BNaechsterClick);
     connect(ui->BAlle, &QPushButton::clicked, this, &TSoGehts::BAlleClick);
     connect(ui->BZurueck, &QPushButton::clicked, this, &TSoGehts::BZurueckClick);
@@ -120,6 +120,7 @@ void TSoGehts::Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<v
     m_weg = weg;
     m_ansehen = std::move(ansehen);
     m_gezeigt = 0;
+    m_fertig.invalidate();
     const QString farbe = Farbname(SystemZu(!weg.euro).farbe);
 
     ui->LTitel->setText(weg.titel);
@@ -150,17 +151,19 @@ void TSoGehts::Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<v
         } else {
             // Beyond the pictures: a tile with the column's value, as wide
             // as its number needs.
-            bild->setText(QStringLiteral("%1\n%2").arg(wert).arg(weg.euro ? QStringLiteral("€") : QStringLiteral("g")));
+            const QString name = SpaltenName(weg.euro, wert);
+            const QString zahl = name.left(name.lastIndexOf(u' '));
+            bild->setText(zahl + u'\n' + name.mid(zahl.size() + 1));
             QFont schrift = bild->font();
             schrift.setPixelSize(12);
             schrift.setBold(true);
             bild->setFont(schrift);
-            const int breite = QFontMetrics(schrift).horizontalAdvance(QString::number(wert)) + 14;
+            const int breite = QFontMetrics(schrift).horizontalAdvance(zahl) + 18;
             bild->setFixedWidth(std::max(bild->width(), breite));
             bild->setStyleSheet(
                 QStringLiteral("border: 2px solid %1; border-radius: 6px; background: rgb(255, 236, 160);").arg(farbe));
-            bild->setAccessibleName(weg.euro ? QStringLiteral("%1-Euro-Schein").arg(wert)
-                                             : QStringLiteral("Gewicht %1 g").arg(wert));
+            bild->setAccessibleName(weg.euro ? QStringLiteral("%1-Euro-Schein").arg(zahl)
+                                             : QStringLiteral("Gewicht %1").arg(name));
         }
         auto *ziffer = new QLabel;
         ziffer->setFixedSize(33, 36);
@@ -190,11 +193,38 @@ void TSoGehts::Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<v
 
     ui->BNaechster->setEnabled(true);
     ui->BAlle->setEnabled(true);
-    ui->BNaechster->setDefault(true);
-    if (hinweis)
+    if (hinweis) {
         HinweisZeigen(true);
-    else
+        ui->BZurueck->setDefault(true);
+        ui->BZurueck->setFocus();
+    } else {
         Losgehen();
+    }
+}
+
+// Each opening starts on the default button: "Zurück" on the notice,
+// "Nächster Schritt" on the steps. Not when the window system shows the
+// window again after a minimise.
+void TSoGehts::showEvent(QShowEvent *ereignis)
+{
+    QDialog::showEvent(ereignis);
+    if (!ereignis->spontaneous())
+        (m_hinweis ? ui->BZurueck : ui->BNaechster)->setFocus();
+}
+
+// Return, Enter and Space on "Zurück" do nothing within the reading time
+// after the last step, nor when held down (repeated by the keyboard).
+bool TSoGehts::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == ui->BZurueck && m_fertig.isValid()
+        && (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::KeyRelease)) {
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        const bool bestaetigt =
+            taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter || taste->key() == Qt::Key_Space;
+        if (bestaetigt && (taste->isAutoRepeat() || m_fertig.elapsed() < Lesezeit))
+            return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 // The notice alone, or the solution without it.
@@ -207,10 +237,13 @@ void TSoGehts::HinweisZeigen(bool hinweis)
         teil->setVisible(!hinweis);
 }
 
-// Past the notice: the credit is spent, the solution is on screen.
+// Past the notice: the credit is spent, the solution is on screen, and
+// Return shows the next step.
 void TSoGehts::Losgehen()
 {
     HinweisZeigen(false);
+    ui->BNaechster->setDefault(true);
+    ui->BNaechster->setFocus();
     if (m_ansehen)
         m_ansehen();
     m_ansehen = nullptr;
@@ -273,9 +306,11 @@ void TSoGehts::SchrittZeigen()
         Fertig();
 }
 
-// The last step shown: the result below it, "Zurück" is next.
+// The last step shown: the result below it, "Zurück" is next once the
+// reading time has passed.
 void TSoGehts::Fertig()
 {
+    m_fertig.start();
     ui->LErgebnis->setText(m_weg.ergebnis);
     ui->LErgebnis->setAccessibleName(m_weg.ergebnis);
     QAccessibleEvent neu(ui->LErgebnis, QAccessible::NameChanged);

@@ -6,6 +6,7 @@
 #include "practice/Loesungsweg.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 
@@ -24,8 +25,9 @@ public:
 
     // Prepares the window for one task: its heading, the table's columns and
     // no step yet. With `hinweis`, the window first says that looking costs
-    // the first-attempt credit; `ansehen` is called when the pupil goes on
-    // past that sentence (at once without one).
+    // the first-attempt credit, with "Zurück" as its default button, so that
+    // a habitual Return keeps the credit; `ansehen` is called when the pupil
+    // goes on past that sentence (at once without one).
     void Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<void()> ansehen);
 
     // Steps shown so far.
@@ -34,6 +36,15 @@ public:
     void BNaechsterClick();
     void BAlleClick();
     void BZurueckClick();
+
+    // How long after the last step Return and Space leave "Zurück" alone,
+    // so that the result can be read before a key meant for the steps
+    // closes the window.
+    static constexpr int Lesezeit = 1000;
+
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void HinweisZeigen(bool hinweis);
@@ -47,6 +58,8 @@ private:
     std::function<void()> m_ansehen;
     bool m_hinweis = false;
     int m_gezeigt = 0;
+    // Since the last step appeared; invalid before.
+    QElapsedTimer m_fertig;
     QList<QLabel *> m_ziffern;
     QList<QLabel *> m_schritte;
 };
