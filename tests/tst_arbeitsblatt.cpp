@@ -707,7 +707,13 @@ private slots:
                 qint64 wert = 1;
                 for (int k = 0; k < stelle; ++k)
                     wert *= basis;
-                kacheln << QStringLiteral("%1 %2").arg(wert).arg(fuenf ? QStringLiteral("€") : QStringLiteral("g"));
+                // From five digits on in groups of three, which pdftotext
+                // gives back as blanks.
+                QString ziffern = QString::number(wert);
+                if (wert >= 10000)
+                    for (qsizetype k = ziffern.size() - 3; k > 0; k -= 3)
+                        ziffern.insert(k, u' ');
+                kacheln << ziffern + (fuenf ? QStringLiteral("|€") : QStringLiteral("|g"));
             }
             QVERIFY(!kacheln.isEmpty());
             const auto aufgabe = Muster(int(i + 1), faelle.at(i), loesungsweg).match(text);
@@ -730,9 +736,9 @@ private slots:
             qsizetype bisher = 0;
             bool gezeigt = true;
             for (const QString &k : kacheln) {
-                bisher =
-                    tafel.indexOf(QRegularExpression(QStringLiteral("\\b%1\\b").arg(k.section(u' ', 0, 0))), bisher);
-                gezeigt = gezeigt && bisher >= 0 && tafel.contains(QStringLiteral(" %1 ").arg(k.section(u' ', 1)));
+                bisher = tafel.indexOf(
+                    QRegularExpression(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(k.section(u'|', 0, 0))), bisher);
+                gezeigt = gezeigt && bisher >= 0 && tafel.contains(QStringLiteral(" %1 ").arg(k.section(u'|', 1)));
                 if (!gezeigt)
                     break;
             }
@@ -1029,7 +1035,7 @@ private slots:
                                                   "Tabelle mit dem Lösungsweg nicht auf eine Seite\n"))
                      && fehler.count(QStringLiteral("Hinweis")) == 1,
                  qPrintable(fehler));
-        QVERIFY2(Einzeilig(PdfSeiten(blatt).join(u' ')).contains(QStringLiteral("1048576 524288")),
+        QVERIFY2(Einzeilig(PdfSeiten(blatt).join(u' ')).contains(QStringLiteral("1 048 576 524 288")),
                  qPrintable(PdfSeiten(blatt).join(u' ')));
 
         QCOMPARE(lauf({"--blatt", gut, "--pdf", blatt, "--kopien", "61"}), 2);

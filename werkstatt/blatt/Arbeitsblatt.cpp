@@ -178,7 +178,8 @@ Tafel TafelFuer(bool euro, std::optional<int32_t> zahl, double platz)
     }
     // In as few rows as fit with the widest tile and room around its
     // value, the columns as wide as usual where there is room.
-    const double kachel = std::max(100.0, Breite(Kachelschrift(), QString::number(tafel.werte.first())) + 30);
+    const QString groesster = SpaltenName(euro, tafel.werte.first());
+    const double kachel = std::max(100.0, Breite(Kachelschrift(), groesster.left(groesster.lastIndexOf(u' '))) + 22);
     const qsizetype passen = std::max<qsizetype>(1, qsizetype(platz / kachel));
     const qsizetype reihen = (n + passen - 1) / passen;
     tafel.proReihe = (n + reihen - 1) / reihen;
@@ -240,8 +241,11 @@ void KachelZeichnen(QPainter &p, const QRectF &platz, bool euro, uint32_t wert)
     p.drawRoundedRect(kachel, 12, 12);
     p.setBrush(Qt::NoBrush);
     p.setFont(schrift);
-    p.drawText(kachel, Qt::AlignCenter,
-               QStringLiteral("%1\n%2").arg(wert).arg(euro ? QStringLiteral("€") : QStringLiteral("g")));
+    // The value as the worked solution writes it, in groups of three, its
+    // unit below it.
+    QString text = SpaltenName(euro, wert);
+    text[text.lastIndexOf(u' ')] = u'\n';
+    p.drawText(kachel, Qt::AlignCenter, text);
 }
 
 // A table with `zeilen` rows of boxes under its pictures, at (x, y), for
