@@ -75,6 +75,7 @@ private slots:
     void gezeigt_data();
     void gezeigt();
     void kuerbisDecktHinweis();
+    void fremdesKind();
     void symbol();
     void startbildVorab();
 };
@@ -191,6 +192,25 @@ void TestBilder::gezeigt()
     }
     QCOMPARE(naechste, zeichnung);
     QVERIFY2(abstand < 10, qPrintable(QString::number(abstand)));
+}
+
+// A label that already holds another object (a timer, a filter of its
+// own) still gets its drawing, and the other object stays as it was.
+void TestBilder::fremdesKind()
+{
+    QLabel bild;
+    bild.resize(80, 60);
+    auto *fremd = new QObject(&bild);
+    fremd->setObjectName(QStringLiteral("fremd"));
+    GeldBild(&bild, 125);
+    bild.show();
+    QVERIFY(!bild.pixmap().isNull());
+    QCOMPARE(fremd->objectName(), QStringLiteral("fremd"));
+    QCOMPARE(bild.accessibleName(), TafelBildName(true, 125));
+    // Set again: the same drawing is used, no second one comes.
+    const qsizetype kinder = bild.children().size();
+    GeldBild(&bild, 25);
+    QCOMPARE(bild.children().size(), kinder);
 }
 
 // With the pumpkin shown, the note under it ("... nicht auf Anhieb ...") is

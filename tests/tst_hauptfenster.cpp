@@ -1,5 +1,6 @@
 // The main window at start, closing it, and the generic error path.
 #include "Dialoge.h"
+#include "Eingabefilter.h"
 #include "Meldungen.h"
 #include "Programm.h"
 #include "Schueler.h"
@@ -175,6 +176,17 @@ private slots:
             QCOMPARE(kind<QProgressBar>(name)->maximum(), 100);
             QCOMPARE(kind<QProgressBar>(name)->palette().color(QPalette::Highlight), farbe);
         }
+    }
+
+    // A field's key filter is found as such, never another object of the
+    // field that happens to bear its name.
+    void eingabefilterVon()
+    {
+        QLineEdit feld;
+        (new QObject(&feld))->setObjectName(QStringLiteral("Eingabefilter"));
+        QCOMPARE(Eingabefilter::Von(&feld), nullptr);
+        auto *filter = new Eingabefilter(&feld, [](QChar, qsizetype) { return true; }, {});
+        QCOMPARE(Eingabefilter::Von(&feld), filter);
     }
 
     // Later controls lie above earlier ones: the robot covers the pictures,

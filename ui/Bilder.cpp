@@ -40,6 +40,10 @@ namespace {
 // label and the pixel ratio of its screen, aspect ratio kept and centred.
 class Zeichnung : public QObject
 {
+    // Its own meta-object, so that a label's other children are never
+    // taken for its drawing.
+    Q_OBJECT
+
 public:
     explicit Zeichnung(QLabel *bild)
         : QObject(bild)
@@ -155,3 +159,5 @@ QIcon ProgrammSymbol()
 {
     return QIcon(new Symbolzeichner(BildPfad(u"quorvel")));
 }
+
+#include "Bilder.moc"

@@ -21,6 +21,9 @@ class QLineEdit;
 
 class Eingabefilter : public QObject
 {
+    // Its own meta-object, so that Von() finds a filter and nothing else.
+    Q_OBJECT
+
 public:
     // Whether the character stays at that place in the field.
     using Pruefung = std::function<bool(QChar zeichen, qsizetype stelle)>;
