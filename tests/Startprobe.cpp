@@ -76,9 +76,10 @@ void umsehen()
         // QSoundEffect: 0 none, 1 loading, 2 ready, 3 error.
         QList<QObject *> klaenge = haupt->findChildren<QObject *>();
         klaenge.removeIf([](const QObject *k) { return !k->inherits("QSoundEffect"); });
-        const bool laedt = klaenge.size() < 2 || std::any_of(klaenge.begin(), klaenge.end(), [](const QObject *k) {
-                               return k->property("status").toInt() < 2;
-                           });
+        const bool laedt =
+            klaenge.size() < 2
+            || std::any_of(
+                klaenge.begin(), klaenge.end(), [](const QObject *k) { return k->property("status").toInt() < 2; });
         if (laedt && seitFenster.elapsed() < 5000)
             return;
         zeile(QStringLiteral("Fenster: %1").arg(haupt->windowTitle()));

@@ -64,9 +64,8 @@ class TestUebung : public QObject
     // Answers the next wrong-result window with "Ja" or "Nein".
     void erklaerungAbwarten(bool nochmal)
     {
-        RueckmeldungBeantworten(*beantworter, 4, nochmal, [this](const Rueckmeldung &r) {
-            erklaerungen.append(Erklaerung{r.zeile1, r.zeile2});
-        });
+        RueckmeldungBeantworten(*beantworter, 4, nochmal,
+                                [this](const Rueckmeldung &r) { erklaerungen.append(Erklaerung{r.zeile1, r.zeile2}); });
     }
     void antworten(const QString &text)
     {

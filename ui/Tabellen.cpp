@@ -99,8 +99,7 @@ void TForm1::TabelleEinrichten(bool euro)
         const QList<QLineEdit *> felder = EuroFelder();
         for (qsizetype i = 0; i < felder.size(); ++i) {
             QLineEdit *feld = felder[i];
-            new Eingabefilter(
-                feld, [this](QChar c, qsizetype) { return FuenferKeyPress(c); }, pruefen);
+            new Eingabefilter(feld, [this](QChar c, qsizetype) { return FuenferKeyPress(c); }, pruefen);
             VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditChange);
             feld->installEventFilter(this);
             feld->setAccessibleName(EuroWerte[i] == 1 ? QStringLiteral("Anzahl der 1-Euro-Münzen")

@@ -126,8 +126,7 @@ TForm1::TForm1(QWidget *parent)
     TabellenEinrichten();
     zugangBenennen(*ui);
     for (QLineEdit *feld : {ui->EErgFuenfer, ui->EErgzehner}) {
-        new Eingabefilter(
-            feld, [this](QChar c, qsizetype) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });
+        new Eingabefilter(feld, [this](QChar c, qsizetype) { return EErgKeyPress(c); }, [this] { AntwortPruefen(); });
         OhneAuswahlBetreten(feld);
     }
     // Return presses the focused button here too, as it does in the dialogs.
