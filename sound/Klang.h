@@ -27,6 +27,9 @@ class Klangsystem
 {
 public:
     virtual ~Klangsystem() = default;
+    // Whether the machine has a sound output the sound system can play on
+    // (loudspeakers, headphones). Without one there is nothing to load.
+    virtual bool AusgabeDa() = 0;
     // Starts loading the WAV file `datei` into a new sound, a child of
     // `eltern` named `name`, and returns it at once. `fertig` follows later
     // from the event loop, never inside this call; on a failure (the file
@@ -38,19 +41,21 @@ public:
     // that it never sounds late, when the moment has passed.
     virtual void Spielen(QObject *klang) = 0;
 };
-#define Klangsystem_iid "de.quorvel.Quorvel.Klangsystem/2"
+#define Klangsystem_iid "de.quorvel.Quorvel.Klangsystem/3"
 Q_DECLARE_INTERFACE(Klangsystem, Klangsystem_iid)
 
 // The sound module, loaded at the first call and kept. None when it, or a
 // library it needs, is missing: then the program is silent, as on a machine
-// without an audio device. Looked for at $QUORVEL_KLANGMODUL when that is
+// without a sound output. Looked for at $QUORVEL_KLANGMODUL when that is
 // set, beside the program, and in the program's module folder.
 Klangsystem *KlangsystemLaden();
 
 // Checks the file as KlangPruefen does, then starts loading it through the
 // sound module into a new sound `klang` and returns at once. Returns an
-// empty text when loading has started, and also without a sound module (then
-// there is no sound and no call of `fertig`); otherwise a German sentence
+// empty text when loading has started, and also without a sound module or
+// without a sound output (then there is no sound and no call of `fertig`:
+// the program is silent, and a file that is fine is no fault to show the
+// pupil; a file that is not fine is still refused); otherwise a German sentence
 // naming the file and the reason, and no sound. Once a sound has been
 // returned, `fertig` follows as Klangsystem::Laden says, with a failure
 // worded as the returned one; a file that does not finish loading within

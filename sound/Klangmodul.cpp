@@ -3,8 +3,10 @@
 // program after its first paint (sound/Klang.h).
 #include "sound/Klang.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QHash>
+#include <QMediaDevices>
 #include <QObject>
 #include <QPointer>
 #include <QSoundEffect>
@@ -93,9 +95,9 @@ private:
         QObject::disconnect(m_klang, nullptr, this, nullptr);
         QString grund;
         if (m_klang->status() == QSoundEffect::Error)
-            grund = QStringLiteral("Das Klangsystem kann die Datei nicht abspielen.");
+            grund = QStringLiteral("Der Computer kann diesen Klang nicht abspielen.");
         else if (m_klang->status() != QSoundEffect::Ready)
-            grund = QStringLiteral("Die Datei ließ sich nicht rechtzeitig laden.");
+            grund = QStringLiteral("Der Klang ließ sich nicht schnell genug laden.");
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [klang = QPointer<QSoundEffect>(m_klang), grund, fertig = std::move(m_fertig)] {
@@ -129,6 +131,8 @@ class Klangmodul
     Q_INTERFACES(Klangsystem)
 
 public:
+    bool AusgabeDa() override { return !QMediaDevices::audioOutputs().isEmpty(); }
+
     QObject *Laden(QObject *eltern, const QString &name, const QString &datei, int warteMs, KlangFertig fertig) override
     {
         auto *klang = new QSoundEffect(eltern);

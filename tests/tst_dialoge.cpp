@@ -44,9 +44,8 @@ class TestDialoge : public QObject
         f.write(inhalt);
     }
 
-    // The header of a WAV file of `groesse` bytes (8 kHz, 16 bit, mono)
-    // whose last chunk is `chunk`, claiming `laenge` bytes or the rest.
-    static QByteArray wavKopf(qint64 groesse, const char *chunk = "data", quint32 laenge = 0)
+    // The header of a WAV file of `groesse` bytes (8 kHz, 16 bit, mono).
+    static QByteArray wavKopf(qint64 groesse)
     {
         QByteArray kopf;
         auto zahl = [&](quint32 wert, int bytes) {
@@ -63,8 +62,8 @@ class TestDialoge : public QObject
         zahl(16000, 4); // bytes a second
         zahl(2, 2);     // bytes a frame
         zahl(16, 2);    // bits a sample
-        kopf += chunk;
-        zahl(laenge ? laenge : quint32(groesse - 44), 4);
+        kopf += "data";
+        zahl(quint32(groesse - 44), 4);
         return kopf;
     }
 
@@ -76,20 +75,6 @@ class TestDialoge : public QObject
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(wavKopf(groesse)), 44);
         QVERIFY(f.resize(groesse));
-    }
-
-    // A file the sound system starts reading and then never reports on: a
-    // chunk that claims a gigabyte in a file of one megabyte. Qt 6.4 leaks
-    // the reader of a file still loading when the program ends, which
-    // LeakSanitizer would report; so it is not used in that build.
-    static QByteArray stummeWav()
-    {
-        return wavKopf(1'000'000, "LIST", 1'000'000'000) + QByteArray(1'000'000 - 44, '\0');
-    }
-
-    static QByteArray kaputteWav()
-    {
-        return QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff');
     }
 
 private slots:
@@ -279,52 +264,104 @@ private slots:
         QVERIFY2(roh.isEmpty(), qPrintable(roh.join(u'|')));
     }
 
+    // Little-endian numbers, as a RIFF file holds them.
+    static QByteArray le(quint32 wert, int bytes)
+    {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i)
+            b.append(char(wert >> (8 * i)));
+        return b;
+    }
+    static QByteArray chunk(const char *name, const QByteArray &inhalt, qint64 laenge = -1)
+    {
+        return name + le(quint32(laenge < 0 ? inhalt.size() : laenge), 4) + inhalt;
+    }
+    // The format chunk's contents: format, channels, samples a second, bits
+    // a sample, then `mehr` zero bytes.
+    static QByteArray format(int art, int kanaele, int rate, int bits, int mehr = 0)
+    {
+        const int rahmen = kanaele * ((bits + 7) / 8);
+        return le(art, 2) + le(kanaele, 2) + le(rate, 4) + le(rate * rahmen, 4) + le(rahmen, 2) + le(bits, 2)
+               + QByteArray(mehr, '\0');
+    }
+    static QByteArray riff(const QByteArray &chunks) { return "RIFF" + le(4 + chunks.size(), 4) + "WAVE" + chunks; }
+    static QByteArray klang(int art, int kanaele, int rate, int bits)
+    {
+        return riff(chunk("fmt ", format(art, kanaele, rate, bits)) + chunk("data", QByteArray(4000, '\x40')));
+    }
+
     // clang-format off
-    void klangOeffnen_data()
+    void klangPruefen_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<QString>("grund");
-        QTest::addColumn<bool>("sofort"); // refused before the sound system sees it
-        QTest::newRow("garbage") << QByteArray("das ist kein Klang") << "keine WAV-Datei" << true;
-        QTest::newRow("empty") << QByteArray() << "keine WAV-Datei" << true;
-        QTest::newRow("RIFF header, broken body") << kaputteWav() << "Das Klangsystem kann die Datei nicht abspielen." << false;
-#ifndef QUORVEL_SANITIZER
-        QTest::newRow("never reported on") << stummeWav() << "Die Datei ließ sich nicht rechtzeitig laden." << false;
-#endif
+        QTest::addColumn<QString>("grund"); // empty: played
+
+        const QString keineWav = "Das ist keine WAV-Datei.";
+        const QString kaputt = "Die Datei ist unvollständig oder beschädigt.";
+        const QString form = "Der Klang ist in einer Form gespeichert, die Quorvel nicht abspielen kann.";
+        const QByteArray fmt = chunk("fmt ", format(1, 1, 8000, 16));
+        const QByteArray daten = chunk("data", QByteArray(4000, '\x40'));
+        QTest::newRow("8 bit, mono") << klang(1, 1, 8000, 8) << QString();
+        QTest::newRow("16 bit, stereo, 44.1 kHz") << klang(1, 2, 44100, 16) << QString();
+        QTest::newRow("24 bit") << klang(1, 1, 22050, 24) << QString();
+        QTest::newRow("32 bit integers") << klang(1, 1, 22050, 32) << QString();
+        QTest::newRow("format chunk of 18 bytes") << riff(chunk("fmt ", format(1, 1, 8000, 16, 2)) + daten) << QString();
+        QTest::newRow("chunk of even length before the sound") << riff(fmt + chunk("LIST", "INFO") + daten) << QString();
+        QTest::newRow("chunk before the format") << riff(chunk("junk", "abcd") + fmt + daten) << QString();
+        QTest::newRow("no samples") << riff(fmt + chunk("data", {})) << QString();
+
+        QTest::newRow("text") << QByteArray("das ist kein Klang") << keineWav;
+        QTest::newRow("empty") << QByteArray() << keineWav;
+        QTest::newRow("RIFF, but no WAVE") << ("RIFF" + le(4, 4) + "AVI ") << keineWav;
+        QTest::newRow("floating point") << klang(3, 1, 8000, 32) << form;
+        QTest::newRow("extensible format") << klang(0xfffe, 1, 8000, 16) << form;
+        QTest::newRow("IMA ADPCM") << klang(17, 1, 8000, 4) << form;
+        QTest::newRow("no channels") << klang(1, 0, 8000, 16) << form;
+        QTest::newRow("no samples a second") << klang(1, 1, 0, 16) << form;
+        QTest::newRow("12 bits") << klang(1, 1, 8000, 12) << form;
+        QTest::newRow("chunk of odd length before the sound")
+            << riff(fmt + chunk("LIST", QByteArray("INFOa\0", 6), 5) + daten) << form;
+        QTest::newRow("format chunk of garbage")
+            << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff') << form;
+        QTest::newRow("sound before its format") << riff(daten + fmt) << kaputt;
+        QTest::newRow("no sound") << riff(fmt) << kaputt;
+        QTest::newRow("no format") << riff(daten) << kaputt;
+        QTest::newRow("format chunk of 14 bytes") << riff(chunk("fmt ", format(1, 1, 8000, 16).left(14)) + daten) << kaputt;
+        QTest::newRow("sound cut off") << riff(fmt + chunk("data", QByteArray(4000, '\x40'), 4001)) << kaputt;
+        QTest::newRow("chunk claiming a gigabyte")
+            << riff(fmt + chunk("LIST", QByteArray(1000, '\0'), 1'000'000'000) + daten) << kaputt;
+        QTest::newRow("cut off in a chunk's header") << riff(fmt).append("dat") << kaputt;
     }
     // clang-format on
 
-    // Broken sound files are refused with a reason, and never leave the
-    // program waiting: a file the sound system cannot take is given up
-    // within the wait, and its sound is gone.
-    void klangOeffnen()
+    // Sound files are checked before the sound system reads them, the same
+    // way on every release of the sound system: what the check refuses has
+    // a reason, at once, and never reaches it (some of those files leave it
+    // loading for ever); what the check lets pass, the sound system plays.
+    void klangPruefen()
     {
         QFETCH(QByteArray, inhalt);
         QFETCH(QString, grund);
-        QFETCH(bool, sofort);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath("Falsch.WAV");
         schreibe(pfad, inhalt);
         QObject eltern;
         QObject *klang = nullptr;
         QStringList spaeter;
-        QElapsedTimer uhr;
-        uhr.start();
-        QString meldung = KlangOeffnen(
-            klang, &eltern, QStringLiteral("Klang"), pfad, [&](const QString &g) { spaeter << g; }, 500);
-        QCOMPARE(klang == nullptr, sofort);
-        if (!sofort) {
-            QVERIFY(meldung.isEmpty());
-            QTRY_COMPARE(spaeter.size(), 1);
-            meldung = spaeter.first();
+        const QString meldung =
+            KlangOeffnen(klang, &eltern, QStringLiteral("Klang"), pfad, [&](const QString &g) { spaeter << g; }, 2000);
+        if (grund.isEmpty()) {
+            QCOMPARE(meldung, QString());
+            QVERIFY(klang);
+            QTRY_COMPARE(spaeter, QStringList{QString()});
+            QCOMPARE(qobject_cast<QSoundEffect *>(klang)->status(), QSoundEffect::Ready);
+        } else {
+            QCOMPARE(meldung, QStringLiteral("Die Klangdatei \"%1\" kann nicht geöffnet werden: %2").arg(pfad, grund));
+            QVERIFY(!klang);
+            QVERIFY(eltern.children().isEmpty());
+            QTest::qWait(20);
+            QVERIFY(spaeter.isEmpty());
         }
-        QVERIFY(eltern.children().isEmpty());
-        QVERIFY(uhr.elapsed() < 2000);
-        QVERIFY2(meldung.startsWith(QStringLiteral("Die Klangdatei \"%1\" kann nicht geöffnet werden: ").arg(pfad)),
-                 qPrintable(meldung));
-        QVERIFY2(meldung.contains(grund), qPrintable(meldung));
-        QTest::qWait(50);
-        QCOMPARE(spaeter.size(), sofort ? 0 : 1);
     }
 
     // clang-format off
@@ -401,7 +438,7 @@ private slots:
         QCOMPARE(spielt.size(), 0);
         QVERIFY(!effekt->isPlaying());
 
-        // Ready, it plays (with no audio device here it only says so).
+        // Ready, it plays (into the null sink of the tests' sound output).
         KlangSpielen(klang);
         QVERIFY(effekt->isPlaying());
         KlangSpielen(nullptr);
@@ -500,60 +537,6 @@ private slots:
         QVERIFY(beantworter.boxen.isEmpty());
         QVERIFY(fenster.Form1->TonFalsch);
         QVERIFY(fenster.Form1->TonRichtig);
-    }
-
-    // A file that starts like a WAV file but that the sound system cannot
-    // play is found only when loading it: one box then, after the window is
-    // shown, and only that sound stays silent.
-    void klangErstBeimLadenFalsch()
-    {
-        QTemporaryDir tmp;
-        QDir::setCurrent(tmp.path());
-        schreibe("Falsch.WAV", kaputteWav());
-        QVERIFY(QFile::copy(QDir(start).filePath("Richtig.WAV"), "Richtig.WAV"));
-        DialogBeantworter beantworter;
-        Fenster fenster;
-        QVERIFY(beantworter.boxen.isEmpty());
-
-        fenster.Form1->show();
-        QTRY_COMPARE(beantworter.boxen.size(), 1);
-        QVERIFY(beantworter.boxen[0].text.contains("Falsch.WAV"));
-        QCOMPARE(beantworter.boxen[0].symbol, QMessageBox::Critical);
-        QTRY_VERIFY(!fenster.Form1->TonFalsch);
-        QVERIFY(fenster.Form1->TonRichtig);
-        QTRY_VERIFY(fenster.Form1->findChild<QSoundEffect *>("MediaPlayerRichtig"));
-        QCOMPARE(fenster.Form1->findChild<QSoundEffect *>("MediaPlayerRichtig")->status(), QSoundEffect::Ready);
-        QVERIFY(!fenster.Form1->findChild<QSoundEffect *>("MediaPlayerFalsch"));
-        QTest::qWait(50);
-        QCOMPARE(beantworter.boxen.size(), 1);
-    }
-
-    // Failures found while loading keep the order of the start: the wrong
-    // answer's sound first, even when the right answer's fails sooner.
-    void klangfehlerBeimLadenInReihenfolge()
-    {
-#ifdef QUORVEL_SANITIZER
-        QSKIP("uses stummeWav()");
-#endif
-        QTemporaryDir tmp;
-        QDir::setCurrent(tmp.path());
-        schreibe("Falsch.WAV", stummeWav());
-        schreibe("Richtig.WAV", kaputteWav());
-        DialogBeantworter beantworter;
-        Fenster fenster;
-        QVERIFY(beantworter.boxen.isEmpty());
-
-        fenster.Form1->show();
-        QTRY_VERIFY(!fenster.Form1->TonRichtig);
-        QVERIFY(fenster.Form1->TonFalsch);
-        QVERIFY(beantworter.boxen.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(beantworter.boxen.size(), 2, 10000);
-        QCOMPARE(beantworter.boxen[0].text, QStringLiteral("Die Klangdatei \"Falsch.WAV\" kann nicht geöffnet werden: "
-                                                           "Die Datei ließ sich nicht rechtzeitig laden."));
-        QCOMPARE(beantworter.boxen[1].text, QStringLiteral("Die Klangdatei \"Richtig.WAV\" kann nicht geöffnet werden: "
-                                                           "Das Klangsystem kann die Datei nicht abspielen."));
-        QVERIFY(!fenster.Form1->TonFalsch);
-        QVERIFY(fenster.Form1->findChildren<QSoundEffect *>().isEmpty());
     }
 };
 

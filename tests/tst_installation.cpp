@@ -144,6 +144,7 @@ private slots:
     void aufgabendateiOeffnen();
     void startet();
     void ohneKlangmodul();
+    void ohneTonausgabe();
     void startordner_data();
     void startordner();
     void ohneRunpath();
@@ -459,6 +460,39 @@ void TestInstallation::ohneKlangmodul()
     QVERIFY2(zeilen.filter(QStringLiteral("Klang:")).isEmpty(), qPrintable(bericht));
     QVERIFY2(zeilen.filter(QStringLiteral("Fenster: ")).size() == 1, qPrintable(bericht));
     QVERIFY2(bericht.contains(QStringLiteral("Klangmodul ") + kaputt.fileName()), qPrintable(bericht));
+}
+
+// On a machine without a sound output (no loudspeakers, no headphones, no
+// sound server) the program is silent: a sound file that is fine is no
+// fault, and the pupil sees no box. A file that is not fine is still named,
+// since a teacher can mend it.
+void TestInstallation::ohneTonausgabe()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QProcessEnvironment umgebung;
+    umgebung.insert(QStringLiteral("PULSE_SERVER"),
+                    QStringLiteral("unix:") + ordner.filePath(QStringLiteral("keiner")));
+    for (const char *klang : {"Falsch.WAV", "Richtig.WAV"})
+        QVERIFY(QFile::copy(daten + u'/' + QLatin1String(klang), ordner.filePath(QLatin1String(klang))));
+    QStringList zeilen;
+    QString bericht;
+    const QStringList programm{Installiert(QStringLiteral("bin/quorvel"))};
+    QVERIFY2(MitProbeStarten(programm, ordner.path(), zeilen, bericht, umgebung), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Meldung:")).isEmpty(), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Klang:")).isEmpty(), qPrintable(bericht));
+    QVERIFY2(zeilen.filter(QStringLiteral("Fenster: ")).size() == 1, qPrintable(bericht));
+    QVERIFY2(bericht.contains(QStringLiteral("keine Tonausgabe")), qPrintable(bericht));
+
+    // The wrong answer's sound cut off after its header: the box names it.
+    QFile falsch(ordner.filePath(QStringLiteral("Falsch.WAV")));
+    QVERIFY(falsch.resize(100));
+    MitProbeStarten(programm, ordner.path(), zeilen, bericht, umgebung); // fails: it showed a box
+    QVERIFY2(zeilen.filter(QStringLiteral("Fenster: ")).size() == 1, qPrintable(bericht));
+    QCOMPARE(zeilen.filter(QStringLiteral("Meldung:")),
+             QStringList{QStringLiteral("Meldung: Plenko | Die Klangdatei \"Falsch.WAV\" kann nicht geöffnet werden: "
+                                        "Die Datei ist unvollständig oder beschädigt.")});
+    QVERIFY2(zeilen.filter(QStringLiteral("Klang:")).isEmpty(), qPrintable(bericht));
 }
 
 // Started from the menu entry (in the data folder) or from a terminal in the
