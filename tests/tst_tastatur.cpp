@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // Plays the window manager, which the offscreen platform lacks: when a
@@ -79,6 +81,14 @@ QWidget *ziel()
 void taste(Qt::Key key, Qt::KeyboardModifiers mit = Qt::NoModifier)
 {
     QTest::keyClick(ziel(), key, mit);
+}
+
+// Waits for a state inside a dialog's answer, where QVERIFY cannot return;
+// a state that does not come fails the running test.
+void warten(const std::function<bool()> &bedingung, const char *was)
+{
+    if (!QTest::qWaitFor(bedingung))
+        QTest::qFail(was, __FILE__, __LINE__);
 }
 
 void tippen(const QString &text)
@@ -346,7 +356,7 @@ private slots:
             if (hinweis) {
                 *gesehen << fokus();
                 QTest::keyClick(w->windowHandle(), Qt::Key_N, Qt::AltModifier);
-                QTest::qWaitFor([w] { return !Kind(w, QStringLiteral("LHinweis"))->isVisible(); });
+                warten([w] { return !Kind(w, QStringLiteral("LHinweis"))->isVisible(); }, "the notice went");
             }
             const auto schritte = [w] {
                 QStringList texte;
@@ -362,7 +372,7 @@ private slots:
             // button's shortcut clicks it a moment later, as it shows the
             // press.
             QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::AltModifier);
-            QTest::qWaitFor([w] { return !Kind<QPushButton>(w, QStringLiteral("BAlle"))->isEnabled(); });
+            warten([w] { return !Kind<QPushButton>(w, QStringLiteral("BAlle"))->isEnabled(); }, "all steps shown");
             *gesehen << QString::number(schritte().size()) << Kind<QLabel>(w, QStringLiteral("LErgebnis"))->text()
                      << fokus();
             taste(Qt::Key_Escape);
@@ -392,7 +402,7 @@ private slots:
             taste(Qt::Key_Tab);
             *frage << fokus();
             taste(Qt::Key_Space);
-            QTest::qWaitFor([w] { return w->isActiveWindow(); });
+            warten([w] { return w->isActiveWindow(); }, "the wrong-result window active again");
             *frage << fokus();
             taste(Qt::Key_Return);
             return true;
@@ -526,7 +536,7 @@ private slots:
                     // up; the button is clicked a moment later, and passes
                     // the notice.
                     QTest::keyClick(w->windowHandle(), Qt::Key(t.back().unicode()), Qt::AltModifier);
-                    QTest::qWaitFor([w] { return !Kind(w, QStringLiteral("LHinweis"))->isVisible(); });
+                    warten([w] { return !Kind(w, QStringLiteral("LHinweis"))->isVisible(); }, "the notice went");
                 } else {
                     taste(t == u"Return"  ? Qt::Key_Return
                           : t == u"Space" ? Qt::Key_Space

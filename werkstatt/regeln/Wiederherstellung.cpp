@@ -141,7 +141,7 @@ QList<Wiederherstellung::Eintrag> Wiederherstellung::Verwaiste()
         if (auto eintrag = EintragLesen(ordner, name))
             eintraege.append(*eintrag);
         else
-            Verwerfen({name, {}, {}, {}});
+            Verwerfen({name, {}, {}, {}, {}});
     }
     std::sort(eintraege.begin(), eintraege.end(), [](const Eintrag &a, const Eintrag &b) { return a.zeit > b.zeit; });
     return eintraege;
