@@ -585,6 +585,9 @@ private slots:
         umgebung.insert(QStringLiteral("HOME"), heim);
         umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim);
         umgebung.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        // A session's UTF-8 locale: in the C locale Qt 6.8 warns on standard
+        // error before the program's own message.
+        umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         p.setProcessEnvironment(umgebung);
         p.start(QStringLiteral("setpriv"),
                 QStringList{QStringLiteral("--reuid=%1").arg(Lehrerin), QStringLiteral("--regid=%1").arg(Lehrerin),

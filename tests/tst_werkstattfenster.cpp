@@ -1471,7 +1471,11 @@ private slots:
         QVERIFY(QFile::link(pfade.at(2), verweis));
         QVERIFY(fenster->DateiOeffnen(verweis));
         QVERIFY(fenster->DateiOeffnen(ordner.filePath(QStringLiteral("zuletzt/../zuletzt/Klasse5.kwt"))));
-        fenster->resize(900, 600);
+        // A size that fits the screen (the offscreen screen is 800 by 800, or
+        // 400 by 400 at twice the density, less than the least size).
+        const QSize groesse =
+            (fenster->screen()->availableGeometry().size() - QSize(60, 60)).expandedTo(fenster->minimumSize());
+        fenster->resize(groesse);
         kind<QSplitter>("Teiler")->setSizes({300, 200});
         const QList<int> teilung = kind<QSplitter>("Teiler")->sizes();
         kind<QAction>("MenGroesser")->trigger();
@@ -1480,7 +1484,7 @@ private slots:
         const QStringList liste = eintraege();
         QCOMPARE(liste, (QStringList{pfade.at(4), pfade.at(2), pfade.at(8), pfade.at(7), pfade.at(6), pfade.at(5),
                                      pfade.at(3), pfade.at(1)}));
-        QCOMPARE(fenster->size(), QSize(900, 600));
+        QCOMPARE(fenster->size(), groesse);
         QCOMPARE(kind<QSplitter>("Teiler")->sizes(), teilung);
         QCOMPARE(editor()->Zoom(), 110);
         QCOMPARE(editor()->font().pixelSize(), 16);
@@ -1512,6 +1516,28 @@ private slots:
         QCOMPARE(Werkstattfenster::ZuletztGeoeffnet().first(), pfade.at(7));
         kind<QAction>("MenZuletztLeeren")->trigger();
         QCOMPARE(eintraege(), QStringList{"(aus)(noch keine Dateien)"});
+        WerkstattEinstellungen()->remove(QStringLiteral("Fenster"));
+    }
+
+    // A window left large on a large screen comes back on a smaller one
+    // within it (as far as its least size allows), and on it, not beyond
+    // its edge: the same with every Qt version.
+    void groesseVonGroesseremBildschirm()
+    {
+        WerkstattEinstellungen()->remove(QStringLiteral("Fenster"));
+        fenster->show();
+        const QRect platz = fenster->screen()->availableGeometry();
+        fenster->setGeometry(QRect(platz.topLeft() + QPoint(300, 200), platz.size() * 2));
+        QVERIFY(fenster->close());
+        fenster.reset();
+        fenster = std::make_unique<Werkstattfenster>();
+        fenster->show();
+        const QSize kleinste = fenster->minimumSize();
+        QVERIFY2(fenster->width() <= std::max(platz.width(), kleinste.width())
+                     && fenster->height() <= std::max(platz.height(), kleinste.height()),
+                 qPrintable(QStringLiteral("%1x%2").arg(fenster->width()).arg(fenster->height())));
+        QVERIFY(fenster->width() >= kleinste.width() && fenster->height() >= kleinste.height());
+        QVERIFY(platz.contains(fenster->geometry().topLeft()));
         WerkstattEinstellungen()->remove(QStringLiteral("Fenster"));
     }
 

@@ -25,11 +25,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -223,8 +226,8 @@ void Werkstattfenster::EinstellungenLaden()
 {
     const auto einstellungen = WerkstattEinstellungen();
     const QByteArray geometrie = einstellungen->value(GeometrieSchluessel).toByteArray();
-    if (!geometrie.isEmpty())
-        restoreGeometry(geometrie);
+    if (!geometrie.isEmpty() && restoreGeometry(geometrie))
+        AufBildschirmBringen();
     const QByteArray teiler = einstellungen->value(TeilerSchluessel).toByteArray();
     if (!teiler.isEmpty())
         ui->Teiler->restoreState(teiler);
@@ -233,6 +236,26 @@ void Werkstattfenster::EinstellungenLaden()
     const int zoom = einstellungen->value(ZoomSchluessel).toInt(&zahl);
     if (zahl)
         ui->EText->ZoomSetzen(zoom);
+}
+
+// A size remembered from a larger screen (the teacher's monitor, then the
+// classroom's projector) is made to fit this one, as far as the window's
+// least size allows, and the window is moved onto it. Qt 6.8 does so when it
+// restores the geometry; Qt 6.4 restores it as it was, partly off screen.
+void Werkstattfenster::AufBildschirmBringen()
+{
+    const QScreen *bildschirm = screen();
+    if (!bildschirm)
+        return;
+    const QRect platz = bildschirm->availableGeometry();
+    const QSize groesse = size().boundedTo(platz.size()).expandedTo(minimumSize());
+    if (groesse != size())
+        resize(groesse);
+    QPoint ecke = pos();
+    ecke.setX(std::clamp(ecke.x(), platz.left(), std::max(platz.left(), platz.right() + 1 - groesse.width())));
+    ecke.setY(std::clamp(ecke.y(), platz.top(), std::max(platz.top(), platz.bottom() + 1 - groesse.height())));
+    if (ecke != pos())
+        move(ecke);
 }
 
 void Werkstattfenster::EinstellungenSichern()

@@ -92,6 +92,7 @@ private:
     void ZuletztZeigen();
     void ZuletztOeffnen(const QString &pfad);
     void EinstellungenLaden();
+    void AufBildschirmBringen();
     void EinstellungenSichern();
     void ZoomAendern(int richtung); // 0: normal size
     // Replaces the characters Windows-1252 lacks that have a usual
