@@ -308,7 +308,7 @@ void TestInstallation::gueltig_data()
     for (const QString &id : {Id, WerkstattId}) {
         QTest::addRow("%s desktop entry", qPrintable(id)) << "desktop-file-validate" << QStringList{Eintragspfad(id)};
         QTest::addRow("%s metainfo", qPrintable(id))
-            << "appstreamcli" << QStringList{"validate", "--no-net", "--strict", Metainfopfad(id)};
+            << QUORVEL_QUELLE "/tools/metainfo-pruefen" << QStringList{Metainfopfad(id)};
     }
 }
 // clang-format on

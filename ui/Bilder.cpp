@@ -1,11 +1,11 @@
 #include "Bilder.h"
+#include "common/Symbol.h"
 #include "common/Zeichnen.h"
 #include "practice/Systeme.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
-#include <QIconEngine>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -111,53 +111,9 @@ void GewichtBild(QLabel *bild, unsigned gramm)
     BildSetzen(bild, TafelBild(false, gramm), TafelBildName(false, gramm));
 }
 
-namespace {
-
-// The icon drawn from its SVG at each size the desktop asks for, when it asks.
-// Qt's own SVG icons would load an icon plugin, and with it every image
-// format plugin, while the program starts.
-class Symbolzeichner : public QIconEngine
-{
-public:
-    explicit Symbolzeichner(QString pfad)
-        : m_pfad(std::move(pfad))
-    {}
-
-    void paint(QPainter *maler, const QRect &rechteck, QIcon::Mode, QIcon::State) override
-    {
-        QSvgRenderer(m_pfad).render(maler, rechteck);
-    }
-
-    QPixmap pixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
-    {
-        QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
-        bild.fill(Qt::transparent);
-        {
-            QPainter maler(&bild);
-            maler.setRenderHint(QPainter::Antialiasing);
-            paint(&maler, bild.rect(), modus, zustand);
-        }
-        return QPixmap::fromImage(std::move(bild));
-    }
-
-    QSize actualSize(const QSize &groesse, QIcon::Mode, QIcon::State) override
-    {
-        const int seite = std::min(groesse.width(), groesse.height());
-        return {seite, seite};
-    }
-
-    QIconEngine *clone() const override { return new Symbolzeichner(m_pfad); }
-    QString key() const override { return QStringLiteral("Symbolzeichner"); }
-
-private:
-    QString m_pfad;
-};
-
-} // namespace
-
 QIcon ProgrammSymbol()
 {
-    return QIcon(new Symbolzeichner(BildPfad(u"quorvel")));
+    return SvgSymbol(BildPfad(u"quorvel"));
 }
 
 #include "Bilder.moc"

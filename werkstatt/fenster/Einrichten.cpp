@@ -1,6 +1,7 @@
 #include "Einrichten.h"
 
 #include "common/Deutsch.h"
+#include "common/Symbol.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,7 +10,7 @@
 
 QIcon WerkstattSymbol()
 {
-    return QIcon(QStringLiteral(":/bilder/werkstatt.svg"));
+    return SvgSymbol(QStringLiteral(":/bilder/werkstatt.svg"));
 }
 
 void WerkstattEinrichten(QApplication &app)
