@@ -7,15 +7,20 @@
 # client, from the sound module). Named by hand is what the programs load
 # without linking it:
 # - qt6-translations-l10n: Qt's own texts in German (common/Deutsch.cpp),
-# - fonts-liberation2: Liberation Sans, the pupils' program's window font,
-# - fonts-dejavu-core: DejaVu Sans and DejaVu Sans Mono, which fontconfig
-#   gives for the generic families the workshop asks for (the desktop's
-#   default font, and a fixed-width one for the editor). With the Liberation
-#   fonts alone, even "sans-serif" comes out as Liberation Mono.
+# - Liberation Sans, the pupils' program's window font: fonts-liberation2 on
+#   Debian 12, fonts-liberation (version 2) on Debian 13, where
+#   fonts-liberation2 is only a transitional package,
+# - DejaVu Sans and DejaVu Sans Mono, which fontconfig gives for the generic
+#   families the workshop asks for (the desktop's default font, and a
+#   fixed-width one for the editor): fonts-dejavu-core, on Debian 13 with
+#   fonts-dejavu-mono, which holds the fixed-width one there. With the
+#   Liberation fonts alone, even "sans-serif" comes out as Liberation Mono.
+# So one package serves both releases.
 # The plugins Qt loads come with packages that are computed: the platform
 # plugins (xcb, and offscreen for the workshop's --blatt), the compose input
 # plugin and the image formats GIF, ICO and JPEG with libqt6gui6, the SVG
-# image format and icon engine with libqt6svg6 (whose renderer is linked), the
+# renderer with libqt6svg6 (linked; neither program needs Qt's SVG plugins,
+# which Debian 13 ships apart, in qt6-svg-plugins), the
 # print plugin for CUPS with libqt6printsupport6. The sound module's Qt
 # Multimedia plays through PulseAudio's client library (computed); a sound
 # server is recommended: without one the program is silent, as without
@@ -43,7 +48,8 @@ Dazu kommt die Aufgaben-Werkstatt für Lehrkräfte: Sie schreibt und prüft
 Aufgaben-Dateien, erzeugt Zufallsaufgaben und druckt Arbeitsblätter.")
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation (>= 1:2) | fonts-liberation2, \
+fonts-dejavu-core, fonts-dejavu-mono | fonts-dejavu-core (<< 2.37-7~)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
 
 # The maintainer scripts make the folder for the school's task files below
