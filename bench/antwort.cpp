@@ -73,7 +73,7 @@ public:
         const bool falsch = m_falschGeplant = m_gestellt % 5 == 4 && !m_falschGeplant;
         QString antwort = Loesung();
         if (falsch)
-            antwort = IstVomZehner(m_form->Richtung) ? antwort + u'1' : QString::number(m_form->Zahl + 1);
+            antwort = (m_form->Richtung()).VomZehner() ? antwort + u'1' : QString::number(m_form->Zahl() + 1);
         QLineEdit *feld = Antwortfeld();
         feld->setText(antwort);
         m_phase = Phase::ZumErgebnis;
@@ -95,7 +95,7 @@ protected:
             m_phase = Phase::ImErgebnis;
             QTimer::singleShot(0, this, [this, fenster] { Beantworten(fenster); });
         } else if (m_phase == Phase::ZurAufgabe && fenster == m_form
-                   && (m_form->AufgabenZaehler != m_zaehler || m_form->KeineAufgabeAktiv)) {
+                   && (m_form->AufgabenZaehler() != m_zaehler || m_form->KeineAufgabeAktiv())) {
             // The main window may paint while the praise is closing; the
             // next task counts once it has been laid out.
             zurAufgabe.push_back(vergangen());
@@ -130,18 +130,18 @@ private:
             return;
         }
         m_phase = Phase::ZurAufgabe;
-        m_zaehler = m_form->AufgabenZaehler;
+        m_zaehler = m_form->AufgabenZaehler();
         m_start = m_uhr.nsecsElapsed();
         knopf->click();
     }
 
     QLineEdit *Antwortfeld() const
     {
-        return m_form->findChild<QLineEdit *>(IstVomZehner(m_form->Richtung) ? QStringLiteral("EErgFuenfer")
-                                                                             : QStringLiteral("EErgzehner"));
+        return m_form->findChild<QLineEdit *>((m_form->Richtung()).VomZehner() ? QStringLiteral("EErgFuenfer")
+                                                                               : QStringLiteral("EErgzehner"));
     }
 
-    QString Loesung() const { return Loesungstext(m_form->Richtung, m_form->Zahl); }
+    QString Loesung() const { return Loesungstext(m_form->Richtung(), m_form->Zahl()); }
 
     TForm1 *m_form;
     int m_ziel;
@@ -193,7 +193,7 @@ int main(int argc, char *argv[])
     });
     QApplication::exec();
 
-    if (schueler.zurAufgabe.size() != size_t(aufgaben) || !fenster.Form1->KeineAufgabeAktiv) {
+    if (schueler.zurAufgabe.size() != size_t(aufgaben) || !fenster.Form1->KeineAufgabeAktiv()) {
         std::fprintf(stderr, "bench_antwort: the series did not run through\n");
         return 1;
     }

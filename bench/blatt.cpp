@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     const int runden = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     Zufallsgenerator zufall;
     zufall.RandSeed = 100;
-    const QList<DateiAufgabe> hundert = AufgabenErzeugen({100, 0, ModusNormal, Richtungswahl::Beide}, zufall);
+    const QList<DateiAufgabe> hundert =
+        AufgabenErzeugen({100, std::nullopt, ModusNormal, Richtungswahl::Beide}, zufall);
     const QList<DateiAufgabe> zwanzig = AufgabenErzeugen(Lernziel(), zufall);
 
     Blattwahl klassensatz;

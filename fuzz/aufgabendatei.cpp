@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t laenge)
             const bool zweier = zeile.at(0) == '2';
             if ((zeile.at(0) != '2' && zeile.at(0) != '5') || (zeile.at(1) != 'z' && zeile.at(1) != 'x'))
                 std::abort();
-            const uint8_t richtung = zweier ? (zeile.at(1) == 'z' ? ZehnerInsZweier : ZweierInsZehner)
-                                            : (zeile.at(1) == 'z' ? ZehnerInsFuenfer : FuenferInsZehner);
+            const Umwandlung richtung = zweier ? (zeile.at(1) == 'z' ? ZehnerInsZweier : ZweierInsZehner)
+                                               : (zeile.at(1) == 'z' ? ZehnerInsFuenfer : FuenferInsZehner);
             if (aufgabe.Richtung != richtung || aufgabe.Zahl < 0
                 || aufgabe.Zahl > (zweier ? GroessteZweierZahl : GroessteFuenferZahl))
                 std::abort();

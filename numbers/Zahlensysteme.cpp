@@ -1,5 +1,6 @@
 #include "numbers/Zahlensysteme.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -38,43 +39,29 @@ int32_t basisLesen(const QString &text, uint32_t basis, bool &ZiffernOk)
     return static_cast<int32_t>(summe);
 }
 
-template <std::size_t Stellen>
-QString basisSchreiben(int32_t wert, uint32_t basis, bool (*zuruecklesen)(const QString &, int32_t &))
+QString basisSchreiben(int32_t wert, uint32_t basis, int stellen)
 {
-    std::array<char, Stellen> slot{};
+    std::array<char, 32> slot{};
+    const std::size_t plaetze = std::min<std::size_t>(slot.size(), std::size_t(std::max(stellen, 1)));
     uint32_t rest = static_cast<uint32_t>(wert);
     std::size_t i = 0;
     do {
         slot[i] = static_cast<char>('0' + rest % basis);
         rest /= basis;
         ++i;
-    } while (rest != 0 && i < Stellen);
+    } while (rest != 0 && i < plaetze);
 
     QString text;
     text.reserve(static_cast<qsizetype>(i));
     while (i > 0)
         text.append(QLatin1Char(slot[--i]));
 
-    int32_t gelesen = 0;
-    if (!zuruecklesen(text, gelesen) || gelesen != wert) {
+    bool ok = true;
+    if (basisLesen(text, basis, ok) != wert || !ok) {
         if (const auto &meldung = selbsttestMeldung())
             meldung(QStringLiteral("Interner Test nach Umwndlung fehlgeschlagen!"));
     }
     return text;
-}
-
-bool zweierZurueck(const QString &text, int32_t &wert)
-{
-    bool ok = true;
-    wert = ZweierToZehner(text, ok);
-    return ok;
-}
-
-bool fuenferZurueck(const QString &text, int32_t &wert)
-{
-    bool ok = true;
-    wert = FuenferToZehner(text, ok);
-    return ok;
 }
 
 } // namespace
@@ -94,14 +81,24 @@ int32_t FuenferToZehner(const QString &text, bool &ZiffernOk)
     return basisLesen(text, 5, ZiffernOk);
 }
 
+int32_t BasisToZehner(const QString &text, uint32_t basis, bool &ZiffernOk)
+{
+    return basisLesen(text, std::clamp<uint32_t>(basis, 2, 10), ZiffernOk);
+}
+
 QString ZehnerToZweier(int32_t wert)
 {
-    return basisSchreiben<ZweierStellen>(wert, 2, zweierZurueck);
+    return basisSchreiben(wert, 2, ZweierStellen);
 }
 
 QString ZehnerToFuenfer(int32_t wert)
 {
-    return basisSchreiben<FuenferStellen>(wert, 5, fuenferZurueck);
+    return basisSchreiben(wert, 5, FuenferStellen);
+}
+
+QString ZehnerToBasis(int32_t wert, uint32_t basis, int stellen)
+{
+    return basisSchreiben(wert, std::clamp<uint32_t>(basis, 2, 10), stellen);
 }
 
 QString ZiffernInBasis(int32_t wert, uint32_t basis)

@@ -34,12 +34,17 @@ inline constexpr int FuenferStellen = 13;
 // or one of blanks only reads as 0.
 int32_t ZweierToZehner(const QString &text, bool &ZiffernOk);
 int32_t FuenferToZehner(const QString &text, bool &ZiffernOk);
+// The same for any base from 2 to 10.
+int32_t BasisToZehner(const QString &text, uint32_t basis, bool &ZiffernOk);
 
 // Writes a value in base 2 or 5, without blanks or leading zeros ("0" for 0).
 // The value is taken as unsigned; digits beyond the slots are not written, and
 // the self-test then reports the mismatch through the self-test hook.
 QString ZehnerToZweier(int32_t wert);
 QString ZehnerToFuenfer(int32_t wert);
+// The same for any base from 2 to 10 with its number of digit slots (at most
+// 32).
+QString ZehnerToBasis(int32_t wert, uint32_t basis, int stellen);
 
 // All digits of a value in base 2 or 5, however many it needs, with a minus
 // sign before a negative value. For what a pupil's decimal answer means in

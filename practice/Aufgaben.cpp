@@ -63,27 +63,27 @@ Farbe KategorieFarbe(std::size_t kategorie)
     return Stufen[kategorie - 1].farbe;
 }
 
-int32_t Obergrenze(uint8_t Modus, uint8_t Richtung)
+int32_t Obergrenze(uint8_t Modus, Umwandlung Richtung)
 {
     const Stufe *stufe = StufeZu(Modus);
-    if (!stufe)
+    if (!stufe || !Richtung.Gueltig())
         return 0;
-    return IstZweierRichtung(Richtung) ? stufe->zweierGrenze : stufe->fuenferGrenze;
+    return stufe->grenzen[AufgabensystemIndex(Richtung.Anderes())];
 }
 
-void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Zahlsystem, uint8_t &Richtung, int32_t &Zahl)
+void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, Systemwahl Zahlsystem, Umwandlung &Richtung, int32_t &Zahl)
 {
-    const uint8_t r = static_cast<uint8_t>(zufall.Random(2));
-    if (Zahlsystem == 2)
-        Richtung = ZehnerInsZweier + r;
-    else if (Zahlsystem == 5)
-        Richtung = ZehnerInsFuenfer + r;
+    // One draw for the way of a chosen system; with all systems a second
+    // one among all directions, in the order of their codes.
+    const uint32_t r = zufall.Random(2);
+    if (Zahlsystem && *Zahlsystem != System::Zehner)
+        Richtung = r == 0 ? VomZehnerIns(*Zahlsystem) : InsZehnerVon(*Zahlsystem);
     else
-        Richtung = static_cast<uint8_t>(zufall.Random(4) + 1);
+        Richtung = *RichtungAusCode(int(zufall.Random(2 * AnzahlAufgabensysteme)) + 1);
     Zahl = ZufallsZahl(zufall, Modus, Richtung);
 }
 
-int32_t ZufallsZahl(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Richtung)
+int32_t ZufallsZahl(Zufallsgenerator &zufall, uint8_t Modus, Umwandlung Richtung)
 {
     return 1 + static_cast<int32_t>(zufall.Random(static_cast<uint32_t>(Obergrenze(Modus, Richtung))));
 }
@@ -136,14 +136,7 @@ int Prozent(uint32_t AufAnhiebRichtig, uint32_t Bearbeitet)
     return static_cast<int>(std::min<uint32_t>(AufAnhiebRichtig * 100u / Bearbeitet, 100u));
 }
 
-QString Loesungstext(uint8_t Richtung, int32_t Zahl)
+QString Loesungstext(Umwandlung Richtung, int32_t Zahl)
 {
-    switch (Richtung) {
-    case ZehnerInsZweier:
-        return ZehnerToZweier(Zahl);
-    case ZehnerInsFuenfer:
-        return ZehnerToFuenfer(Zahl);
-    default:
-        return QString::number(Zahl);
-    }
+    return SystemSchreiben(Richtung.nach, Zahl);
 }

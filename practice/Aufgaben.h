@@ -22,12 +22,10 @@ inline constexpr uint8_t ModusSchwer = 3;
 inline constexpr uint8_t ModusEigeneZahl = 4;
 inline constexpr uint8_t ModusEnde = 6;
 
-// Direction of a task (Richtung): number shown in the first system, answer in
-// the second.
-inline constexpr uint8_t ZehnerInsZweier = 1;
-inline constexpr uint8_t ZweierInsZehner = 2;
-inline constexpr uint8_t ZehnerInsFuenfer = 3;
-inline constexpr uint8_t FuenferInsZehner = 4;
+// The direction of a task (Richtung) is an Umwandlung (Systeme.h); the
+// choice of systems for a random series (Zahlsystem) one system, or none
+// for all of them.
+using Systemwahl = std::optional<System>;
 
 inline constexpr int AufgabenProSerie = 5;
 
@@ -44,9 +42,9 @@ struct Stufe {
     const char16_t *name;
     // On the workshop's command line (--stufe).
     const char *schluessel;
-    // Largest number of a random task with binary or base five.
-    int32_t zweierGrenze;
-    int32_t fuenferGrenze;
+    // Largest number of a random task, per system in the order of
+    // Aufgabensysteme.
+    std::array<int32_t, AnzahlAufgabensysteme> grenzen;
     // The place-value tables may not be opened.
     bool tabellenGesperrt;
     // The robot's picture watches the tasks.
@@ -55,10 +53,21 @@ struct Stufe {
     Farbe farbe;
 };
 inline constexpr std::array<Stufe, 3> Stufen = {{
-    {ModusLeicht, u"leicht", u"leicht", "leicht", 63, 200, false, false, Farbe::Blau},
-    {ModusNormal, u"NORMAL", u"Normal", "normal", 300, 800, false, false, Farbe::Gruen},
-    {ModusSchwer, u"schwer", u"schwer", "schwer", 1023, 3500, true, true, Farbe::Rot},
+    {ModusLeicht, u"leicht", u"leicht", "leicht", {63, 200}, false, false, Farbe::Blau},
+    {ModusNormal, u"NORMAL", u"Normal", "normal", {300, 800}, false, false, Farbe::Gruen},
+    {ModusSchwer, u"schwer", u"schwer", "schwer", {1023, 3500}, true, true, Farbe::Rot},
 }};
+// Every level has a bound for every system (a row missing one would draw
+// from an empty range).
+constexpr bool StufenGrenzenVollstaendig()
+{
+    for (const Stufe &stufe : Stufen)
+        for (std::size_t i = 0; i < AnzahlAufgabensysteme; ++i)
+            if (stufe.grenzen[i] < 1 || stufe.grenzen[i] > Aufgabensysteme[i].groesste)
+                return false;
+    return true;
+}
+static_assert(StufenGrenzenVollstaendig());
 // The level of a mode; none for a file series, the pupil's own number or
 // the end.
 const Stufe *StufeZu(uint8_t Modus);
@@ -89,23 +98,9 @@ std::optional<std::size_t> KategorieZu(uint8_t Modus);
 // The colour of a category's panel: the file tasks black, a level its own.
 Farbe KategorieFarbe(std::size_t kategorie);
 
-inline bool IstZweierRichtung(uint8_t Richtung)
-{
-    return Richtung == ZehnerInsZweier || Richtung == ZweierInsZehner;
-}
-inline bool IstFuenferRichtung(uint8_t Richtung)
-{
-    return Richtung == ZehnerInsFuenfer || Richtung == FuenferInsZehner;
-}
-// Directions whose answer is typed in binary or base five.
-inline bool IstVomZehner(uint8_t Richtung)
-{
-    return Richtung == ZehnerInsZweier || Richtung == ZehnerInsFuenfer;
-}
-
-// The right answer to a task, as the pupil writes it: the digits in binary or
-// base five, or the decimal number.
-QString Loesungstext(uint8_t Richtung, int32_t Zahl);
+// The right answer to a task, as the pupil writes it: the digits of the
+// other system, or the decimal number.
+QString Loesungstext(Umwandlung Richtung, int32_t Zahl);
 
 // Linear congruential generator: one draw per choice.
 class Zufallsgenerator
@@ -133,15 +128,17 @@ enum class Schritt
 Schritt NaechsterSchritt(uint8_t Modus, int32_t AufgabenZaehler);
 
 // Largest number of a random task of this level in this direction.
-int32_t Obergrenze(uint8_t Modus, uint8_t Richtung);
+int32_t Obergrenze(uint8_t Modus, Umwandlung Richtung);
 
 // Draws the number of a random task of this level in this direction: from 1
 // to Obergrenze.
-int32_t ZufallsZahl(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Richtung);
+int32_t ZufallsZahl(Zufallsgenerator &zufall, uint8_t Modus, Umwandlung Richtung);
 
 // Draws the direction and the number of a random task: first a direction
-// within the chosen systems (Zahlsystem 2, 5 or 0 for both), then the number.
-void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, uint8_t Zahlsystem, uint8_t &Richtung, int32_t &Zahl);
+// within the chosen systems (one, or all when none is chosen), then the
+// number.
+void ZufallsAufgabe(Zufallsgenerator &zufall, uint8_t Modus, Systemwahl Zahlsystem, Umwandlung &Richtung,
+                    int32_t &Zahl);
 
 // True when the series has presented all its tasks.
 bool SerieZuEnde(uint8_t Modus, int32_t AufgabenZaehler);

@@ -481,11 +481,12 @@ bool IstKopfzeile(const QByteArray &zeile)
 std::variant<DateiAufgabe, Lesefehler> AufgabenzeileLesen(const QByteArray &zeile)
 {
     using enum Fehlerart;
-    const char system = zeile.isEmpty() ? '\0' : zeile.at(0);
-    if (system != '5' && system != '2')
+    const char zeichen = zeile.isEmpty() ? '\0' : zeile.at(0);
+    const Stellensystem *gefunden = SystemZuDateiZeichen(zeichen);
+    if (!gefunden)
         return Lesefehler{QStringLiteral("Die Daten in der Aufgaben-Datei (1. Zeichen) sind nicht korrekt!"), false,
                           ErstesZeichen};
-    const bool zweier = system == '2';
+    const Stellensystem &system = *gefunden;
     const char art = zeile.size() > 1 ? zeile.at(1) : '\0';
     if (art != 'x' && art != 'z')
         return Lesefehler{QStringLiteral("Die Daten in der Aufgaben-Datei (2. Zeichen) sind nicht korrekt!"), false,
@@ -496,41 +497,35 @@ std::variant<DateiAufgabe, Lesefehler> AufgabenzeileLesen(const QByteArray &zeil
     bool ziffernOk = true;
     int32_t zahl = 0;
     try {
-        if (art == 'z')
-            zahl = ZehnerLesen(wert);
-        else
-            zahl = zweier ? ZweierToZehner(wert, ziffernOk) : FuenferToZehner(wert, ziffernOk);
+        zahl = SystemLesen(art == 'z' ? System::Zehner : system.system, wert, ziffernOk);
     } catch (const EUmwandlungsfehler &fehler) {
         return Lesefehler{fehler.Meldung(), true, Unlesbar};
     }
 
+    const QString name = QString::fromUtf16(system.name);
     if (art == 'x') {
         if (!ziffernOk)
-            return Lesefehler{zweier ? QStringLiteral("Falsche Ziffer einer Zweiersystem-Zahl in der Aufgaben-Datei!")
-                                     : QStringLiteral("Falsche Ziffer einer Fünfersystem-Zahl in der Aufgaben-Datei!"),
-                              false, FalscheZiffer};
+            return Lesefehler{QString::fromUtf16(system.dateiZiffernMeldung), false, FalscheZiffer};
         // The digit slots of the writers bound what a task can show.
-        const int stellen = zweier ? ZweierStellen : FuenferStellen;
-        if (Stellenzahl(wert) > stellen)
+        if (Stellenzahl(wert) > system.stellen)
             return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist zu groß für eine Aufgabe im %2 "
                                              "(höchstens %3 Stellen)!")
-                                  .arg(wert.trimmed(), SystemName(zweier))
-                                  .arg(stellen),
+                                  .arg(wert.trimmed(), name)
+                                  .arg(system.stellen),
                               false, ZuVieleStellen};
-        return DateiAufgabe{uint8_t(zweier ? ZweierInsZehner : FuenferInsZehner), zahl};
+        return DateiAufgabe{InsZehnerVon(system.system), zahl};
     }
     if (zahl < 0)
         return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist negativ; Aufgaben gibt es nur mit "
                                          "Zahlen ab 0!")
                               .arg(zahl),
                           false, Negativ};
-    const int32_t groesste = zweier ? GroessteZweierZahl : GroessteFuenferZahl;
-    if (zahl > groesste)
+    if (zahl > system.groesste)
         return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist zu groß für eine Aufgabe im %2 "
                                          "(höchstens %3)!")
                               .arg(zahl)
-                              .arg(SystemName(zweier))
-                              .arg(groesste),
+                              .arg(name)
+                              .arg(system.groesste),
                           false, ZuGross};
-    return DateiAufgabe{uint8_t(zweier ? ZehnerInsZweier : ZehnerInsFuenfer), zahl};
+    return DateiAufgabe{VomZehnerIns(system.system), zahl};
 }

@@ -7,6 +7,8 @@
 // that its caller asks for and skips the rest in a fixed buffer, so a file
 // without a single carriage return costs no more memory than a short one.
 
+#include "practice/Systeme.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -129,7 +131,7 @@ struct Lesefehler {
 
 // One task read from the file.
 struct DateiAufgabe {
-    uint8_t Richtung = 0;
+    Umwandlung Richtung;
     int32_t Zahl = 0;
 };
 
@@ -187,5 +189,5 @@ bool IstKopfzeile(const QByteArray &zeile);
 std::variant<DateiAufgabe, Lesefehler> AufgabenzeileLesen(const QByteArray &zeile);
 
 // The largest values a task can show in its digit slots.
-inline constexpr int32_t GroessteZweierZahl = 2097151;     // 2^21 - 1
-inline constexpr int32_t GroessteFuenferZahl = 1220703124; // 5^13 - 1
+inline constexpr int32_t GroessteZweierZahl = SystemZu(System::Zweier).groesste;
+inline constexpr int32_t GroessteFuenferZahl = SystemZu(System::Fuenfer).groesste;

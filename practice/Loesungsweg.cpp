@@ -36,8 +36,13 @@ QString Rest(int64_t rest, const QString &einheit)
 // "zwei 125-Euro-Scheine", "eine 1-Euro-Münze", "kein 25-Euro-Schein".
 QString Anzahl(int anzahl, uint32_t wert)
 {
-    static const char16_t *const maennlich[] = {u"kein", u"ein", u"zwei", u"drei", u"vier"};
-    static const char16_t *const weiblich[] = {u"keine", u"eine", u"zwei", u"drei", u"vier"};
+    // Every digit of a system (at most base ten) has its word.
+    static const char16_t *const maennlich[] = {u"kein", u"ein",   u"zwei",   u"drei", u"vier",
+                                                u"fünf", u"sechs", u"sieben", u"acht", u"neun"};
+    static const char16_t *const weiblich[] = {u"keine", u"eine",  u"zwei",   u"drei", u"vier",
+                                               u"fünf",  u"sechs", u"sieben", u"acht", u"neun"};
+    if (anzahl < 0 || anzahl > 9)
+        return QString::number(anzahl);
     if (wert == 1)
         return QString::fromUtf16(weiblich[anzahl])
                + (anzahl <= 1 ? QStringLiteral(" 1-Euro-Münze") : QStringLiteral(" 1-Euro-Münzen"));
@@ -60,19 +65,22 @@ QChar Tiefgestellt(uint32_t basis)
 
 } // namespace
 
-QString SpaltenName(bool euro, uint32_t wert)
+QString SpaltenName(System system, uint32_t wert)
 {
-    return euro ? QStringLiteral("%1 €").arg(Wert(wert)) : QStringLiteral("%1 g").arg(Wert(wert));
+    return QStringLiteral("%1 %2").arg(Wert(wert), QString::fromUtf16(SystemZu(system).einheit));
 }
 
-std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
+std::optional<Loesungsweg> LoesungswegZu(Umwandlung Richtung, int32_t Zahl)
 {
-    if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner || Zahl < 0)
+    if (!Richtung.Gueltig() || Zahl < 0)
         return std::nullopt;
     Loesungsweg weg;
-    weg.euro = IstFuenferRichtung(Richtung);
-    weg.vomZehner = IstVomZehner(Richtung);
-    const uint32_t basis = weg.euro ? 5 : 2;
+    weg.system = Richtung.Anderes();
+    weg.vomZehner = Richtung.VomZehner();
+    const Stellensystem &system = Richtung.Zeile();
+    // Counted out like notes, or weighed.
+    const bool geld = system.geschichte == Geschichte::Geld;
+    const uint32_t basis = system.basis;
     const QString ziffern = ZiffernInBasis(Zahl, basis);
     QList<int> alle;
     for (QChar z : ziffern)
@@ -84,11 +92,11 @@ std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
         weg.spalten << wert;
 
     const QString geschrieben = u'(' + ziffern + u')' + Tiefgestellt(basis);
-    weg.titel = weg.vomZehner ? QStringLiteral("So rechnest Du %1 ins %2 um").arg(Zahl).arg(SystemName(!weg.euro))
+    weg.titel = weg.vomZehner ? QString::fromUtf16(system.soGehtsTitel).arg(Zahl)
                               : QStringLiteral("So rechnest Du %1 ins Zehnersystem um").arg(geschrieben);
-    const QString einheit = weg.euro ? QStringLiteral("€") : QStringLiteral("g");
+    const QString einheit = QString::fromUtf16(system.einheit);
     if (weg.vomZehner) {
-        weg.einleitung = weg.euro
+        weg.einleitung = geld
                              ? QStringLiteral("Lege %1 € mit den größten Scheinen zuerst hin. Wie viele Scheine oder "
                                               "Münzen einer Sorte Du brauchst, ist ihre Ziffer.")
                                    .arg(Zahl)
@@ -103,7 +111,7 @@ std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
             rest -= int64_t(anzahl) * spalte;
             bisher[i] = anzahl;
             QString text;
-            if (weg.euro)
+            if (geld)
                 text = anzahl == 0 ? QStringLiteral("%1 (%2)").arg(GrossAnfang(Anzahl(0, spalte)), Rest(rest, einheit))
                                    : QStringLiteral("%1 (%2 €, %3)")
                                          .arg(GrossAnfang(Anzahl(anzahl, spalte)), Wert(int64_t(anzahl) * spalte),
@@ -117,16 +125,16 @@ std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
         return weg;
     }
 
-    weg.einleitung = weg.euro ? QStringLiteral("Jede Ziffer sagt, wie viele Scheine oder Münzen einer Sorte es "
-                                               "sind. Zähle ihre Werte zusammen.")
-                              : QStringLiteral("Jede 1 ist ein Gewicht auf der Waage, jede 0 ein Gewicht, das "
-                                               "nicht darauf liegt. Zähle die Gewichte zusammen.");
+    weg.einleitung = geld ? QStringLiteral("Jede Ziffer sagt, wie viele Scheine oder Münzen einer Sorte es "
+                                           "sind. Zähle ihre Werte zusammen.")
+                          : QStringLiteral("Jede 1 ist ein Gewicht auf der Waage, jede 0 ein Gewicht, das "
+                                           "nicht darauf liegt. Zähle die Gewichte zusammen.");
     QStringList summe;
     for (qsizetype i = 0; i < weg.spalten.size(); ++i) {
         const uint32_t spalte = weg.spalten[i];
         const int ziffer = alle[i];
         QString text;
-        if (weg.euro) {
+        if (geld) {
             text = QStringLiteral("%1 unter %2 €: %1%3%2 € = %4 €")
                        .arg(QString::number(ziffer), Wert(spalte), Mal, Wert(int64_t(ziffer) * spalte));
             summe << QString::number(ziffer) + Mal + Wert(spalte);
@@ -140,7 +148,7 @@ std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl)
     }
     // The sum; the weights say it in words when there is nothing to add.
     QString zusammen;
-    if (weg.euro || summe.size() > 1)
+    if (geld || summe.size() > 1)
         zusammen = QStringLiteral("Zusammen: %1 = %2").arg(summe.join(QStringLiteral(" + "))).arg(Zahl);
     else if (summe.isEmpty())
         zusammen = QStringLiteral("Kein Gewicht liegt auf der Waage: zusammen 0");

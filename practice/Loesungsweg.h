@@ -1,8 +1,11 @@
 #pragma once
-// The worked solution of a task ("So geht's"), told with the program's two
-// stories: the beam balance with one weight of each kind (1 g, 2 g, 4 g, ...)
-// for binary, the euro notes and the coin (1, 5, 25, 125, 625 euro, ...) for
-// base five. Plain values: the window and the worksheet only show them.
+// The worked solution of a task ("So geht's"), told with the story of its
+// system (Geschichte): the beam balance with one weight of each kind (1 g,
+// 2 g, 4 g, ...) for binary, the euro notes and the coin (1, 5, 25, 125,
+// 625 euro, ...) for base five. Plain values: the window and the worksheet
+// only show them.
+
+#include "practice/Systeme.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +20,8 @@ struct Loesungsschritt {
 };
 
 struct Loesungsweg {
-    // Base five (notes and coin) or binary (weights).
-    bool euro = false;
+    // The system other than decimal; its row tells the story.
+    System system = System::Zweier;
     // The given number is decimal and the answer binary or base five.
     bool vomZehner = true;
     // The columns of the table, most significant first: as many as the
@@ -36,7 +39,7 @@ struct Loesungsweg {
 
 // The worked solution of a task; none for a direction that does not exist
 // or a negative number.
-std::optional<Loesungsweg> LoesungswegZu(uint8_t Richtung, int32_t Zahl);
+std::optional<Loesungsweg> LoesungswegZu(Umwandlung Richtung, int32_t Zahl);
 
 // A column's name: "8 g", "125 €".
-QString SpaltenName(bool euro, uint32_t wert);
+QString SpaltenName(System system, uint32_t wert);

@@ -4,137 +4,144 @@
 
 std::optional<Lesefehler> Serie::DateiSerieOeffnen(const QString &pfad)
 {
-    if (auto fehler = Aufgabendatei.Oeffnen(pfad))
+    if (auto fehler = m_aufgabendatei.Oeffnen(pfad))
         return fehler;
-    Modus = ModusDatei;
-    AufgabenZaehler = 0;
+    m_modus = ModusDatei;
+    m_aufgabenZaehler = 0;
     return std::nullopt;
 }
 
-void Serie::ZufallsSerieSetzen(uint8_t zahlsystem, int stufe)
+void Serie::ZufallsSerieSetzen(Systemwahl zahlsystem, int stufe)
 {
-    Zahlsystem = zahlsystem;
-    Modus = StufenModus(stufe);
-    AufgabenZaehler = 0;
+    m_zahlsystem = zahlsystem;
+    m_modus = StufenModus(stufe);
+    m_aufgabenZaehler = 0;
 }
 
-void Serie::EigeneZahlSetzen(int32_t zahl, uint8_t richtung)
+void Serie::EigeneZahlSetzen(int32_t zahl, Umwandlung richtung)
 {
-    Zahl = zahl;
-    Richtung = richtung;
-    Modus = ModusEigeneZahl;
-    AufgabenZaehler = 0;
+    m_zahl = zahl;
+    m_richtung = richtung;
+    m_modus = ModusEigeneZahl;
+    m_aufgabenZaehler = 0;
 }
 
 std::optional<Serie::Statistik> Serie::StatistikStand() const
 {
-    const std::optional<std::size_t> k = KategorieZu(Modus);
-    if (!k || Bearbeitet[*k] == 0)
+    const std::optional<std::size_t> k = KategorieZu(m_modus);
+    if (!k || m_bearbeitet[*k] == 0)
         return std::nullopt;
-    return Statistik{*k, Prozent(AufAnhiebRichtig[*k], Bearbeitet[*k]), Bearbeitet[*k]};
+    return Statistik{*k, Prozent(m_aufAnhiebRichtig[*k], m_bearbeitet[*k]), m_bearbeitet[*k]};
 }
 
 Serie::Aufgabenwechsel Serie::AufgabeHolen()
 {
-    WarteAufWeiter = false;
-    KeineAufgabeAktiv = false;
+    // A series runs from here on, until Beenden.
+    m_phase = Phase::Versucht;
     Aufgabenwechsel wechsel;
-    switch (NaechsterSchritt(Modus, AufgabenZaehler)) {
+    switch (NaechsterSchritt(m_modus, m_aufgabenZaehler)) {
     case Schritt::Ende:
         return wechsel;
     case Schritt::Dateiaufgabe:
-        Modus = DateiAufgabeLesen(wechsel.fehler);
-        if (Modus == ModusEnde)
+        if (!DateiAufgabeLesen(wechsel.fehler)) {
+            m_modus = ModusEnde;
             return wechsel;
+        }
         wechsel.art = Aufgabenwechsel::Neu;
         break;
     case Schritt::Zufallsaufgabe:
         Zufall.Randomize();
-        ZufallsAufgabe(Zufall, Modus, Zahlsystem, Richtung, Zahl);
+        ZufallsAufgabe(Zufall, m_modus, m_zahlsystem, m_richtung, m_zahl);
         wechsel.art = Aufgabenwechsel::Neu;
         break;
     case Schritt::Vorgegeben:
         wechsel.art = Aufgabenwechsel::Vorgegeben;
         break;
     }
-    wechsel.anordnung = AufgabeAnordnen(Richtung, Zahl);
-    ++AufgabenZaehler;
-    if (const std::optional<std::size_t> k = KategorieZu(Modus))
-        ++Bearbeitet[*k];
-    AufAnhieb = true;
+    wechsel.anordnung = AufgabeAnordnen(m_richtung, m_zahl);
+    ++m_aufgabenZaehler;
+    if (const std::optional<std::size_t> k = KategorieZu(m_modus))
+        ++m_bearbeitet[*k];
+    m_phase = Phase::ErsterVersuch;
     return wechsel;
 }
 
-uint8_t Serie::DateiAufgabeLesen(std::optional<Lesefehler> &fehler)
+bool Serie::DateiAufgabeLesen(std::optional<Lesefehler> &fehler)
 {
-    ZiffernOk = true;
-    const auto ergebnis = Aufgabendatei.Naechste();
+    const auto ergebnis = m_aufgabendatei.Naechste();
     if (const auto *aufgabe = std::get_if<DateiAufgabe>(&ergebnis)) {
-        Zahl = aufgabe->Zahl;
-        Richtung = aufgabe->Richtung;
-        return 0;
+        m_zahl = aufgabe->Zahl;
+        m_richtung = aufgabe->Richtung;
+        return true;
     }
     if (const auto *grund = std::get_if<Lesefehler>(&ergebnis))
         fehler = *grund;
-    return ModusEnde;
+    return false;
+}
+
+void Serie::AnhiebVerloren()
+{
+    if (m_phase == Phase::ErsterVersuch)
+        m_phase = Phase::Versucht;
 }
 
 Antworturteil Serie::Antworten(const QString &antwort)
 {
-    Antworturteil urteil = AntwortBeurteilen(Richtung, Zahl, antwort, ZiffernOk);
+    Antworturteil urteil = AntwortBeurteilen(m_richtung, m_zahl, antwort);
     if (urteil.art == Antworturteil::FalscheZiffer)
-        AufAnhieb = false;
+        AnhiebVerloren();
     return urteil;
 }
 
 bool Serie::RichtigGeloest()
 {
-    const bool anhieb = AufAnhieb;
-    if (const std::optional<std::size_t> k = KategorieZu(Modus); anhieb && k)
-        ++AufAnhiebRichtig[*k];
-    AufAnhieb = false;
+    const bool anhieb = AufAnhieb();
+    if (const std::optional<std::size_t> k = KategorieZu(m_modus); anhieb && k)
+        ++m_aufAnhiebRichtig[*k];
+    AnhiebVerloren();
     return anhieb;
 }
 
 void Serie::FalschBeantwortet()
 {
-    AufAnhieb = false;
+    AnhiebVerloren();
 }
 
 void Serie::AufWeiterWarten()
 {
-    WarteAufWeiter = true;
+    m_phase = Phase::LoesungGezeigt;
 }
 
 bool Serie::WartenBeenden()
 {
-    const bool wartete = WarteAufWeiter;
-    WarteAufWeiter = false;
-    return wartete;
+    if (m_phase != Phase::LoesungGezeigt)
+        return false;
+    m_phase = Phase::Versucht;
+    return true;
 }
 
 Tabellenurteil Serie::TabellePruefen(const QStringList &ziffern)
 {
-    Tabellenurteil urteil = TabelleBeurteilen(Richtung, Zahl, ziffern);
+    Tabellenurteil urteil = TabelleBeurteilen(m_richtung, m_zahl, ziffern);
     if (!urteil.richtig)
-        AufAnhieb = false;
+        AnhiebVerloren();
     return urteil;
 }
 
 bool Serie::LoesungswegKostetAnhieb() const
 {
-    return AufAnhieb;
+    return AufAnhieb();
 }
 
 void Serie::LoesungswegAnsehen()
 {
-    AufAnhieb = false;
+    AnhiebVerloren();
 }
 
 void Serie::Beenden()
 {
-    KeineAufgabeAktiv = true;
-    const Quelle quelle = ArtZu(Modus).quelle;
+    m_phase = Phase::KeineAufgabe;
+    const Quelle quelle = ArtZu(m_modus).quelle;
     if (quelle == Quelle::Datei || quelle == Quelle::Ende)
-        Aufgabendatei.Schliessen();
+        m_aufgabendatei.Schliessen();
 }

@@ -17,38 +17,48 @@
 class Serie
 {
 public:
-    // State of the practice.
-    int32_t Zahl = 0;
-    uint8_t Modus = 0;
-    uint8_t Richtung = 0;
-    uint8_t Zahlsystem = 0;
-    int32_t AufgabenZaehler = 0;
+    // The state of the practice, read by the window; only the steps below
+    // change it.
+    int32_t Zahl() const { return m_zahl; }
+    uint8_t Modus() const { return m_modus; }
+    Umwandlung Richtung() const { return m_richtung; }
+    Systemwahl Zahlsystem() const { return m_zahlsystem; }
+    int32_t AufgabenZaehler() const { return m_aufgabenZaehler; }
+    // Where the series is (Phase): no series, a task on its first attempt,
+    // a task whose first attempt is spent, or its solution on show.
+    enum class Phase
+    {
+        KeineAufgabe,
+        ErsterVersuch,
+        Versucht,
+        LoesungGezeigt,
+    };
+    Phase Stand() const { return m_phase; }
     // The task still counts as solved at the first attempt.
-    bool AufAnhieb = false;
+    bool AufAnhieb() const { return m_phase == Phase::ErsterVersuch; }
     // The solution is shown; "Weiter" goes on to the next task.
-    bool WarteAufWeiter = false;
-    // Digit-check flag: readers of digit strings clear it on a digit above the base.
-    bool ZiffernOk = false;
+    bool WarteAufWeiter() const { return m_phase == Phase::LoesungGezeigt; }
+    // True while no series runs; closing the window asks only when false.
+    bool KeineAufgabeAktiv() const { return m_phase == Phase::KeineAufgabe; }
     // Per statistics category (KategorieZu): tasks presented, and solved at
     // the first attempt.
-    std::array<uint32_t, Kategorien> Bearbeitet{};
-    std::array<uint32_t, Kategorien> AufAnhiebRichtig{};
-    // True while no series runs; closing the window asks only when false.
-    bool KeineAufgabeAktiv = true;
-
-    Zufallsgenerator Zufall;
+    const std::array<uint32_t, Kategorien> &Bearbeitet() const { return m_bearbeitet; }
+    const std::array<uint32_t, Kategorien> &AufAnhiebRichtig() const { return m_aufAnhiebRichtig; }
     // The task file of a running file series; closed otherwise.
-    Aufgabenleser Aufgabendatei;
+    const Aufgabenleser &Aufgabendatei() const { return m_aufgabendatei; }
+
+    // Where random tasks come from.
+    Zufallsgenerator Zufall;
 
     // Starting a series: each sets the mode and what the series needs and
     // puts the task counter to 0; the next task is then fetched.
     // A file series, if the file opens and has the header.
     std::optional<Lesefehler> DateiSerieOeffnen(const QString &pfad);
-    // Five random tasks: Zahlsystem 2, 5 or 0 for both, a level 0 to 2
-    // (leicht, Normal, schwer).
-    void ZufallsSerieSetzen(uint8_t zahlsystem, int stufe);
+    // Five random tasks: of one system or of all, a level 0 to 2 (leicht,
+    // Normal, schwer).
+    void ZufallsSerieSetzen(Systemwahl zahlsystem, int stufe);
     // The pupil's own number, one task without a score.
-    void EigeneZahlSetzen(int32_t zahl, uint8_t richtung);
+    void EigeneZahlSetzen(int32_t zahl, Umwandlung richtung);
 
     // What the statistics column shows for the level of the series: its
     // category, the share solved at the first attempt and the count; none
@@ -75,10 +85,6 @@ public:
     };
     // Counts the task and gives it the first-attempt credit.
     Aufgabenwechsel AufgabeHolen();
-    // One task of the file series into Zahl and Richtung: 0, or ModusEnde
-    // when the file ended or a line is faulty (fehler says why, when there
-    // is something to say).
-    uint8_t DateiAufgabeLesen(std::optional<Lesefehler> &fehler);
 
     // The answer typed: a digit above the base costs the credit.
     Antworturteil Antworten(const QString &antwort);
@@ -103,4 +109,25 @@ public:
     void LoesungswegAnsehen();
     // The series ends: no task is active, a task file is closed.
     void Beenden();
+
+private:
+    // One task of the file series into Zahl and Richtung; false when the
+    // file ended or a line is faulty (fehler says why, when there is
+    // something to say).
+    bool DateiAufgabeLesen(std::optional<Lesefehler> &fehler);
+    // The first-attempt credit is spent.
+    void AnhiebVerloren();
+
+    int32_t m_zahl = 0;
+    uint8_t m_modus = 0;
+    Umwandlung m_richtung;
+    Systemwahl m_zahlsystem;
+    int32_t m_aufgabenZaehler = 0;
+    Phase m_phase = Phase::KeineAufgabe;
+    std::array<uint32_t, Kategorien> m_bearbeitet{};
+    std::array<uint32_t, Kategorien> m_aufAnhiebRichtig{};
+    Aufgabenleser m_aufgabendatei;
+
+    // Tests put a series into a state directly.
+    friend struct SerieProbe;
 };

@@ -7,34 +7,51 @@
 
 namespace {
 
-const QString Zehnersystem = QStringLiteral("Zahl im Zehnersystem");
+const QString Zehnersystem = QString::fromUtf16(SystemZu(System::Zehner).zahlIm);
 
-// The largest numbers the tables can show: five base-five digits, ten bits.
-constexpr int32_t GroessteEuroZahl = 3124;
-constexpr int32_t GroessteGewichtZahl = 1023;
+// The largest number a table can show: each column at its highest digit,
+// one less than the next column would be worth.
+int32_t GroessteTafelZahl(Tafelart tafel)
+{
+    const std::span<const uint32_t> werte = TafelWerte(tafel);
+    if (werte.size() < 2)
+        return 0;
+    return int32_t(werte[0] * (werte[0] / werte[1]) - 1);
+}
+
+// The table's name in its two messages, which name it a little
+// differently.
+QString GesperrteTafel(Tafelart tafel)
+{
+    return tafel == Tafelart::Euro ? QStringLiteral("Eurotabelle") : QStringLiteral("Gewichte-Tabelle");
+}
+QString ZuKleineTafel(Tafelart tafel)
+{
+    return tafel == Tafelart::Euro ? QStringLiteral("Euro-Tabelle") : QStringLiteral("Gewichte-Tabelle");
+}
 
 } // namespace
 
-std::optional<Aufgabentext> AufgabeSchreiben(uint8_t Richtung, int32_t Zahl)
+std::optional<Aufgabentext> AufgabeSchreiben(Umwandlung Richtung, int32_t Zahl)
 {
-    if (Richtung < ZehnerInsZweier || Richtung > FuenferInsZehner)
+    if (!Richtung.Gueltig())
         return std::nullopt;
-    const bool zweier = IstZweierRichtung(Richtung);
+    const Stellensystem &system = Richtung.Zeile();
     Aufgabentext t;
-    t.vomZehner = IstVomZehner(Richtung);
-    t.gezeigt = t.vomZehner ? QString::number(Zahl) : zweier ? ZehnerToZweier(Zahl) : ZehnerToFuenfer(Zahl);
+    t.vomZehner = Richtung.VomZehner();
+    t.gezeigt = SystemSchreiben(Richtung.von, Zahl);
     t.loesung = Loesungstext(Richtung, Zahl);
-    t.basis = zweier ? QStringLiteral("2") : QStringLiteral("5");
-    t.farbe = SystemZu(zweier).farbe;
+    t.basis = QString::number(system.basis);
+    t.farbe = system.farbe;
     return t;
 }
 
-std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl)
+std::optional<Anordnung> AufgabeAnordnen(Umwandlung Richtung, int32_t Zahl)
 {
     const std::optional<Aufgabentext> text = AufgabeSchreiben(Richtung, Zahl);
     if (!text)
         return std::nullopt;
-    const QString system = QStringLiteral("Zahl im ") + SystemName(IstZweierRichtung(Richtung));
+    const QString system = QString::fromUtf16(Richtung.Zeile().zahlIm);
     Anordnung a;
     a.vomZehner = text->vomZehner;
     a.basis = text->basis;
@@ -54,20 +71,20 @@ std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl)
     return a;
 }
 
-Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &antwort, bool &ZiffernOk)
+Antworturteil AntwortBeurteilen(Umwandlung Richtung, int32_t Zahl, const QString &antwort)
 {
     Antworturteil u;
-    if (antwort.isEmpty() || (IstVomZehner(Richtung) && antwort.trimmed().isEmpty())) {
+    if (antwort.isEmpty() || (Richtung.VomZehner() && antwort.trimmed().isEmpty())) {
         u.art = Antworturteil::KeineAntwort;
         return u;
     }
-    if (IstVomZehner(Richtung)) {
-        ZiffernOk = true;
-        const int32_t a =
-            Richtung == ZehnerInsZweier ? ZweierToZehner(antwort, ZiffernOk) : FuenferToZehner(antwort, ZiffernOk);
+    const Stellensystem &system = Richtung.Zeile();
+    if (Richtung.VomZehner()) {
+        bool ZiffernOk = true;
+        const int32_t a = SystemLesen(Richtung.nach, antwort, ZiffernOk);
         if (!ZiffernOk) {
             u.art = Antworturteil::FalscheZiffer;
-            u.meldung = ZiffernMeldung(Richtung == ZehnerInsZweier);
+            u.meldung = QString::fromUtf16(system.ziffernMeldung);
         } else if (a == Zahl) {
             u.art = Antworturteil::Richtig;
         } else {
@@ -79,42 +96,35 @@ Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &a
     const int32_t a = ZehnerLesen(LeerzeichenEntfernen(antwort));
     if (a == Zahl) {
         u.art = Antworturteil::Richtig;
-    } else if (Richtung == ZweierInsZehner) {
-        u.zeile1 = QStringLiteral("Die Ziffern Deiner Zahl im Zweiersystem lauten");
-        u.zeile2 = ZiffernInBasis(a, 2);
     } else {
-        u.zeile1 = QStringLiteral("Die Ziffern Deiner Zahl im Fünfersystem lauten");
-        u.zeile2 = ZiffernInBasis(a, 5);
+        u.zeile1 = QString::fromUtf16(system.ziffernLauten);
+        u.zeile2 = ZiffernInBasis(a, system.basis);
     }
     return u;
 }
 
-std::optional<QString> TabelleGesperrt(bool euro, uint8_t Modus, int32_t Zahl)
+std::optional<QString> TabelleGesperrt(Tafelart tafel, uint8_t Modus, int32_t Zahl)
 {
-    // The two messages name the table a little differently.
     if (const Stufe *stufe = StufeZu(Modus); stufe && stufe->tabellenGesperrt)
         return QStringLiteral("Bei Schwierigkeitsgrad \"%1\" ist die %2 gesperrt!")
-            .arg(QString::fromUtf16(stufe->name),
-                 euro ? QStringLiteral("Eurotabelle") : QStringLiteral("Gewichte-Tabelle"));
-    if (Zahl > (euro ? GroessteEuroZahl : GroessteGewichtZahl))
-        return QStringLiteral("Die Zahl ist leider zu groß für die %1!")
-            .arg(euro ? QStringLiteral("Euro-Tabelle") : QStringLiteral("Gewichte-Tabelle"));
+            .arg(QString::fromUtf16(stufe->name), GesperrteTafel(tafel));
+    if (Zahl > GroessteTafelZahl(tafel))
+        return QStringLiteral("Die Zahl ist leider zu groß für die %1!").arg(ZuKleineTafel(tafel));
     return std::nullopt;
 }
 
-Tabellenurteil TabelleBeurteilen(uint8_t Richtung, int32_t Zahl, const QStringList &ziffern)
+Tabellenurteil TabelleBeurteilen(Umwandlung Richtung, int32_t Zahl, const QStringList &ziffern)
 {
-    const bool zweier = IstZweierRichtung(Richtung);
-    const uint32_t *werte = zweier ? GewichtWerte.data() : EuroWerte.data();
-    const qsizetype anzahl = std::min<qsizetype>(ziffern.size(), zweier ? GewichtWerte.size() : EuroWerte.size());
+    const std::span<const uint32_t> werte = TafelWerte(Richtung.Zeile().tafel);
+    const qsizetype anzahl = std::min<qsizetype>(ziffern.size(), qsizetype(werte.size()));
     // Unsigned: a sum of any digits wraps instead of overflowing.
     uint32_t summe = 0;
     for (qsizetype i = 0; i < anzahl; ++i)
         if (!ziffern[i].isEmpty())
-            summe += static_cast<uint32_t>(ZehnerLesen(ziffern[i])) * werte[i];
+            summe += static_cast<uint32_t>(ZehnerLesen(ziffern[i])) * werte[std::size_t(i)];
     Tabellenurteil u;
     u.richtig = static_cast<int32_t>(summe) == Zahl;
-    if (IstVomZehner(Richtung))
+    if (Richtung.VomZehner())
         u.text = u.richtig ? QStringLiteral("Ja. Bitte die Zahl oben eintragen")
                            : QStringLiteral("Nein, Du hast die Zahl %1 dargestellt!").arg(static_cast<int32_t>(summe));
     else

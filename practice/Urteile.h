@@ -13,27 +13,22 @@
 #include <cstdint>
 #include <optional>
 
-// The columns of the place-value tables, most significant first: the euro
-// notes (and the coin) for base five, the weights for binary.
-inline constexpr std::array<uint32_t, 5> EuroWerte = {625, 125, 25, 5, 1};
-inline constexpr std::array<uint32_t, 10> GewichtWerte = {512, 256, 128, 64, 32, 16, 8, 4, 2, 1};
-
 // A task as it is written, in the window and on a worksheet.
 struct Aufgabentext {
-    // Shown in decimal, answered in binary or base five; otherwise the
-    // other way round.
+    // Shown in decimal, answered in the other system; otherwise the other
+    // way round.
     bool vomZehner = true;
-    // The given number: in decimal, or its digits in binary or base five.
+    // The given number: in decimal, or its digits in the other system.
     QString gezeigt;
     // The right answer, as the pupil writes it.
     QString loesung;
-    // The small base mark of the non-decimal side, "2" or "5", and its
+    // The small base mark of the non-decimal side ("2", "5") and its
     // colour.
     QString basis;
     Farbe farbe = Farbe::Schwarz;
 };
 // None for a direction that does not exist.
-std::optional<Aufgabentext> AufgabeSchreiben(uint8_t Richtung, int32_t Zahl);
+std::optional<Aufgabentext> AufgabeSchreiben(Umwandlung Richtung, int32_t Zahl);
 
 // The task panel for one direction.
 struct Anordnung {
@@ -60,7 +55,7 @@ struct Anordnung {
 };
 
 // The layout of a task; none for a direction that does not exist.
-std::optional<Anordnung> AufgabeAnordnen(uint8_t Richtung, int32_t Zahl);
+std::optional<Anordnung> AufgabeAnordnen(Umwandlung Richtung, int32_t Zahl);
 
 // What an answer is worth.
 struct Antworturteil {
@@ -80,18 +75,17 @@ struct Antworturteil {
     QString zeile2;
 };
 
-// Reads the answer typed for the task and judges it. A binary or base-five
-// answer may hold digits outside its base (FalscheZiffer); `ZiffernOk` is
-// set and cleared as the readers do. A decimal answer that cannot be read
-// throws EUmwandlungsfehler. An empty field is no answer (KeineAntwort), nor
-// is a binary or base-five one of blanks only: a Return pressed twice, or a
-// double click on "Weiter", reaches the next task's empty field before the
-// pupil has seen it, and must not cost the task.
-Antworturteil AntwortBeurteilen(uint8_t Richtung, int32_t Zahl, const QString &antwort, bool &ZiffernOk);
+// Reads the answer typed for the task and judges it. An answer in the other
+// system may hold digits outside its base (FalscheZiffer). A decimal answer
+// that cannot be read throws EUmwandlungsfehler. An empty field is no answer
+// (KeineAntwort), nor is one of blanks only in the other system: a Return
+// pressed twice, or a double click on "Weiter", reaches the next task's
+// empty field before the pupil has seen it, and must not cost the task.
+Antworturteil AntwortBeurteilen(Umwandlung Richtung, int32_t Zahl, const QString &antwort);
 
-// The message that refuses to open a place-value table (the euro table for
-// base five, the weights table for binary), or none when it may open.
-std::optional<QString> TabelleGesperrt(bool euro, uint8_t Modus, int32_t Zahl);
+// The message that refuses to open a place-value table, or none when it may
+// open.
+std::optional<QString> TabelleGesperrt(Tafelart tafel, uint8_t Modus, int32_t Zahl);
 
 // The verdict of a place-value table.
 struct Tabellenurteil {
@@ -99,7 +93,7 @@ struct Tabellenurteil {
     QString text;
 };
 
-// Judges the digits of the table that fits the direction (ten weights for
-// binary, five notes for base five), most significant first; an empty field
-// counts as 0. A field that cannot be read throws EUmwandlungsfehler.
-Tabellenurteil TabelleBeurteilen(uint8_t Richtung, int32_t Zahl, const QStringList &ziffern);
+// Judges the digits of the table of the direction's system (TafelWerte),
+// most significant first; an empty field counts as 0. A field that cannot be
+// read throws EUmwandlungsfehler.
+Tabellenurteil TabelleBeurteilen(Umwandlung Richtung, int32_t Zahl, const QStringList &ziffern);

@@ -33,15 +33,15 @@ QObject *KindObjekt(QObject *in, const QString &name, const QMetaObject &art)
 
 QLineEdit *Antwortfeld(TForm1 *form)
 {
-    return Kind<QLineEdit>(form,
-                           IstVomZehner(form->Richtung) ? QStringLiteral("EErgFuenfer") : QStringLiteral("EErgzehner"));
+    return Kind<QLineEdit>(form, (form->Richtung()).VomZehner() ? QStringLiteral("EErgFuenfer")
+                                                                : QStringLiteral("EErgzehner"));
 }
 
 // Written with Qt's own conversion, not the program's writers.
 QString Loesung(const TForm1 *form)
 {
-    const int basis = form->Richtung == ZehnerInsZweier ? 2 : form->Richtung == ZehnerInsFuenfer ? 5 : 10;
-    return QString::number(form->Zahl, basis);
+    const int basis = form->Richtung() == ZehnerInsZweier ? 2 : form->Richtung() == ZehnerInsFuenfer ? 5 : 10;
+    return QString::number(form->Zahl(), basis);
 }
 
 void EigeneZahl(DialogBeantworter &beantworter, TForm1 *form, const QString &menu, const QString &text)
@@ -83,7 +83,7 @@ void ProgrammStarten(std::unique_ptr<DialogBeantworter> &beantworter, std::uniqu
 void Aufraeumen(DialogBeantworter &beantworter, TForm1 *form)
 {
     beantworter.FensterAntwortenVerwerfen();
-    if (!form->KeineAufgabeAktiv)
+    if (!form->KeineAufgabeAktiv())
         Kind<QPushButton>(form, QStringLiteral("BAbbruch"))->click();
     beantworter.boxen.clear();
 }

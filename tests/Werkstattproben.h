@@ -3,6 +3,7 @@
 // read back, the tasks the pupils' program's reader plays from a file, and
 // the real workshop program started without a display.
 
+#include "Serienprobe.h"
 #include "practice/Aufgabendatei.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ inline QByteArray Lesen(const QString &pfad)
 // A task as "direction:number".
 inline QString AlsText(const DateiAufgabe &a)
 {
-    return QStringLiteral("%1:%2").arg(a.Richtung).arg(a.Zahl);
+    return QStringLiteral("%1:%2").arg(Code(a.Richtung)).arg(a.Zahl);
 }
 
 // The tasks the pupils' program's reader plays from a file, as

@@ -5,6 +5,7 @@
 // display. The solutions are written out here; the pages go to
 // gallery/arbeitsblatt.
 #include "Pdftext.h"
+#include "Serienprobe.h"
 #include "Werkstattproben.h"
 #include "practice/Aufgaben.h"
 #include "practice/Loesungsweg.h"
@@ -59,8 +60,8 @@ QList<Fall> FaelleAus(const QList<DateiAufgabe> &aufgaben)
     QList<Fall> faelle;
     for (const DateiAufgabe &a : aufgaben) {
         const QString zahl = QString::number(a.Zahl);
-        const QString ziffern = QString::number(a.Zahl, IstZweierRichtung(a.Richtung) ? 2 : 5);
-        faelle.append(IstVomZehner(a.Richtung) ? Fall{a, zahl, ziffern} : Fall{a, ziffern, zahl});
+        const QString ziffern = QString::number(a.Zahl, ((a.Richtung).Anderes() == System::Zweier) ? 2 : 5);
+        faelle.append((a.Richtung).VomZehner() ? Fall{a, zahl, ziffern} : Fall{a, ziffern, zahl});
     }
     return faelle;
 }
@@ -69,9 +70,10 @@ QList<Fall> FaelleAus(const QList<DateiAufgabe> &aufgaben)
 // )2" and "(1011)2 = ", with the solution in the key.
 QRegularExpression Muster(int nummer, const Fall &f, bool loesungen)
 {
-    const QString basis = IstZweierRichtung(f.aufgabe.Richtung) ? QStringLiteral("2") : QStringLiteral("5");
+    const QString basis =
+        ((f.aufgabe.Richtung).Anderes() == System::Zweier) ? QStringLiteral("2") : QStringLiteral("5");
     const QString l = loesungen ? QRegularExpression::escape(f.loesung) : QString();
-    if (IstVomZehner(f.aufgabe.Richtung))
+    if ((f.aufgabe.Richtung).VomZehner())
         return QRegularExpression(
             QStringLiteral("\\b%1\\. +%2 = \\( *%3 *\\) *%4").arg(nummer).arg(f.gezeigt, l, basis));
     return QRegularExpression(
@@ -98,10 +100,10 @@ QString NichtGanz(const Blattplan &plan, const QList<Fall> &faelle, const QStrin
 // The result line of a task's worked steps: "13 = (1101)₂", "(432)₅ = 117".
 QString Ergebnis(const DateiAufgabe &a)
 {
-    const int basis = IstZweierRichtung(a.Richtung) ? 2 : 5;
+    const int basis = ((a.Richtung).Anderes() == System::Zweier) ? 2 : 5;
     const QString geschrieben = u'(' + QString::number(a.Zahl, basis) + u')' + QChar(char16_t(0x2080 + basis));
     const QString zahl = QString::number(a.Zahl);
-    return IstVomZehner(a.Richtung) ? zahl + QStringLiteral(" = ") + geschrieben
+    return (a.Richtung).VomZehner() ? zahl + QStringLiteral(" = ") + geschrieben
                                     : geschrieben + QStringLiteral(" = ") + zahl;
 }
 
@@ -135,7 +137,7 @@ bool Seitenbilder(const QString &pdf, const QString &ziel, int dpi)
 // A task as read from a page: its number, direction, the number shown and
 // (in a key) the answer written in.
 struct Gelesen {
-    uint8_t richtung = 0;
+    Umwandlung richtung;
     QString gezeigt;
     QString loesung;
 };
@@ -150,12 +152,12 @@ QMap<int, Gelesen> AufgabenLesen(const QString &text, bool loesungen)
     QMap<int, Gelesen> aufgaben;
     for (auto it = vom.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        aufgaben.insert(m.captured(1).toInt(), {uint8_t(m.captured(4) == u"2" ? ZehnerInsZweier : ZehnerInsFuenfer),
-                                                m.captured(2), m.captured(3)});
+        aufgaben.insert(m.captured(1).toInt(),
+                        {m.captured(4) == u"2" ? ZehnerInsZweier : ZehnerInsFuenfer, m.captured(2), m.captured(3)});
     }
     for (auto it = (loesungen ? insMit : insOhne).globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        aufgaben.insert(m.captured(1).toInt(), {uint8_t(m.captured(3) == u"2" ? ZweierInsZehner : FuenferInsZehner),
+        aufgaben.insert(m.captured(1).toInt(), {m.captured(3) == u"2" ? ZweierInsZehner : FuenferInsZehner,
                                                 m.captured(2), loesungen ? m.captured(4) : QString()});
     }
     return aufgaben;
@@ -164,8 +166,8 @@ QMap<int, Gelesen> AufgabenLesen(const QString &text, bool loesungen)
 // The right answer, worked out here with Qt's own number conversion.
 QString Richtig(const Gelesen &g)
 {
-    const int basis = IstZweierRichtung(g.richtung) ? 2 : 5;
-    if (IstVomZehner(g.richtung))
+    const int basis = ((g.richtung).Anderes() == System::Zweier) ? 2 : 5;
+    if ((g.richtung).VomZehner())
         return QString::number(g.gezeigt.toLongLong(), basis);
     return QString::number(g.gezeigt.toLongLong(nullptr, basis));
 }
@@ -275,7 +277,7 @@ private slots:
         QFETCH(int, seitenWenigstens);
         Zufallsgenerator zufall;
         zufall.RandSeed = 60;
-        const QList<DateiAufgabe> aufgaben = AufgabenErzeugen({60, 0, ModusNormal, Richtungswahl::Beide}, zufall);
+        const QList<DateiAufgabe> aufgaben = AufgabenErzeugen({60, Wahl(0), ModusNormal, Richtungswahl::Beide}, zufall);
         const QList<Fall> faelle = FaelleAus(aufgaben);
         Blattwahl wahl;
         wahl.hilfe = Blattwahl::Hilfe(hilfe);
@@ -394,7 +396,7 @@ private slots:
             aufgaben << DateiAufgabe{FuenferInsZehner, zahl} << DateiAufgabe{ZehnerInsFuenfer, zahl};
         Zufallsgenerator zufall;
         zufall.RandSeed = 7;
-        aufgaben << AufgabenErzeugen({14, 0, ModusSchwer, Richtungswahl::Beide}, zufall, aufgaben);
+        aufgaben << AufgabenErzeugen({14, Wahl(0), ModusSchwer, Richtungswahl::Beide}, zufall, aufgaben);
         const QList<Fall> faelle = FaelleAus(aufgaben);
 
         Blattwahl wahl;
@@ -482,7 +484,7 @@ private slots:
         Zufallsgenerator zufall;
         zufall.RandSeed = 12;
         const QList<DateiAufgabe> aufgaben =
-            Aufgaben(Faelle) + AufgabenErzeugen({30, 0, ModusSchwer, Richtungswahl::Beide}, zufall);
+            Aufgaben(Faelle) + AufgabenErzeugen({30, Wahl(0), ModusSchwer, Richtungswahl::Beide}, zufall);
         Blattwahl wahl;
         wahl.versionB = true;
         wahl.startwert = 4711;
@@ -507,7 +509,7 @@ private slots:
         }
         QSet<QString> inA;
         for (const Gelesen &g : blatt['A'])
-            inA << QStringLiteral("%1:%2").arg(g.richtung).arg(g.gezeigt);
+            inA << QStringLiteral("%1:%2").arg(Code(g.richtung)).arg(g.gezeigt);
         for (char version : {'A', 'B'}) {
             QCOMPARE(blatt[version].size(), aufgaben.size());
             QCOMPARE(schluessel[version].size(), aufgaben.size());
@@ -518,13 +520,13 @@ private slots:
             const QString was = QStringLiteral("Aufgabe %1: A %2, B %3").arg(i).arg(a.gezeigt, b.gezeigt);
             // A is the file's task.
             QCOMPARE(a.richtung, datei.Richtung);
-            QCOMPARE(a.gezeigt, QString::number(datei.Zahl, IstVomZehner(datei.Richtung)        ? 10
-                                                            : IstZweierRichtung(datei.Richtung) ? 2
-                                                                                                : 5));
+            QCOMPARE(a.gezeigt, QString::number(datei.Zahl, (datei.Richtung).VomZehner()                     ? 10
+                                                            : ((datei.Richtung).Anderes() == System::Zweier) ? 2
+                                                                                                             : 5));
             QCOMPARE(b.richtung, a.richtung);
             QVERIFY2(b.gezeigt.size() == a.gezeigt.size() && (b.gezeigt.size() == 1 || !b.gezeigt.startsWith(u'0')),
                      qPrintable(was));
-            QVERIFY2(!inA.contains(QStringLiteral("%1:%2").arg(b.richtung).arg(b.gezeigt)), qPrintable(was));
+            QVERIFY2(!inA.contains(QStringLiteral("%1:%2").arg(Code(b.richtung)).arg(b.gezeigt)), qPrintable(was));
             for (char version : {'A', 'B'}) {
                 const Gelesen aufgabe = blatt[version].value(i), geloest = schluessel[version].value(i);
                 QCOMPARE(geloest.richtung, aufgabe.richtung);
@@ -697,7 +699,7 @@ private slots:
         QStringList ohneNummern;
         for (qsizetype i = 0; i < aufgaben.size(); ++i) {
             const DateiAufgabe &a = aufgaben.at(i);
-            const bool fuenf = IstFuenferRichtung(a.Richtung);
+            const bool fuenf = ((a.Richtung).Anderes() == System::Fuenfer);
             const int basis = fuenf ? 5 : 2;
             // The places beyond the program's table, largest first: 1024 g
             // and up, 3125 euro and up, as many as the number has digits.
@@ -774,7 +776,7 @@ private slots:
     {
         Zufallsgenerator zufall;
         zufall.RandSeed = 60;
-        const QList<DateiAufgabe> aufgaben = AufgabenErzeugen({60, 0, ModusNormal, Richtungswahl::Beide}, zufall);
+        const QList<DateiAufgabe> aufgaben = AufgabenErzeugen({60, Wahl(0), ModusNormal, Richtungswahl::Beide}, zufall);
         Blattwahl wahl;
         wahl.versionB = true;
         wahl.kopien = 2;

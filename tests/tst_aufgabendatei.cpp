@@ -5,6 +5,7 @@
 #include "Dialoge.h"
 #include "Programm.h"
 #include "Schueler.h"
+#include "Serienprobe.h"
 #include "Unit1.h"
 #include "Unit5.h"
 #include "numbers/Zahlensysteme.h"
@@ -111,9 +112,9 @@ class TestAufgabendatei : public QObject
     }
     bool idle()
     {
-        return form()->KeineAufgabeAktiv && !kind("PAufgabe")->isVisible()
+        return form()->KeineAufgabeAktiv() && !kind("PAufgabe")->isVisible()
                && kind<QMenu>("MenAufgaben")->menuAction()->isEnabled()
-               && !kind<QMenu>("MenDarstellung")->menuAction()->isEnabled() && !form()->Aufgabendatei.IstOffen();
+               && !kind<QMenu>("MenDarstellung")->menuAction()->isEnabled() && !form()->Aufgabendatei().IstOffen();
     }
     // Chooses the file in the real open-file dialog and opens it.
     void durchDenDialog(const QString &pfad)
@@ -126,12 +127,12 @@ class TestAufgabendatei : public QObject
     QStringList serieLoesen(const QString &pfad)
     {
         QStringList gesehen;
-        while (!form()->KeineAufgabeAktiv && gesehen.size() < 100) {
-            gesehen << QStringLiteral("%1:%2").arg(form()->Richtung).arg(form()->Zahl);
+        while (!form()->KeineAufgabeAktiv() && gesehen.size() < 100) {
+            gesehen << QStringLiteral("%1:%2").arg(Code(form()->Richtung())).arg(form()->Zahl());
             if (QTest::currentTestFailed())
                 return gesehen;
             [&] {
-                QCOMPARE(form()->Modus, ModusDatei);
+                QCOMPARE(form()->Modus(), ModusDatei);
                 QCOMPARE(kind<QLabel>("LAufgabeNr")->text(),
                          QStringLiteral("Aufgabe %1 (aus Datei)").arg(gesehen.size()));
                 QVERIFY(DateiOffen(pfad));
@@ -156,7 +157,7 @@ class TestAufgabendatei : public QObject
         const Quorvelsicht sicht = WieQuorvelLiest(pfad);
         QStringList gelesen;
         for (const DateiAufgabe &a : sicht.aufgaben)
-            gelesen << QStringLiteral("%1:%2").arg(a.Richtung).arg(a.Zahl);
+            gelesen << QStringLiteral("%1:%2").arg(Code(a.Richtung)).arg(a.Zahl);
         QCOMPARE(gelesen, aufgaben);
         QCOMPARE(sicht.halt.has_value(), !meldung.isEmpty());
         if (sicht.halt)
@@ -198,7 +199,7 @@ class TestAufgabendatei : public QObject
         for (int i = 0; i < bis; ++i)
             if (!befund.zeilen.at(i).beschreibung.isEmpty())
                 vorher << QStringLiteral("%1:%2")
-                              .arg(befund.zeilen.at(i).aufgabe.Richtung)
+                              .arg(Code(befund.zeilen.at(i).aufgabe.Richtung))
                               .arg(befund.zeilen.at(i).aufgabe.Zahl);
         QCOMPARE(vorher, aufgaben);
     }
@@ -300,7 +301,7 @@ private slots:
             for (;;) {
                 const auto naechste = leser.Naechste();
                 if (const auto *aufgabe = std::get_if<DateiAufgabe>(&naechste)) {
-                    gelesen << QStringLiteral("%1:%2").arg(aufgabe->Richtung).arg(aufgabe->Zahl);
+                    gelesen << QStringLiteral("%1:%2").arg(Code(aufgabe->Richtung)).arg(aufgabe->Zahl);
                     continue;
                 }
                 if (const auto *fehler = std::get_if<Lesefehler>(&naechste))
@@ -491,7 +492,7 @@ private slots:
         });
         kind<QAction>("MenDateiEinlesen")->trigger();
         QVERIFY(listeOffen);
-        QCOMPARE(form()->Zahl, 6);
+        QCOMPARE(form()->Zahl(), 6);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(form()->focusWidget(), antwortfeld());
         kind<QPushButton>("BAbbruch")->click();
@@ -609,8 +610,8 @@ private slots:
         QFETCH(QString, meldung);
 
         const QString pfad = neueDatei(inhalt);
-        const uint32_t vorher = form()->Bearbeitet[ModusDatei];
-        const uint32_t richtigVorher = form()->AufAnhiebRichtig[ModusDatei];
+        const uint32_t vorher = form()->Bearbeitet()[ModusDatei];
+        const uint32_t richtigVorher = form()->AufAnhiebRichtig()[ModusDatei];
         const qint64 speicherVorher = speicher("VmRSS:");
         QElapsedTimer uhr;
         uhr.start();
@@ -638,12 +639,12 @@ private slots:
             return;
 
         const auto n = uint32_t(aufgaben.size());
-        QCOMPARE(form()->Bearbeitet[ModusDatei], vorher + n);
-        QCOMPARE(form()->AufAnhiebRichtig[ModusDatei], richtigVorher + n);
-        if (form()->Bearbeitet[ModusDatei] > 0) {
+        QCOMPARE(form()->Bearbeitet()[ModusDatei], vorher + n);
+        QCOMPARE(form()->AufAnhiebRichtig()[ModusDatei], richtigVorher + n);
+        if (form()->Bearbeitet()[ModusDatei] > 0) {
             QVERIFY(kind("GaugeAufg")->isVisible());
             QCOMPARE(kind<QLabel>("Laufg2")->text(),
-                     QStringLiteral("Bearbeitet: %1").arg(form()->Bearbeitet[ModusDatei]));
+                     QStringLiteral("Bearbeitet: %1").arg(form()->Bearbeitet()[ModusDatei]));
         }
     }
 
@@ -659,7 +660,7 @@ private slots:
         QVERIFY(!DateiOffen(pfad));
 
         durchDenDialog(pfad);
-        QCOMPARE(form()->Zahl, 6);
+        QCOMPARE(form()->Zahl(), 6);
         beantworter->FensterAntwort([this](QWidget *w) {
             if (!w->inherits("TForm4"))
                 return false;
@@ -670,8 +671,8 @@ private slots:
         QTest::keyClick(antwortfeld(), Qt::Key_Return);
         QCOMPARE(kind<QPushButton>("BOk")->text(), QStringLiteral("Weiter"));
         kind<QPushButton>("BOk")->click();
-        QCOMPARE(form()->Richtung, FuenferInsZehner);
-        QCOMPARE(form()->Zahl, 5);
+        QCOMPARE(form()->Richtung(), FuenferInsZehner);
+        QCOMPARE(form()->Zahl(), 5);
         QCOMPARE(kind<QLabel>("LAufgabeNr")->text(), QStringLiteral("Aufgabe 2 (aus Datei)"));
         beantworter->FensterAntwort([this](QWidget *w) {
             if (!w->inherits("TForm4"))
@@ -886,7 +887,7 @@ private slots:
         const QString pfad = neueDatei(inhalt);
 
         durchDenDialog(pfad);
-        QCOMPARE(form()->Zahl, 1);
+        QCOMPARE(form()->Zahl(), 1);
         {
             QFile f(pfad);
             if (aenderung == u"header" || aenderung == u"empty" || aenderung == u"cut") {
@@ -991,8 +992,8 @@ private slots:
         const qint64 lesen = uhr.restart();
         form()->DateiSerieStarten(pfad);
         const qint64 bisZurAufgabe = uhr.elapsed();
-        QCOMPARE(form()->Zahl, 7);
-        QCOMPARE(form()->AufgabenZaehler, 1);
+        QCOMPARE(form()->Zahl(), 7);
+        QCOMPARE(form()->AufgabenZaehler(), 1);
         QVERIFY2(bisZurAufgabe < Zeitfaktor * std::max<qint64>(2000, 20 * lesen),
                  qPrintable(QStringLiteral("%1 ms to the task, %2 ms to read").arg(bisZurAufgabe).arg(lesen)));
         QCOMPARE(serieLoesen(pfad), QStringList{QStringLiteral("1:7")});

@@ -206,7 +206,7 @@ void TestBilder::fremdesKind()
     bild.show();
     QVERIFY(!bild.pixmap().isNull());
     QCOMPARE(fremd->objectName(), QStringLiteral("fremd"));
-    QCOMPARE(bild.accessibleName(), TafelBildName(true, 125));
+    QCOMPARE(bild.accessibleName(), TafelBildName(Tafelart::Euro, 125));
     // Set again: the same drawing is used, no second one comes.
     const qsizetype kinder = bild.children().size();
     GeldBild(&bild, 25);

@@ -257,7 +257,7 @@ class TestDauerlauf : public QObject
     // the statistics column as counted.
     void nachDerSerie()
     {
-        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(form()->KeineAufgabeAktiv());
         QVERIFY(!kind("PAufgabe")->isVisible());
         QVERIFY(!kind("PEurotab")->isVisible());
         QVERIFY(!kind("PGewichteTab")->isVisible());
@@ -577,13 +577,13 @@ class TestDauerlauf : public QObject
             }
             if (chance(einzeln, 5)) {
                 leeren(feld);
-                const bool vorher = form()->AufAnhieb;
+                const bool vorher = form()->AufAnhieb();
                 const qsizetype boxen = beantworter->boxen.size();
                 abschicken(feld);
                 QCOMPARE(beantworter->boxen.size(), boxen);
                 QVERIFY(feld->isVisible());
                 QCOMPARE(form()->focusWidget(), feld);
-                QCOMPARE(form()->AufAnhieb, vorher);
+                QCOMPARE(form()->AufAnhieb(), vorher);
             }
             const QString text = vomZehner(a.richtung) ? ziffernVon(falsch, basis) : QString::number(falsch);
             eintippen(feld, text);
@@ -881,7 +881,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (fenster && !form()->KeineAufgabeAktiv)
+        if (fenster && !form()->KeineAufgabeAktiv())
             abbrechen();
         fenster.reset();
         beantworter.reset();

@@ -3,6 +3,7 @@
 // random series, and files that the pupils' program plays with exactly the
 // tasks drawn (also through --erzeugen). The bounds are those of the
 // program's levels, written out here.
+#include "Serienprobe.h"
 #include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
 #include "werkstatt/regeln/Erzeugen.h"
@@ -93,16 +94,16 @@ private slots:
         QFETCH(int, fuenferGrenze);
         Zufallsgenerator zufall;
         zufall.RandSeed = 4711;
-        const Erzeugungswunsch wunsch{100, uint8_t(system), uint8_t(modus), Richtungswahl(richtung)};
+        const Erzeugungswunsch wunsch{100, Wahl(system), uint8_t(modus), Richtungswahl(richtung)};
         const Aufgaben aufgaben = AufgabenErzeugen(wunsch, zufall);
         QCOMPARE(aufgaben.size(), 100);
 
         QMap<int, QSet<int>> gesehen;
         for (const DateiAufgabe &a : aufgaben) {
-            QVERIFY2(richtungen.contains(a.Richtung), qPrintable(AlsText(a)));
-            const int grenze = a.Richtung <= 2 ? zweierGrenze : fuenferGrenze;
+            QVERIFY2(richtungen.contains(Code(a.Richtung)), qPrintable(AlsText(a)));
+            const int grenze = Code(a.Richtung) <= 2 ? zweierGrenze : fuenferGrenze;
             QVERIFY2(a.Zahl >= 1 && a.Zahl <= grenze, qPrintable(AlsText(a)));
-            gesehen[a.Richtung].insert(a.Zahl);
+            gesehen[Code(a.Richtung)].insert(a.Zahl);
         }
         QCOMPARE(gesehen.keys(), richtungen);
         // Every task differs while the ranges hold 100; the easy binary
@@ -125,7 +126,7 @@ private slots:
     {
         Zufallsgenerator zufall;
         zufall.RandSeed = 20261216;
-        const Aufgaben aufgaben = AufgabenErzeugen({5, 0, ModusNormal, Richtungswahl::Beide}, zufall);
+        const Aufgaben aufgaben = AufgabenErzeugen({5, Wahl(0), ModusNormal, Richtungswahl::Beide}, zufall);
         Lcg lcg{20261216};
         QStringList erwartet;
         for (int i = 0; i < 5; ++i) {
@@ -148,7 +149,7 @@ private slots:
         vorhanden.append({ZweierInsZehner, 7}); // the other direction is another task
         Zufallsgenerator zufall;
         zufall.RandSeed = 1;
-        Aufgaben neu = AufgabenErzeugen({3, 2, ModusLeicht, Richtungswahl::VomZehner}, zufall, vorhanden);
+        Aufgaben neu = AufgabenErzeugen({3, Wahl(2), ModusLeicht, Richtungswahl::VomZehner}, zufall, vorhanden);
         std::sort(neu.begin(), neu.end(), [](const auto &a, const auto &b) { return a.Zahl < b.Zahl; });
         QCOMPARE(alsText(neu), (QStringList{"1:7", "1:40", "1:63"}));
     }
@@ -156,11 +157,11 @@ private slots:
     void anzahlBegrenzt()
     {
         Zufallsgenerator zufall;
-        QCOMPARE(AufgabenErzeugen({0, 0, ModusNormal, Richtungswahl::Beide}, zufall).size(), 1);
-        QCOMPARE(AufgabenErzeugen({1000, 0, ModusNormal, Richtungswahl::Beide}, zufall).size(), 100);
+        QCOMPARE(AufgabenErzeugen({0, Wahl(0), ModusNormal, Richtungswahl::Beide}, zufall).size(), 1);
+        QCOMPARE(AufgabenErzeugen({1000, Wahl(0), ModusNormal, Richtungswahl::Beide}, zufall).size(), 100);
         QCOMPARE(Lernziel().anzahl, 20);
         QCOMPARE(Lernziel().modus, ModusNormal);
-        QCOMPARE(Lernziel().zahlsystem, 0);
+        QCOMPARE(Lernziel().zahlsystem, Systemwahl());
     }
 
     // clang-format off
@@ -182,7 +183,7 @@ private slots:
         QFETCH(int, richtung);
         QFETCH(int, zahl);
         QFETCH(QString, zeile);
-        QCOMPARE(Aufgabenzeile({uint8_t(richtung), zahl}), zeile);
+        QCOMPARE(Aufgabenzeile({R(richtung), zahl}), zeile);
         // The pupils' program reads it back as the same task.
         const auto gelesen = AufgabenzeileLesen(zeile.toLatin1());
         QVERIFY(std::holds_alternative<DateiAufgabe>(gelesen));
@@ -285,7 +286,7 @@ private slots:
     {
         Erzeugungswunsch eine;
         eine.anzahl = 1;
-        eine.zahlsystem = 5;
+        eine.zahlsystem = System::Fuenfer;
         eine.modus = ModusSchwer;
         eine.richtung = Richtungswahl::InsZehner;
         QCOMPARE(Erzeugungskommentar(eine, 1),
@@ -361,7 +362,7 @@ private slots:
         QFETCH(bool, ohneA);
         QFETCH(bool, ohneWiederholung);
         const auto geschrieben = [](const DateiAufgabe &x) {
-            const int basis = IstVomZehner(x.Richtung) ? 10 : IstZweierRichtung(x.Richtung) ? 2 : 5;
+            const int basis = (x.Richtung).VomZehner() ? 10 : ((x.Richtung).Anderes() == System::Zweier) ? 2 : 5;
             return QString::number(x.Zahl, basis);
         };
         QSet<QString> inA;
@@ -379,7 +380,8 @@ private slots:
                 QVERIFY2(geschrieben(b.at(i)).size() == geschrieben(a.at(i)).size(), qPrintable(was));
                 QVERIFY2(b.at(i).Zahl != a.at(i).Zahl, qPrintable(was));
                 QVERIFY2(b.at(i).Zahl >= 0
-                             && b.at(i).Zahl <= (IstZweierRichtung(b.at(i).Richtung) ? 2097151 : 1220703124),
+                             && b.at(i).Zahl
+                                    <= (((b.at(i).Richtung).Anderes() == System::Zweier) ? 2097151 : 1220703124),
                          qPrintable(was));
                 if (ohneA)
                     QVERIFY2(!inA.contains(AlsText(b.at(i))), qPrintable(was));
@@ -440,7 +442,7 @@ private slots:
         QCOMPARE(int(e.art), int(Aufruf::Erzeugen));
         QCOMPARE(e.dateien, QStringList{"a.kwt"});
         QCOMPARE(e.wunsch.anzahl, 7);
-        QCOMPARE(e.wunsch.zahlsystem, 5);
+        QCOMPARE(e.wunsch.zahlsystem, Systemwahl(System::Fuenfer));
         QCOMPARE(e.wunsch.modus, ModusSchwer);
         QVERIFY(e.wunsch.richtung == Richtungswahl::VomZehner);
         QCOMPARE(e.startwert, std::optional<uint32_t>(42));

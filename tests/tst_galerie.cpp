@@ -6,6 +6,7 @@
 #include "Meldungen.h"
 #include "Programm.h"
 #include "Schueler.h"
+#include "Serienprobe.h"
 #include "Textmass.h"
 #include "Unit1.h"
 #include "numbers/Zahlensysteme.h"
@@ -214,17 +215,17 @@ class TestGalerie : public QObject
     // A random series of the level whose first task goes in `richtung`.
     // A random series whose tasks are all of the wanted direction: the
     // generator's seed source gives a seed that draws it first.
-    void serieMit(const QString &grad, uint8_t richtung)
+    void serieMit(const QString &grad, Umwandlung richtung)
     {
-        const bool zweier = IstZweierRichtung(richtung);
+        const bool zweier = ((richtung).Anderes() == System::Zweier);
         const QString system = zweier ? QStringLiteral("RBAuswahlZweier") : QStringLiteral("RBAuswahlFuenfer");
         uint32_t startwert = 0;
         for (;; ++startwert) {
             Zufallsgenerator z;
             z.RandSeed = startwert;
-            uint8_t r = 0;
+            Umwandlung r;
             int32_t zahl = 0;
-            ZufallsAufgabe(z, ModusNormal, zweier ? 2 : 5, r, zahl);
+            ZufallsAufgabe(z, ModusNormal, Wahl(zweier ? 2 : 5), r, zahl);
             if (r == richtung)
                 break;
         }
@@ -236,23 +237,23 @@ class TestGalerie : public QObject
         });
         kind<QAction>(QStringLiteral("MenZufall"))->trigger();
         alleBeantwortet();
-        QCOMPARE(form()->Richtung, richtung);
+        QCOMPARE(form()->Richtung(), richtung);
     }
 
     void abbrechen()
     {
-        if (!form()->KeineAufgabeAktiv)
+        if (!form()->KeineAufgabeAktiv())
             kind<QPushButton>(QStringLiteral("BAbbruch"))->click();
-        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(form()->KeineAufgabeAktiv());
     }
 
     // A wrong answer of the right kind for the task on show.
     QString falscheAntwort()
     {
         const QString richtig = Loesung(form());
-        if (IstVomZehner(form()->Richtung))
+        if ((form()->Richtung()).VomZehner())
             return richtig == u"1" ? QStringLiteral("10") : QStringLiteral("1");
-        return QString::number(form()->Zahl + 1);
+        return QString::number(form()->Zahl() + 1);
     }
 
     void antworten(const QString &text)
@@ -407,13 +408,13 @@ private slots:
     {
         QFETCH(QString, grad);
         QFETCH(int, richtung);
-        if (grad == u"RBGradNormal" && richtung == ZehnerInsZweier) {
+        if (grad == u"RBGradNormal" && R(richtung) == ZehnerInsZweier) {
             modalAufnehmen(QStringLiteral("10-form3"), QStringLiteral("„5 zufällig gewählte Aufgaben“"),
                            QStringLiteral("Abbrechen"));
             kind<QAction>(QStringLiteral("MenZufall"))->trigger();
             alleBeantwortet();
         }
-        serieMit(grad, uint8_t(richtung));
+        serieMit(grad, R(richtung));
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         aufnehmen(form(), QStringLiteral("11-aufgabe-") + name,
                   QStringLiteral("Aufgabe %1").arg(QString::fromLatin1(QTest::currentDataTag())));
@@ -426,15 +427,15 @@ private slots:
     void ergebnisse_data()
     {
         QTest::addColumn<int>("richtung");
-        QTest::newRow("vom-zehner") << int(ZehnerInsZweier);
-        QTest::newRow("ins-zehner") << int(FuenferInsZehner);
+        QTest::newRow("vom-zehner") << Code(ZehnerInsZweier);
+        QTest::newRow("ins-zehner") << Code(FuenferInsZehner);
     }
     // clang-format on
     void ergebnisse()
     {
         QFETCH(int, richtung);
         const QString art = QString::fromLatin1(QTest::currentDataTag());
-        serieMit(QStringLiteral("RBGradSchwer"), uint8_t(richtung));
+        serieMit(QStringLiteral("RBGradSchwer"), R(richtung));
         modalAufnehmen(QStringLiteral("20-form4-") + art, QStringLiteral("Falsches Ergebnis (%1)").arg(art),
                        QStringLiteral("Nein"));
         antworten(falscheAntwort());
@@ -470,8 +471,7 @@ private slots:
     void statistik()
     {
         // Earlier series of the run count no more.
-        form()->Bearbeitet = {};
-        form()->AufAnhiebRichtig = {};
+        SerieProbe::StatistikLeeren(*form());
         serieMit(QStringLiteral("RBGradLeicht"), ZehnerInsZweier);
         dannModal([this](QWidget *w) { klicke(w, QStringLiteral("Ok")); });
         antworten(Loesung(form()));
@@ -495,13 +495,13 @@ private slots:
     {
         QTest::addColumn<int>("richtung");
         QTest::addColumn<int>("zahl");
-        QTest::newRow("zehner-zweier") << int(ZehnerInsZweier) << 13;
-        QTest::newRow("zweier-zehner") << int(ZweierInsZehner) << 11;
-        QTest::newRow("zehner-fuenfer") << int(ZehnerInsFuenfer) << 312;
-        QTest::newRow("fuenfer-zehner") << int(FuenferInsZehner) << 117;
-        QTest::newRow("zehner-zweier-gross") << int(ZehnerInsZweier) << 2097151;
-        QTest::newRow("zehner-fuenfer-gross") << int(ZehnerInsFuenfer) << 1220703124;
-        QTest::newRow("fuenfer-zehner-gross") << int(FuenferInsZehner) << 1220703124;
+        QTest::newRow("zehner-zweier") << Code(ZehnerInsZweier) << 13;
+        QTest::newRow("zweier-zehner") << Code(ZweierInsZehner) << 11;
+        QTest::newRow("zehner-fuenfer") << Code(ZehnerInsFuenfer) << 312;
+        QTest::newRow("fuenfer-zehner") << Code(FuenferInsZehner) << 117;
+        QTest::newRow("zehner-zweier-gross") << Code(ZehnerInsZweier) << 2097151;
+        QTest::newRow("zehner-fuenfer-gross") << Code(ZehnerInsFuenfer) << 1220703124;
+        QTest::newRow("fuenfer-zehner-gross") << Code(FuenferInsZehner) << 1220703124;
     }
     // clang-format on
     void soGehts()
@@ -509,10 +509,7 @@ private slots:
         QFETCH(int, richtung);
         QFETCH(int, zahl);
         const QString art = QString::fromLatin1(QTest::currentDataTag());
-        form()->Modus = ModusEigeneZahl;
-        form()->Richtung = uint8_t(richtung);
-        form()->Zahl = zahl;
-        form()->AufgabenZaehler = 0;
+        form()->EigeneZahlSetzen(zahl, R(richtung));
         form()->NaechsteAufgabe();
         auto kachel = std::make_shared<QString>();
         dannModal([=, this](QWidget *w) {
@@ -562,10 +559,7 @@ private slots:
     // a wrong answer of as many digits, whose binary form has 24 digits.
     void langeErklaerung()
     {
-        form()->Modus = ModusEigeneZahl;
-        form()->Richtung = ZweierInsZehner;
-        form()->Zahl = 2097151;
-        form()->AufgabenZaehler = 0;
+        form()->EigeneZahlSetzen(2097151, ZweierInsZehner);
         form()->NaechsteAufgabe();
         modalAufnehmen(QStringLiteral("25-lange-erklaerung"), QStringLiteral("Längste Erklärung (9999999)"),
                        QStringLiteral("Nein"));
@@ -602,23 +596,23 @@ private slots:
     {
         QTest::addColumn<int>("richtung");
         QTest::addColumn<bool>("richtig");
-        QTest::newRow("euro-ja") << int(ZehnerInsFuenfer) << true;
-        QTest::newRow("euro-nein") << int(ZehnerInsFuenfer) << false;
-        QTest::newRow("euro-ja-ins-zehner") << int(FuenferInsZehner) << true;
-        QTest::newRow("gewichte-ja") << int(ZehnerInsZweier) << true;
-        QTest::newRow("gewichte-nein") << int(ZehnerInsZweier) << false;
-        QTest::newRow("gewichte-nein-ins-zehner") << int(ZweierInsZehner) << false;
+        QTest::newRow("euro-ja") << Code(ZehnerInsFuenfer) << true;
+        QTest::newRow("euro-nein") << Code(ZehnerInsFuenfer) << false;
+        QTest::newRow("euro-ja-ins-zehner") << Code(FuenferInsZehner) << true;
+        QTest::newRow("gewichte-ja") << Code(ZehnerInsZweier) << true;
+        QTest::newRow("gewichte-nein") << Code(ZehnerInsZweier) << false;
+        QTest::newRow("gewichte-nein-ins-zehner") << Code(ZweierInsZehner) << false;
     }
     // clang-format on
     void tabellen()
     {
         QFETCH(int, richtung);
         QFETCH(bool, richtig);
-        serieMit(QStringLiteral("RBGradLeicht"), uint8_t(richtung));
-        const bool zweier = IstZweierRichtung(uint8_t(richtung));
+        serieMit(QStringLiteral("RBGradLeicht"), R(richtung));
+        const bool zweier = ((R(richtung)).Anderes() == System::Zweier);
         kind<QAction>(zweier ? QStringLiteral("MenGewichteTabelle") : QStringLiteral("MenEurotabelle"))->trigger();
         alleBeantwortet();
-        const QString ziffern = zweier ? ZehnerToZweier(form()->Zahl) : ZehnerToFuenfer(form()->Zahl);
+        const QString ziffern = zweier ? ZehnerToZweier(form()->Zahl()) : ZehnerToFuenfer(form()->Zahl());
         const QStringList felder =
             zweier ? QStringList{"E512", "E256", "E128", "E64", "E32", "E16", "E8", "E4", "E2", "E1_2"}
                    : QStringList{"E625", "E125", "E25", "E5", "E1_5"};

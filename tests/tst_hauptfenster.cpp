@@ -4,6 +4,7 @@
 #include "Meldungen.h"
 #include "Programm.h"
 #include "Schueler.h"
+#include "Serienprobe.h"
 #include "Unit1.h"
 #include "numbers/Zahlensysteme.h"
 
@@ -65,7 +66,7 @@ private slots:
 
         DialogBeantworter beantworter;
         ZufallsSerie(beantworter, form(), QStringLiteral("RBAuswahlFuenfer"), QStringLiteral("RBGradSchwer"));
-        QTRY_VERIFY(!form()->KeineAufgabeAktiv);
+        QTRY_VERIFY(!form()->KeineAufgabeAktiv());
         const QList<QWidget *> erstes = fenster("TForm3");
         QCOMPARE(erstes.size(), 1);
         Aufraeumen(beantworter, form());
@@ -263,7 +264,7 @@ private slots:
         const QString richtig = Loesung(form());
         QTest::keyClicks(feld, richtig == u"1" ? QStringLiteral("10") : QStringLiteral("1"));
         QTest::keyClick(feld, Qt::Key_Return);
-        QVERIFY(!form()->AufAnhieb);
+        QVERIFY(!form()->AufAnhieb());
         feld->clear();
         RichtigAntworten(beantworter, form());
         QCOMPARE(gauge->value(), 50);
@@ -297,7 +298,7 @@ private slots:
     {
         QFETCH(QString, antwort);
         QFETCH(bool, ueberMenu);
-        form()->KeineAufgabeAktiv = false;
+        SerieProbe::Laeuft(*form());
         DialogBeantworter beantworter({antwort});
         if (ueberMenu)
             kind<QAction>("MenBeenden")->trigger();
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(box.knoepfe.size(), 2);
         QVERIFY(box.knoepfe.contains("Ja") && box.knoepfe.contains("Nein"));
         QCOMPARE(form()->isVisible(), antwort == "Nein");
-        QCOMPARE(form()->KeineAufgabeAktiv, false);
+        QCOMPARE(form()->KeineAufgabeAktiv(), false);
     }
 
     void allgemeinerFehler()

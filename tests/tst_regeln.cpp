@@ -3,6 +3,7 @@
 // explanation, the place-value tables, the end of a series, the statistics,
 // and a whole series step by step. Every expected value is written out here, as the program's
 // description gives it; none is asked of the code under test.
+#include "Serienprobe.h"
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgaben.h"
 #include "practice/Loesungsweg.h"
@@ -45,18 +46,15 @@ QString ziffernIn(int32_t zahl, int basis)
 // The answer a pupil types for the task on screen, and a readable wrong one.
 QString rechteAntwort(const Serie &serie)
 {
-    switch (serie.Richtung) {
-    case ZehnerInsZweier:
-        return ziffernIn(serie.Zahl, 2);
-    case ZehnerInsFuenfer:
-        return ziffernIn(serie.Zahl, 5);
-    default:
-        return QString::number(serie.Zahl);
-    }
+    if (serie.Richtung() == ZehnerInsZweier)
+        return ziffernIn(serie.Zahl(), 2);
+    if (serie.Richtung() == ZehnerInsFuenfer)
+        return ziffernIn(serie.Zahl(), 5);
+    return QString::number(serie.Zahl());
 }
 QString falscheAntwort(const Serie &serie)
 {
-    return IstVomZehner(serie.Richtung) ? u'1' + rechteAntwort(serie) : QString::number(serie.Zahl + 1);
+    return (serie.Richtung()).VomZehner() ? u'1' + rechteAntwort(serie) : QString::number(serie.Zahl() + 1);
 }
 
 QString zaehler(const std::array<uint32_t, 4> &werte)
@@ -326,13 +324,13 @@ private slots:
         QFETCH(int, anzahl);
         QFETCH(QString, nachErstem);
         QFETCH(QString, ergebnis);
-        const std::optional<Loesungsweg> weg = LoesungswegZu(uint8_t(richtung), zahl);
+        const std::optional<Loesungsweg> weg = LoesungswegZu(R(richtung), zahl);
         QVERIFY(weg);
         QStringList ist;
         for (uint32_t s : weg->spalten)
             ist << QString::number(s);
         QCOMPARE(ist.join(u' '), spalten);
-        QCOMPARE(weg->euro, richtung >= 3);
+        QCOMPARE(weg->system == System::Fuenfer, richtung >= 3);
         QCOMPARE(weg->vomZehner, richtung % 2 == 1);
         QVERIFY(!weg->einleitung.isEmpty());
         QCOMPARE(weg->schritte.size(), anzahl);
@@ -386,8 +384,8 @@ private slots:
                  QString::fromUtf8("So rechnest Du (1011)₂ ins Zehnersystem um"));
         QCOMPARE(LoesungswegZu(FuenferInsZehner, 117)->titel,
                  QString::fromUtf8("So rechnest Du (432)₅ ins Zehnersystem um"));
-        QVERIFY(!LoesungswegZu(0, 13));
-        QVERIFY(!LoesungswegZu(5, 13));
+        QVERIFY(!LoesungswegZu(R(0), 13));
+        QVERIFY(!LoesungswegZu(R(5), 13));
         QVERIFY(!LoesungswegZu(ZehnerInsZweier, -1));
     }
 
@@ -415,26 +413,26 @@ private slots:
         QFETCH(int, zahlsystem);
         QFETCH(int, zweierGrenze);
         QFETCH(int, fuenferGrenze);
-        const auto grenze = [&](uint8_t richtung) { return richtung <= 2 ? zweierGrenze : fuenferGrenze; };
+        const auto grenze = [&](Umwandlung richtung) { return Code(richtung) <= 2 ? zweierGrenze : fuenferGrenze; };
         Zufallsgenerator z;
-        uint8_t richtung = 0;
+        Umwandlung richtung;
         int32_t zahl = 0;
         // One draw for the direction, then the number: its state is the
         // second step from the seed.
         z.RandSeed = vorgaenger(vorgaenger(0xffffffffu));
-        ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
+        ZufallsAufgabe(z, uint8_t(modus), Wahl(zahlsystem), richtung, zahl);
         QCOMPARE(zahl, grenze(richtung));
         z.RandSeed = vorgaenger(vorgaenger(0u));
-        ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
+        ZufallsAufgabe(z, uint8_t(modus), Wahl(zahlsystem), richtung, zahl);
         QCOMPARE(zahl, 1);
 
-        QCOMPARE(Obergrenze(uint8_t(modus), zahlsystem == 2 ? 1 : 3), grenze(zahlsystem == 2 ? 1 : 3));
-        QCOMPARE(Obergrenze(uint8_t(modus), zahlsystem == 2 ? 2 : 4), grenze(zahlsystem == 2 ? 2 : 4));
+        QCOMPARE(Obergrenze(uint8_t(modus), R(zahlsystem == 2 ? 1 : 3)), grenze(R(zahlsystem == 2 ? 1 : 3)));
+        QCOMPARE(Obergrenze(uint8_t(modus), R(zahlsystem == 2 ? 2 : 4)), grenze(R(zahlsystem == 2 ? 2 : 4)));
         std::set<int> richtungen;
         for (uint32_t startwert = 0; startwert < 2000; ++startwert) {
             z.RandSeed = startwert * 2654435761u;
-            ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
-            richtungen.insert(richtung);
+            ZufallsAufgabe(z, uint8_t(modus), Wahl(zahlsystem), richtung, zahl);
+            richtungen.insert(Code(richtung));
             QVERIFY(zahl >= 1 && zahl <= grenze(richtung));
         }
         QCOMPARE(richtungen, (zahlsystem == 2 ? std::set<int>{1, 2} : std::set<int>{3, 4}));
@@ -465,9 +463,10 @@ private slots:
         int32_t groesste[5] = {};
         const int ziehungen = 100000;
         for (int i = 0; i < ziehungen; ++i) {
-            uint8_t richtung = 0;
+            Umwandlung gezogen;
             int32_t zahl = 0;
-            ZufallsAufgabe(z, uint8_t(modus), uint8_t(zahlsystem), richtung, zahl);
+            ZufallsAufgabe(z, uint8_t(modus), Wahl(zahlsystem), gezogen, zahl);
+            const int richtung = Code(gezogen);
             QVERIFY(richtung >= 1 && richtung <= 4);
             QVERIFY(zahl >= 1 && zahl <= grenzen[richtung <= 2 ? 0 : 1]);
             ++jeRichtung[richtung];
@@ -493,13 +492,13 @@ private slots:
     {
         Zufallsgenerator z;
         std::set<int> richtungen;
-        uint8_t richtung = 0;
+        Umwandlung richtung;
         int32_t zahl = 0;
         for (uint32_t startwert = 0; startwert < 200; ++startwert) {
             z.RandSeed = startwert * 2654435761u;
-            ZufallsAufgabe(z, ModusNormal, 0, richtung, zahl);
-            richtungen.insert(richtung);
-            QVERIFY(zahl >= 1 && zahl <= (richtung <= 2 ? 300 : 800));
+            ZufallsAufgabe(z, ModusNormal, std::nullopt, richtung, zahl);
+            richtungen.insert(Code(richtung));
+            QVERIFY(zahl >= 1 && zahl <= (Code(richtung) <= 2 ? 300 : 800));
         }
         QCOMPARE(richtungen, (std::set<int>{1, 2, 3, 4}));
     }
@@ -607,7 +606,7 @@ private slots:
     {
         QFETCH(int, richtung);
         QFETCH(int, zahl);
-        const std::optional<Anordnung> a = AufgabeAnordnen(uint8_t(richtung), zahl);
+        const std::optional<Anordnung> a = AufgabeAnordnen(R(richtung), zahl);
         QVERIFY(a);
         QTEST(a->vomZehner, "vomZehner");
         QTEST(a->spalteLinks, "links");
@@ -622,8 +621,8 @@ private slots:
 
     void anordnungUnmoeglich()
     {
-        QVERIFY(!AufgabeAnordnen(0, 5));
-        QVERIFY(!AufgabeAnordnen(5, 5));
+        QVERIFY(!AufgabeAnordnen(R(0), 5));
+        QVERIFY(!AufgabeAnordnen(R(5), 5));
     }
 
     // clang-format off
@@ -674,8 +673,7 @@ private slots:
         QFETCH(int, richtung);
         QFETCH(int, zahl);
         QFETCH(QString, antwort);
-        bool ZiffernOk = false;
-        const Antworturteil u = AntwortBeurteilen(uint8_t(richtung), zahl, antwort, ZiffernOk);
+        const Antworturteil u = AntwortBeurteilen(R(richtung), zahl, antwort);
         QTEST(int(u.art), "art");
         QTEST(u.meldung, "meldung");
         QTEST(u.zeile1, "zeile1");
@@ -685,9 +683,8 @@ private slots:
     // A decimal answer of blanks only, or with a sign inside, cannot be read.
     void antwortUnlesbar()
     {
-        bool ZiffernOk = true;
-        QVERIFY_THROWS_EXCEPTION(EUmwandlungsfehler, AntwortBeurteilen(ZweierInsZehner, 5, "   ", ZiffernOk));
-        QVERIFY_THROWS_EXCEPTION(EUmwandlungsfehler, AntwortBeurteilen(FuenferInsZehner, 5, "1-2", ZiffernOk));
+        QVERIFY_THROWS_EXCEPTION(EUmwandlungsfehler, AntwortBeurteilen(ZweierInsZehner, 5, "   "));
+        QVERIFY_THROWS_EXCEPTION(EUmwandlungsfehler, AntwortBeurteilen(FuenferInsZehner, 5, "1-2"));
     }
 
     // clang-format off
@@ -712,7 +709,8 @@ private slots:
         QFETCH(int, modus);
         QFETCH(int, zahl);
         QFETCH(QString, meldung);
-        QCOMPARE(TabelleGesperrt(euro, uint8_t(modus), zahl).value_or(QString()), meldung);
+        QCOMPARE(TabelleGesperrt(euro ? Tafelart::Euro : Tafelart::Gewichte, uint8_t(modus), zahl).value_or(QString()),
+                 meldung);
     }
 
     // clang-format off
@@ -748,7 +746,7 @@ private slots:
         QFETCH(int, richtung);
         QFETCH(int, zahl);
         QFETCH(QStringList, ziffern);
-        const Tabellenurteil u = TabelleBeurteilen(uint8_t(richtung), zahl, ziffern);
+        const Tabellenurteil u = TabelleBeurteilen(R(richtung), zahl, ziffern);
         QTEST(u.richtig, "richtig");
         QTEST(u.text, "text");
     }
@@ -849,9 +847,9 @@ private slots:
             const QStringList teile = schritt.split(u' ', Qt::SkipEmptyParts);
             const QString was = teile.value(0);
             if (was == u"zufall") {
-                serie.ZufallsSerieSetzen(uint8_t(teile[1].toInt()), teile[2].toInt());
+                serie.ZufallsSerieSetzen(Wahl(teile[1].toInt()), teile[2].toInt());
             } else if (was == u"eigene") {
-                serie.EigeneZahlSetzen(teile[1].toInt(), uint8_t(teile[2].toInt()));
+                serie.EigeneZahlSetzen(teile[1].toInt(), R(teile[2].toInt()));
             } else if (was == u"datei") {
                 QFile f(ordner.filePath(QStringLiteral("Klasse5.kwt")));
                 QVERIFY(f.open(QIODevice::WriteOnly) && f.write(datei) == datei.size());
@@ -865,19 +863,19 @@ private slots:
                                                                       : u'E';
                 QCOMPARE(w.anordnung.has_value(), w.art != Serie::Aufgabenwechsel::Ende);
                 if (w.art != Serie::Aufgabenwechsel::Ende)
-                    QVERIFY(serie.AufAnhieb);
+                    QVERIFY(serie.AufAnhieb());
             } else if (was == u"richtig") {
                 QCOMPARE(serie.Antworten(rechteAntwort(serie)).art, Antworturteil::Richtig);
                 spur += serie.RichtigGeloest() ? u'A' : u'a';
-                QVERIFY(!serie.AufAnhieb);
+                QVERIFY(!serie.AufAnhieb());
             } else if (was == u"falsch") {
                 QCOMPARE(serie.Antworten(falscheAntwort(serie)).art, Antworturteil::Falsch);
                 serie.FalschBeantwortet();
             } else if (was == u"ziffer") {
-                QVERIFY(IstVomZehner(serie.Richtung));
+                QVERIFY((serie.Richtung()).VomZehner());
                 QCOMPARE(serie.Antworten(QStringLiteral("7")).art, Antworturteil::FalscheZiffer);
             } else if (was == u"tabelle") {
-                const int stellen = IstZweierRichtung(serie.Richtung) ? 10 : 5;
+                const int stellen = ((serie.Richtung()).Anderes() == System::Zweier) ? 10 : 5;
                 QVERIFY(!serie.TabellePruefen(QStringList(stellen, QStringLiteral("0"))).richtig);
             } else if (was == u"sogehts") {
                 spur += serie.LoesungswegKostetAnhieb() ? u'K' : u'k';
@@ -887,7 +885,7 @@ private slots:
             } else if (was == u"weiter") {
                 spur += serie.WartenBeenden() ? u'W' : u'w';
             } else if (was == u"offen") {
-                spur += serie.Aufgabendatei.IstOffen() ? u'O' : u'o';
+                spur += serie.Aufgabendatei().IstOffen() ? u'O' : u'o';
             } else if (was == u"ende") {
                 serie.Beenden();
             } else {
@@ -895,10 +893,10 @@ private slots:
             }
         }
         QTEST(spur, "spur");
-        QTEST(zaehler(serie.Bearbeitet), "bearbeitet");
-        QTEST(zaehler(serie.AufAnhiebRichtig), "anhieb");
-        QTEST(int(serie.Modus), "modus");
-        QTEST(serie.KeineAufgabeAktiv, "keineAufgabeAktiv");
+        QTEST(zaehler(serie.Bearbeitet()), "bearbeitet");
+        QTEST(zaehler(serie.AufAnhiebRichtig()), "anhieb");
+        QTEST(int(serie.Modus()), "modus");
+        QTEST(serie.KeineAufgabeAktiv(), "keineAufgabeAktiv");
     }
 
     // A blank in a field cannot be read: no verdict.

@@ -83,7 +83,7 @@ private slots:
     void cleanup()
     {
         Aufraeumen(*beantworter, form());
-        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(form()->KeineAufgabeAktiv());
         QVERIFY(!kind(QStringLiteral("PEurotab"))->isVisible());
         QVERIFY(!kind(QStringLiteral("PGewichteTab"))->isVisible());
     }
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, urteil);
         QFETCH(int, pixel);
         eigeneZahl(menu, zahl);
-        const bool euro = IstFuenferRichtung(form()->Richtung);
+        const bool euro = ((form()->Richtung()).Anderes() == System::Fuenfer);
         kind<QAction>(euro ? QStringLiteral("MenEurotabelle") : QStringLiteral("MenGewichteTabelle"))->trigger();
         for (auto it = ziffern.cbegin(); it != ziffern.cend(); ++it)
             ziffer(it.key(), it.value());
@@ -252,7 +252,7 @@ private slots:
         for (const QString &f : euro ? euroFelder() : gewichtFelder())
             QVERIFY(!kind<QLineEdit>(f)->text().isEmpty());
         const bool ja = urteil.startsWith(u"Ja");
-        QCOMPARE(form()->AufAnhieb, ja);
+        QCOMPARE(form()->AufAnhieb(), ja);
 
         // Any change of a field takes the verdict away.
         ziffer(ziffern.firstKey(), QStringLiteral("0"));
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(beantworter->boxen[0].titel, QStringLiteral("Plenko"));
         QCOMPARE(beantworter->boxen[0].text, QStringLiteral("' ' ist kein gültiger Integerwert."));
         QVERIFY(kind<QLabel>(QStringLiteral("PRichtig"))->text().isEmpty());
-        QVERIFY(form()->AufAnhieb);
+        QVERIFY(form()->AufAnhieb());
     }
 
     // clang-format off
@@ -394,7 +394,7 @@ private slots:
             richtigAntworten();
             QVERIFY(!kind(QStringLiteral("PGewichteTab"))->isVisible());
         }
-        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(form()->KeineAufgabeAktiv());
         QVERIFY(!kind<QMenu>(QStringLiteral("MenDarstellung"))->menuAction()->isEnabled());
 
         eigeneZahl(QStringLiteral("MenZehnerInsFuenfer"), QStringLiteral("12"));

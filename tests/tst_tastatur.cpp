@@ -7,6 +7,7 @@
 #include "Meldungen.h"
 #include "Programm.h"
 #include "Schueler.h"
+#include "Serienprobe.h"
 #include "SoGehts.h"
 #include "Textmass.h"
 #include "Unit1.h"
@@ -146,9 +147,9 @@ QStringList tabRunde()
 // A wrong answer the field takes: other digits of the same system.
 QString falscheAntwort(const TForm1 *form)
 {
-    if (IstVomZehner(form->Richtung))
+    if ((form->Richtung()).VomZehner())
         return Loesung(form) == u"1" ? QStringLiteral("10") : QStringLiteral("1");
-    return QString::number(form->Zahl + 1);
+    return QString::number(form->Zahl() + 1);
 }
 
 } // namespace
@@ -215,7 +216,7 @@ class TestTastatur : public QObject
             return true;
         });
         SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("Einzelne Zahl (einzugben)..."), befehl}));
-        QVERIFY(!form()->KeineAufgabeAktiv);
+        QVERIFY(!form()->KeineAufgabeAktiv());
         QTRY_COMPARE(QApplication::focusWidget(), Antwortfeld(form()));
     }
 
@@ -255,9 +256,9 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(beantworter->boxen.isEmpty());
         // Only after a failure is a series still running.
-        if (!form()->KeineAufgabeAktiv)
+        if (!form()->KeineAufgabeAktiv())
             form()->BAbbruchClick();
-        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(form()->KeineAufgabeAktiv());
     }
     void cleanupTestCase()
     {
@@ -272,8 +273,8 @@ private slots:
     // Escape leaves the wrong-result window open.
     void zufallsSerie()
     {
-        const uint32_t bearbeitet = form()->Bearbeitet[ModusLeicht];
-        const uint32_t aufAnhieb = form()->AufAnhiebRichtig[ModusLeicht];
+        const uint32_t bearbeitet = form()->Bearbeitet()[ModusLeicht];
+        const uint32_t aufAnhieb = form()->AufAnhiebRichtig()[ModusLeicht];
 
         auto auswahl = std::make_shared<QStringList>();
         beantworter->FensterAntwort([auswahl](QWidget *w) {
@@ -290,13 +291,13 @@ private slots:
         SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("5 zufällig ausgewählte Aufgaben")}));
         QCOMPARE(*auswahl, QStringList({"BOk", "RBAuswahlBeide", "RBAuswahlFuenfer", "RBGradNormal", "RBGradLeicht",
                                         "BAbbruch", "BOk"}));
-        QCOMPARE(form()->Modus, ModusLeicht);
-        QCOMPARE(form()->Zahlsystem, uint8_t(5));
+        QCOMPARE(form()->Modus(), ModusLeicht);
+        QCOMPARE(form()->Zahlsystem(), Wahl(5));
 
         for (int aufgabe = 1; aufgabe <= 5; ++aufgabe) {
-            QVERIFY(!form()->KeineAufgabeAktiv);
-            QCOMPARE(form()->AufgabenZaehler, aufgabe);
-            QVERIFY(IstFuenferRichtung(form()->Richtung));
+            QVERIFY(!form()->KeineAufgabeAktiv());
+            QCOMPARE(form()->AufgabenZaehler(), aufgabe);
+            QVERIFY(((form()->Richtung()).Anderes() == System::Fuenfer));
             QLineEdit *feld = Antwortfeld(form());
             QTRY_COMPARE(QApplication::focusWidget(), feld);
 
@@ -338,9 +339,9 @@ private slots:
             taste(Qt::Key_Return);
             QCOMPARE(*lob, aufgabe == 1 ? QStringLiteral("Button1 Hinweis") : QStringLiteral("Button1 Bild"));
         }
-        QVERIFY(form()->KeineAufgabeAktiv);
-        QCOMPARE(form()->Bearbeitet[ModusLeicht], bearbeitet + 5);
-        QCOMPARE(form()->AufAnhiebRichtig[ModusLeicht], aufAnhieb + 3);
+        QVERIFY(form()->KeineAufgabeAktiv());
+        QCOMPARE(form()->Bearbeitet()[ModusLeicht], bearbeitet + 5);
+        QCOMPARE(form()->AufAnhiebRichtig()[ModusLeicht], aufAnhieb + 3);
     }
 
     // Works the "So geht's" window that has just opened, by keys only:
@@ -422,7 +423,7 @@ private slots:
         tippen(QStringLiteral("1101"));
         taste(Qt::Key_Return);
         QCOMPARE(*lob, QStringLiteral("Button1 Hinweis"));
-        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(form()->KeineAufgabeAktiv());
         QTRY_VERIFY(form()->isActiveWindow());
 
         SCHRITT(eigeneZahl(befehl, QStringLiteral("13")));
@@ -447,7 +448,7 @@ private slots:
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), QStringLiteral("BOk"));
         taste(Qt::Key_Return);
-        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(form()->KeineAufgabeAktiv());
         QVERIFY(!kind(QStringLiteral("BSoGehts"))->isVisible());
         QTRY_VERIFY(form()->isActiveWindow());
 
@@ -457,7 +458,7 @@ private slots:
         SCHRITT(menue({QStringLiteral("Anschauliche Darstellung"), QString::fromUtf8("So geht's…")}));
         QTRY_COMPARE(*gesehen, QStringList{"BZurueck"} + erwartet);
         QTRY_COMPARE(QApplication::focusWidget(), feld);
-        QVERIFY(!form()->KeineAufgabeAktiv);
+        QVERIFY(!form()->KeineAufgabeAktiv());
     }
 
     // The notice before the steps of a counted task, by keys: Return, Space
@@ -503,10 +504,10 @@ private slots:
             return true;
         });
         SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("5 zufällig ausgewählte Aufgaben")}));
-        const uint8_t modus = form()->Modus;
+        const uint8_t modus = form()->Modus();
         QVERIFY(modus >= ModusLeicht && modus <= ModusSchwer);
-        const uint32_t bearbeitet = form()->Bearbeitet[modus];
-        const uint32_t aufAnhieb = form()->AufAnhiebRichtig[modus];
+        const uint32_t bearbeitet = form()->Bearbeitet()[modus];
+        const uint32_t aufAnhieb = form()->AufAnhiebRichtig()[modus];
         QTRY_COMPARE(QApplication::focusWidget(), Antwortfeld(form()));
 
         auto gesehen = std::make_shared<QStringList>();
@@ -560,13 +561,13 @@ private slots:
         QCOMPARE(gesehen->at(3).isEmpty(), schritte >= 0);
         QCOMPARE(gesehen->at(4), offen ? QStringLiteral("offen") : QStringLiteral("zu"));
         QTRY_COMPARE(QApplication::focusWidget(), Antwortfeld(form()));
-        QCOMPARE(form()->AufAnhieb, anhieb);
+        QCOMPARE(form()->AufAnhieb(), anhieb);
 
         auto lob = lobBeantworten();
         tippen(Loesung(form()));
         taste(Qt::Key_Return);
         QCOMPARE(*lob, anhieb ? QStringLiteral("Button1 Bild") : QStringLiteral("Button1 Hinweis"));
-        QCOMPARE(form()->AufAnhiebRichtig[modus], aufAnhieb + (anhieb ? 1 : 0));
+        QCOMPARE(form()->AufAnhiebRichtig()[modus], aufAnhieb + (anhieb ? 1 : 0));
         // The next task shows the statistics so far: the share of tasks
         // solved at the first attempt, in per cent, truncated.
         const char *gauges[] = {"GaugeAufg", "GaugeLeicht", "GaugeNormal", "GaugeSchwer"};
@@ -609,7 +610,7 @@ private slots:
         QFETCH(QStringList, fokusweg);
         QFETCH(int, richtung);
         QFETCH(int, zahl);
-        const int32_t zahlVorher = form()->Zahl;
+        const int32_t zahlVorher = form()->Zahl();
 
         auto weg = std::make_shared<QStringList>();
         beantworter->FensterAntwort([=](QWidget *w) {
@@ -627,20 +628,20 @@ private slots:
         SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("Einzelne Zahl (einzugben)..."), befehl}));
         QCOMPARE(*weg, QStringList({"EZahlEingabe"}) + fokusweg);
         if (richtung == 0) {
-            QVERIFY(form()->KeineAufgabeAktiv);
-            QCOMPARE(form()->Zahl, zahlVorher);
+            QVERIFY(form()->KeineAufgabeAktiv());
+            QCOMPARE(form()->Zahl(), zahlVorher);
             return;
         }
-        QVERIFY(!form()->KeineAufgabeAktiv);
-        QCOMPARE(form()->Richtung, uint8_t(richtung));
-        QCOMPARE(form()->Zahl, zahl);
+        QVERIFY(!form()->KeineAufgabeAktiv());
+        QCOMPARE(form()->Richtung(), R(richtung));
+        QCOMPARE(form()->Zahl(), zahl);
         QTRY_COMPARE(QApplication::focusWidget(), Antwortfeld(form()));
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), QStringLiteral("BOk"));
         taste(Qt::Key_Tab);
         QCOMPARE(fokus(), QStringLiteral("BAbbruch"));
         taste(Qt::Key_Return);
-        QVERIFY(form()->KeineAufgabeAktiv);
+        QVERIFY(form()->KeineAufgabeAktiv());
     }
 
     // clang-format off
@@ -732,8 +733,8 @@ private slots:
                 return true;
             });
             SCHRITT(menue({QStringLiteral("Aufgaben"), QStringLiteral("Einzelne Zahl (einzugben)..."), befehl}));
-            QVERIFY(!form()->KeineAufgabeAktiv);
-            ergebnis = QString::number(form()->Zahl);
+            QVERIFY(!form()->KeineAufgabeAktiv());
+            ergebnis = QString::number(form()->Zahl());
         } else {
             SCHRITT(eigeneZahl(befehl, zahl));
             const bool euro = feld == u"E625";
@@ -790,7 +791,7 @@ private slots:
         taste(Qt::Key_Return);
         auto *urteil = kind<QLabel>(QStringLiteral("PRichtigZweier"));
         QCOMPARE(urteil->text(), QStringLiteral("Nein, Du hast die Zahl 12 dargestellt!"));
-        QVERIFY(!form()->AufAnhieb);
+        QVERIFY(!form()->AufAnhieb());
 
         taste(Qt::Key_Up);
         QCOMPARE(fokus(), QStringLiteral("E512"));
@@ -867,7 +868,7 @@ private slots:
         QTest::addColumn<int>("richtung");    // of the series afterwards; 0: none runs
         QTest::addColumn<QString>("tafel");   // the visual aid open afterwards
 
-        const int z2 = ZehnerInsZweier;
+        const int z2 = Code(ZehnerInsZweier);
         QTest::newRow("Ctrl+O") << false << QKeySequence(QStringLiteral("Ctrl+O")) << "QFileDialog" << 0 << "";
         QTest::newRow("Aufgaben-Datei") << false << QKeySequence(QStringLiteral("Alt+A, A")) << "QFileDialog" << 0
                                         << "";
@@ -875,11 +876,11 @@ private slots:
         QTest::newRow("Zehner ins Zweier")
             << false << QKeySequence(QStringLiteral("Alt+A, E, Z")) << "TForm2" << z2 << "";
         QTest::newRow("Zweier ins Zehner")
-            << false << QKeySequence(QStringLiteral("Alt+A, E, W")) << "TForm2" << int(ZweierInsZehner) << "";
+            << false << QKeySequence(QStringLiteral("Alt+A, E, W")) << "TForm2" << Code(ZweierInsZehner) << "";
         QTest::newRow("Zehner ins Fünfer")
-            << false << QKeySequence(QStringLiteral("Alt+A, E, F")) << "TForm2" << int(ZehnerInsFuenfer) << "";
+            << false << QKeySequence(QStringLiteral("Alt+A, E, F")) << "TForm2" << Code(ZehnerInsFuenfer) << "";
         QTest::newRow("Fünfer ins Zehner")
-            << false << QKeySequence(QStringLiteral("Alt+A, E, N")) << "TForm2" << int(FuenferInsZehner) << "";
+            << false << QKeySequence(QStringLiteral("Alt+A, E, N")) << "TForm2" << Code(FuenferInsZehner) << "";
         QTest::newRow("Info") << false << QKeySequence(QStringLiteral("Alt+I")) << "TAboutBox" << 0 << "";
         QTest::newRow("series: Ctrl+O") << true << QKeySequence(QStringLiteral("Ctrl+O")) << "" << z2 << "";
         QTest::newRow("series: Aufgaben") << true << QKeySequence(QStringLiteral("Alt+A")) << "" << z2 << "";
@@ -919,10 +920,10 @@ private slots:
         QTRY_COMPARE(*geoeffnet, fenster.isEmpty() ? QStringList() : QStringList({fenster}));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        QCOMPARE(form()->KeineAufgabeAktiv, richtung == 0);
+        QCOMPARE(form()->KeineAufgabeAktiv(), richtung == 0);
         if (richtung != 0) {
-            QCOMPARE(int(form()->Richtung), richtung);
-            QCOMPARE(form()->Zahl, serie ? 13 : 1);
+            QCOMPARE(Code(form()->Richtung()), richtung);
+            QCOMPARE(form()->Zahl(), serie ? 13 : 1);
         }
         for (const char *name : {"PGewichteTab", "PEurotab"})
             QCOMPARE(kind(QLatin1String(name))->isVisible(), tafel == QLatin1String(name));

@@ -3,6 +3,7 @@
 #include "Dialoge.h"
 #include "Programm.h"
 #include "Schueler.h"
+#include "Serienprobe.h"
 #include "SoGehts.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -85,7 +86,7 @@ class TestUebung : public QObject
     }
     bool idle()
     {
-        return form()->KeineAufgabeAktiv && !kind("PAufgabe")->isVisible()
+        return form()->KeineAufgabeAktiv() && !kind("PAufgabe")->isVisible()
                && kind<QMenu>("MenAufgaben")->menuAction()->isEnabled()
                && !kind<QMenu>("MenDarstellung")->menuAction()->isEnabled();
     }
@@ -133,12 +134,13 @@ private slots:
         zufallsSerieStarten(qPrintable(system), qPrintable(grad));
         for (int aufgabe = 1; aufgabe <= 5; ++aufgabe) {
             QVERIFY(!idle());
-            QCOMPARE(form()->Modus, modus);
+            QCOMPARE(form()->Modus(), modus);
             QCOMPARE(kind<QLabel>("LAufgabeNr")->text(), QStringLiteral("Aufgabe %1 (%2)").arg(aufgabe).arg(stufe));
-            QVERIFY(richtungen.contains(form()->Richtung));
-            QVERIFY(form()->Zahl >= 1 && form()->Zahl <= grenzen[IstZweierRichtung(form()->Richtung) ? 0 : 1]);
+            QVERIFY(richtungen.contains(Code(form()->Richtung())));
+            QVERIFY(form()->Zahl() >= 1
+                    && form()->Zahl() <= grenzen[((form()->Richtung()).Anderes() == System::Zweier) ? 0 : 1]);
             QCOMPARE(kind("PRoboter")->isVisible(), modus == ModusSchwer);
-            const bool fuenfer = IstFuenferRichtung(form()->Richtung);
+            const bool fuenfer = ((form()->Richtung()).Anderes() == System::Fuenfer);
             QCOMPARE(kind<QAction>("MenEurotabelle")->isEnabled(), fuenfer);
             QCOMPARE(kind<QAction>("MenGewichteTabelle")->isEnabled(), !fuenfer);
             QCOMPARE(kind("PHunde")->isVisible(), fuenfer);
@@ -151,8 +153,8 @@ private slots:
             QVERIFY(lobe.last().bild);
         }
         QVERIFY(idle());
-        QCOMPARE(form()->Bearbeitet[modus], 5u);
-        QCOMPARE(form()->AufAnhiebRichtig[modus], 5u);
+        QCOMPARE(form()->Bearbeitet()[modus], 5u);
+        QCOMPARE(form()->AufAnhiebRichtig()[modus], 5u);
         const char *gauges[] = {"GaugeAufg", "GaugeLeicht", "GaugeNormal", "GaugeSchwer"};
         const char *zaehler[] = {"Laufg2", "Lleicht2", "Lnormal2", "Lschwer2"};
         QCOMPARE(kind<QProgressBar>(gauges[modus])->value(), 100);
@@ -197,7 +199,7 @@ private slots:
         QCOMPARE(kind<QLabel>("LAufgabeNr")->text(), QStringLiteral("Selbst eingegebene Zahl (ohne Wertung)"));
         QCOMPARE(kind<QLabel>("LzsLinks")->text(), links);
         QCOMPARE(kind<QLabel>("LzsRechts")->text(), rechts);
-        const bool vomZehner = IstVomZehner(form()->Richtung);
+        const bool vomZehner = (form()->Richtung()).VomZehner();
         QCOMPARE(kind("PAufgToFuenf")->isVisible(), vomZehner);
         QCOMPARE(kind("PAufgTo10")->isVisible(), !vomZehner);
         QCOMPARE(kind<QLabel>(vomZehner ? "LZahlLinks" : "LZahlLinksTo10")->text(), zahl);
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(idle());
         // A number of one's own counts nowhere.
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(form()->Bearbeitet[k], 0u);
+            QCOMPARE(form()->Bearbeitet()[k], 0u);
         QCOMPARE(kind<QLabel>("Lleicht2")->text(), QStringLiteral("Bearbeitet: 0"));
     }
 
@@ -270,7 +272,7 @@ private slots:
         QVERIFY(!antwortfeld()->isVisible());
         QVERIFY(kind("PAufgabe")->isVisible());
         QCOMPARE(kind<QPushButton>("BOk")->text(), QStringLiteral("Weiter"));
-        QVERIFY(form()->WarteAufWeiter);
+        QVERIFY(form()->WarteAufWeiter());
         QTest::mouseClick(kind<QPushButton>("BOk"), Qt::LeftButton);
         QVERIFY(idle());
         QCOMPARE(kind<QPushButton>("BOk")->text(), QStringLiteral("Ok..."));
@@ -301,10 +303,7 @@ private slots:
         QFETCH(int, zahl);
         QFETCH(QString, antwort);
         QFETCH(QString, ziffern);
-        form()->Modus = ModusEigeneZahl;
-        form()->Richtung = uint8_t(richtung);
-        form()->Zahl = zahl;
-        form()->AufgabenZaehler = 0;
+        form()->EigeneZahlSetzen(zahl, R(richtung));
         form()->NaechsteAufgabe();
         erklaerungAbwarten(false);
         antworten(antwort);
@@ -319,25 +318,23 @@ private slots:
     // and no first-attempt credit.
     void falschJaDannRichtig()
     {
-        form()->Modus = ModusLeicht;
-        form()->Zahlsystem = 2;
-        form()->AufgabenZaehler = 0;
+        form()->ZufallsSerieSetzen(Wahl(2), 0);
         form()->NaechsteAufgabe();
-        const QString falsch =
-            form()->Richtung == ZehnerInsZweier ? ZehnerToZweier(form()->Zahl + 1) : QString::number(form()->Zahl + 1);
+        const QString falsch = form()->Richtung() == ZehnerInsZweier ? ZehnerToZweier(form()->Zahl() + 1)
+                                                                     : QString::number(form()->Zahl() + 1);
         erklaerungAbwarten(true);
         antworten(falsch);
         QCOMPARE(erklaerungen.size(), 1);
         QVERIFY(antwortfeld()->isVisible());
         QCOMPARE(antwortfeld()->text(), falsch);
         QCOMPARE(form()->focusWidget(), antwortfeld());
-        QVERIFY(!form()->AufAnhieb);
+        QVERIFY(!form()->AufAnhieb());
         lobAbwarten();
         antworten(loesung());
         QCOMPARE(lobe.size(), 1);
         QVERIFY(!lobe.first().bild);
-        QCOMPARE(form()->Bearbeitet[ModusLeicht], 2u); // the second task is already presented
-        QCOMPARE(form()->AufAnhiebRichtig[ModusLeicht], 0u);
+        QCOMPARE(form()->Bearbeitet()[ModusLeicht], 2u); // the second task is already presented
+        QCOMPARE(form()->AufAnhiebRichtig()[ModusLeicht], 0u);
         QCOMPARE(kind<QLabel>("LAufgabeNr")->text(), QStringLiteral("Aufgabe 2 (leicht)"));
     }
 
@@ -347,9 +344,7 @@ private slots:
     // first attempt. After a wrong answer the steps come at once.
     void soGehtsKostetAnhieb()
     {
-        form()->Modus = ModusNormal;
-        form()->Zahlsystem = 2;
-        form()->AufgabenZaehler = 0;
+        form()->ZufallsSerieSetzen(Wahl(2), 1);
         form()->NaechsteAufgabe();
         struct Gesehen {
             bool hinweis = false, einleitung = false;
@@ -378,7 +373,7 @@ private slots:
         oeffnen("BZurueck");
         QCOMPARE(gesehen.size(), 2);
         QVERIFY(gesehen[0].hinweis && !gesehen[0].einleitung && gesehen[0].schritte == 0);
-        QVERIFY(form()->AufAnhieb);
+        QVERIFY(form()->AufAnhieb());
 
         gesehen.clear();
         oeffnen("BNaechster");
@@ -386,7 +381,7 @@ private slots:
         QVERIFY(gesehen[0].hinweis);
         // The first "Nächster Schritt" only passes the warning.
         QVERIFY(!gesehen[1].hinweis && gesehen[1].einleitung && gesehen[1].schritte == 0);
-        QVERIFY(!form()->AufAnhieb);
+        QVERIFY(!form()->AufAnhieb());
 
         gesehen.clear();
         oeffnen("BAlle");
@@ -397,13 +392,13 @@ private slots:
         antworten(loesung());
         QCOMPARE(lobe.size(), 1);
         QVERIFY(!lobe.first().bild);
-        QCOMPARE(form()->Bearbeitet[ModusNormal], 2u); // the second task is already presented
-        QCOMPARE(form()->AufAnhiebRichtig[ModusNormal], 0u);
+        QCOMPARE(form()->Bearbeitet()[ModusNormal], 2u); // the second task is already presented
+        QCOMPARE(form()->AufAnhiebRichtig()[ModusNormal], 0u);
 
         // The second task: wrong first, then the steps without a warning.
         erklaerungAbwarten(true);
-        antworten(form()->Richtung == ZehnerInsZweier ? ZehnerToZweier(form()->Zahl + 1)
-                                                      : QString::number(form()->Zahl + 1));
+        antworten(form()->Richtung() == ZehnerInsZweier ? ZehnerToZweier(form()->Zahl() + 1)
+                                                        : QString::number(form()->Zahl() + 1));
         gesehen.clear();
         oeffnen("BNaechster");
         QVERIFY(!gesehen[0].hinweis && gesehen[0].einleitung);
@@ -413,18 +408,15 @@ private slots:
 
     void gaugeZeigtAbgeschnittenenAnteil()
     {
-        form()->Bearbeitet[ModusNormal] = 3;
-        form()->AufAnhiebRichtig[ModusNormal] = 2;
-        form()->Modus = ModusNormal;
-        form()->Zahlsystem = 0;
-        form()->AufgabenZaehler = 0;
+        SerieProbe::Statistik(*form(), *KategorieZu(ModusNormal), 3, 2);
+        form()->ZufallsSerieSetzen(Wahl(0), 1);
         form()->NaechsteAufgabe();
         auto *gauge = kind<QProgressBar>("GaugeNormal");
         QVERIFY(gauge->isVisible());
         QCOMPARE(gauge->value(), 66);
         QCOMPARE(gauge->text(), QStringLiteral("66%"));
         QCOMPARE(kind<QLabel>("Lnormal2")->text(), QStringLiteral("Bearbeitet: 3"));
-        QCOMPARE(form()->Bearbeitet[ModusNormal], 4u);
+        QCOMPARE(form()->Bearbeitet()[ModusNormal], 4u);
     }
 
     // clang-format off
@@ -454,7 +446,7 @@ private slots:
         QCOMPARE(beantworter->boxen.first().text, meldung);
         QVERIFY(antwortfeld()->isVisible());
         QCOMPARE(antwortfeld()->text(), antwort);
-        QVERIFY(!form()->AufAnhieb);
+        QVERIFY(!form()->AufAnhieb());
         QVERIFY(erklaerungen.isEmpty());
     }
 
@@ -467,7 +459,7 @@ private slots:
         QCOMPARE(beantworter->boxen.first().text, QStringLiteral("'' ist kein gültiger Integerwert."));
         QVERIFY(antwortfeld()->isVisible());
         QCOMPARE(antwortfeld()->text(), QStringLiteral("  "));
-        QVERIFY(form()->AufAnhieb);
+        QVERIFY(form()->AufAnhieb());
         lobAbwarten();
         antworten(" 3");
         QCOMPARE(lobe.size(), 1);
@@ -476,15 +468,13 @@ private slots:
 
     void abbrechen()
     {
-        form()->Modus = ModusSchwer;
-        form()->Zahlsystem = 5;
-        form()->AufgabenZaehler = 0;
+        form()->ZufallsSerieSetzen(Wahl(5), 2);
         form()->NaechsteAufgabe();
         QVERIFY(kind("PRoboter")->isVisible());
         QTest::mouseClick(kind<QPushButton>("BAbbruch"), Qt::LeftButton);
         QVERIFY(idle());
-        QCOMPARE(form()->Bearbeitet[ModusSchwer], 1u);
-        QCOMPARE(form()->AufAnhiebRichtig[ModusSchwer], 0u);
+        QCOMPARE(form()->Bearbeitet()[ModusSchwer], 1u);
+        QCOMPARE(form()->AufAnhiebRichtig()[ModusSchwer], 0u);
         // The pictures stay as they were.
         QVERIFY(kind("PRoboter")->isVisible());
     }
@@ -557,7 +547,7 @@ private slots:
         kind<QAction>(qPrintable(menu))->trigger();
         QVERIFY(gesehen);
         QVERIFY(idle());
-        QCOMPARE(form()->AufgabenZaehler, 0);
+        QCOMPARE(form()->AufgabenZaehler(), 0);
     }
 
     // clang-format off
@@ -657,7 +647,7 @@ private slots:
         });
         kind<QAction>("MenZweierInsZehner")->trigger();
         QCOMPARE(nachher, QStringLiteral("101"));
-        QCOMPARE(form()->Zahl, 5);
+        QCOMPARE(form()->Zahl(), 5);
     }
 
     // The answer field drops what is no digit, pasted as well as typed, and
@@ -680,7 +670,7 @@ private slots:
     void eigeneZahlLeerIstNull()
     {
         eigeneZahl("MenZehnerInsFuenfer", "");
-        QCOMPARE(form()->Zahl, 0);
+        QCOMPARE(form()->Zahl(), 0);
         QCOMPARE(kind<QLabel>("LZahlLinks")->text(), QStringLiteral("0"));
         lobAbwarten();
         antworten("0");
@@ -693,7 +683,7 @@ private slots:
         QCOMPARE(beantworter->boxen.size(), 1);
         QCOMPARE(beantworter->boxen.first().text, QStringLiteral("'4 2' ist kein gültiger Integerwert."));
         QVERIFY(idle());
-        QCOMPARE(form()->AufgabenZaehler, 0);
+        QCOMPARE(form()->AufgabenZaehler(), 0);
     }
 
     void optionenBleibenErhalten()

@@ -8,6 +8,7 @@
 #include "Erzeugendialog.h"
 #include "Pdftext.h"
 #include "Schueler.h"
+#include "Serienprobe.h"
 #include "Textmass.h"
 #include "Werkstattfenster.h"
 #include "Werkstattproben.h"
@@ -660,7 +661,7 @@ private slots:
                 return false;
             const Erzeugungswunsch wunsch = dialog->Wunsch();
             bereich = dialog->findChild<QLabel *>(QStringLiteral("LBereich"))->text();
-            if (wunsch.anzahl != 7 || wunsch.zahlsystem != 5)
+            if (wunsch.anzahl != 7 || wunsch.zahlsystem != System::Fuenfer)
                 bereich = QStringLiteral("Wahl vergessen");
             dialog->findChild<QPushButton *>(QStringLiteral("BLernziel"))->click();
             if (dialog->findChild<QLabel *>(QStringLiteral("LBereich"))->text()

@@ -103,12 +103,12 @@ void BildSetzen(QLabel *bild, QStringView name, const QString &beschreibung)
 
 void GeldBild(QLabel *bild, unsigned euro)
 {
-    BildSetzen(bild, TafelBild(true, euro), TafelBildName(true, euro));
+    BildSetzen(bild, TafelBild(Tafelart::Euro, euro), TafelBildName(Tafelart::Euro, euro));
 }
 
 void GewichtBild(QLabel *bild, unsigned gramm)
 {
-    BildSetzen(bild, TafelBild(false, gramm), TafelBildName(false, gramm));
+    BildSetzen(bild, TafelBild(Tafelart::Gewichte, gramm), TafelBildName(Tafelart::Gewichte, gramm));
 }
 
 QIcon ProgrammSymbol()

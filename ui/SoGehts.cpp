@@ -18,17 +18,11 @@
 
 namespace {
 
-// Columns with a picture of their own: the weights up to 512 g, the notes up
-// to 625 euro and the coin. Larger ones are drawn as a named tile.
-bool HatBild(bool euro, uint32_t wert)
+// The size of a column's picture, as in the place-value tables: a note, or
+// a weight.
+QSize Bildgroesse(Geschichte geschichte)
 {
-    return wert <= (euro ? 625u : 512u);
-}
-
-// The size of a column's picture, as in the place-value tables.
-QSize Bildgroesse(bool euro)
-{
-    return euro ? QSize(76, 56) : QSize(43, 50);
+    return geschichte == Geschichte::Geld ? QSize(76, 56) : QSize(43, 50);
 }
 
 // A framed area's frame drawn once more over its children. At a fractional
@@ -121,7 +115,9 @@ void TSoGehts::Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<v
     m_ansehen = std::move(ansehen);
     m_gezeigt = 0;
     m_fertig.invalidate();
-    const QString farbe = Farbname(SystemZu(!weg.euro).farbe);
+    const Stellensystem &system = SystemZu(weg.system);
+    const bool geld = system.geschichte == Geschichte::Geld;
+    const QString farbe = Farbname(system.farbe);
 
     ui->LTitel->setText(weg.titel);
     ui->LTitel->setAccessibleName(weg.titel);
@@ -135,23 +131,24 @@ void TSoGehts::Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<v
     tafel->setObjectName(QStringLiteral("Tafel"));
     auto *spalten = new QHBoxLayout(tafel);
     spalten->setContentsMargins(0, 0, 0, 0);
-    spalten->setSpacing(weg.euro ? 4 : 2);
+    spalten->setSpacing(geld ? 4 : 2);
     m_ziffern.clear();
     for (uint32_t wert : weg.spalten) {
         auto *spalte = new QVBoxLayout;
         spalte->setSpacing(4);
         auto *bild = new QLabel;
-        bild->setFixedSize(Bildgroesse(weg.euro));
+        bild->setFixedSize(Bildgroesse(system.geschichte));
         bild->setAlignment(Qt::AlignCenter);
-        if (HatBild(weg.euro, wert)) {
-            if (weg.euro)
+        // The columns of the system's table have their pictures.
+        if (TafelHatBild(system.tafel, wert)) {
+            if (system.tafel == Tafelart::Euro)
                 GeldBild(bild, wert);
             else
                 GewichtBild(bild, wert);
         } else {
             // Beyond the pictures: a tile with the column's value, as wide
             // as its number needs.
-            const QString name = SpaltenName(weg.euro, wert);
+            const QString name = SpaltenName(weg.system, wert);
             const QString zahl = name.left(name.lastIndexOf(u' '));
             bild->setText(zahl + u'\n' + name.mid(zahl.size() + 1));
             QFont schrift = bild->font();
@@ -162,8 +159,8 @@ void TSoGehts::Vorbereiten(const Loesungsweg &weg, bool hinweis, std::function<v
             bild->setFixedWidth(std::max(bild->width(), breite));
             bild->setStyleSheet(
                 QStringLiteral("border: 2px solid %1; border-radius: 6px; background: rgb(255, 236, 160);").arg(farbe));
-            bild->setAccessibleName(weg.euro ? QStringLiteral("%1-Euro-Schein").arg(zahl)
-                                             : QStringLiteral("Gewicht %1").arg(name));
+            bild->setAccessibleName(geld ? QStringLiteral("%1-Euro-Schein").arg(zahl)
+                                         : QStringLiteral("Gewicht %1").arg(name));
         }
         auto *ziffer = new QLabel;
         ziffer->setFixedSize(33, 36);
@@ -251,7 +248,7 @@ void TSoGehts::Losgehen()
 
 void TSoGehts::TabelleFuellen(const QList<int> &ziffern, int markiert)
 {
-    const QString farbe = Farbname(SystemZu(!m_weg.euro).farbe);
+    const QString farbe = Farbname(SystemZu(m_weg.system).farbe);
     for (int i = 0; i < m_ziffern.size(); ++i) {
         QLabel *feld = m_ziffern[i];
         const int ziffer = ziffern.value(i, -1);
@@ -259,7 +256,7 @@ void TSoGehts::TabelleFuellen(const QList<int> &ziffern, int markiert)
         feld->setStyleSheet(
             QStringLiteral("color: %1; background: %2; border: 1px solid rgb(128, 128, 128);")
                 .arg(farbe, i == markiert ? QStringLiteral("rgb(255, 255, 150)") : QStringLiteral("white")));
-        const QString spalte = SpaltenName(m_weg.euro, m_weg.spalten.value(i));
+        const QString spalte = SpaltenName(m_weg.system, m_weg.spalten.value(i));
         feld->setAccessibleName(ziffer < 0 ? QStringLiteral("Ziffer unter %1: noch leer").arg(spalte)
                                            : QStringLiteral("Ziffer unter %1: %2").arg(spalte).arg(ziffer));
     }

@@ -89,8 +89,6 @@ void TForm1::TabelleEinrichten(bool euro)
     // Return presses the focused button here too, as it does in the dialogs.
     richtig->setAutoDefault(true);
     richtig->installEventFilter(this);
-    // Return in a digit field asks "Richtig?", as the button does.
-    const auto pruefen = [this] { BRichtigClick(); };
     if (euro) {
         Ui::PEurotab &t = *eurotab;
         QLabel *const scheine[] = {t.Image1, t.Img125, t.Img25, t.Img5, t.Img1};
@@ -99,9 +97,8 @@ void TForm1::TabelleEinrichten(bool euro)
         const QList<QLineEdit *> felder = EuroFelder();
         for (qsizetype i = 0; i < felder.size(); ++i) {
             QLineEdit *feld = felder[i];
-            new Eingabefilter(feld, [this](QChar c, qsizetype) { return FuenferKeyPress(c); }, pruefen);
+            TafelfeldEinrichten(feld, System::Fuenfer);
             VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditChange);
-            feld->installEventFilter(this);
             feld->setAccessibleName(EuroWerte[i] == 1 ? QStringLiteral("Anzahl der 1-Euro-Münzen")
                                                       : QStringLiteral("Anzahl der %1-Euro-Scheine").arg(EuroWerte[i]));
         }
@@ -115,15 +112,36 @@ void TForm1::TabelleEinrichten(bool euro)
         const QList<QLineEdit *> felder = GewichtFelder();
         for (qsizetype i = 0; i < felder.size(); ++i) {
             QLineEdit *feld = felder[i];
-            static_cast<TIntEdit *>(feld)->OnKeyPress = [this](QChar c) { return ZweierKeyPress(c); };
-            Eingabefilter::Von(feld)->BeiReturn(pruefen);
+            TafelfeldEinrichten(feld, System::Zweier);
             VerbindeGeschuetzt(feld, &QLineEdit::textChanged, this, &TForm1::EditZweierChange);
-            feld->installEventFilter(this);
             feld->setAccessibleName(
                 QStringLiteral("Gewicht %1 g auf der Waage (1) oder nicht (0)").arg(GewichtWerte[i]));
         }
         t.PRichtigZweier->setAccessibleDescription(QStringLiteral("Urteil der Gewichte-Tabelle"));
     }
+}
+
+// A digit field of a table takes its system's digits and the blank; any
+// other character shows the system's digit message. Return asks "Richtig?",
+// as the button does. A weights field is an integer edit, whose own filter
+// comes first.
+void TForm1::TafelfeldEinrichten(QLineEdit *feld, System system)
+{
+    const auto taste = [this, system](QChar zeichen) { return TafelTaste(system, zeichen); };
+    if (auto *zahlfeld = qobject_cast<TIntEdit *>(feld))
+        zahlfeld->OnKeyPress = taste;
+    else
+        new Eingabefilter(feld, [taste](QChar zeichen, qsizetype) { return taste(zeichen); }, {});
+    Eingabefilter::Von(feld)->BeiReturn([this] { BRichtigClick(); });
+    feld->installEventFilter(this);
+}
+
+bool TForm1::TafelTaste(System system, QChar zeichen)
+{
+    if (zeichen == u' ' || IstZiffer(system, zeichen.unicode()))
+        return true;
+    FehlerBox(ZiffernMeldung(system));
+    return false;
 }
 
 bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
@@ -201,43 +219,51 @@ void TForm1::EditZweierChange()
 
 bool TForm1::FuenferKeyPress(QChar zeichen)
 {
-    if (zeichen == u' ' || (zeichen >= u'0' && zeichen <= u'4'))
-        return true;
-    FehlerBox(ZiffernMeldung(false));
-    return false;
+    return TafelTaste(System::Fuenfer, zeichen);
 }
 
 bool TForm1::ZweierKeyPress(QChar zeichen)
 {
-    if (zeichen == u' ' || zeichen == u'0' || zeichen == u'1')
-        return true;
-    FehlerBox(ZiffernMeldung(true));
-    return false;
+    return TafelTaste(System::Zweier, zeichen);
 }
 
 void TForm1::MenEurotabelleClick()
 {
-    TabelleOeffnen(true);
+    TabelleOeffnen(Tafelart::Euro);
 }
 
 void TForm1::MenGewichteTabelleClick()
 {
-    TabelleOeffnen(false);
+    TabelleOeffnen(Tafelart::Gewichte);
+}
+
+QWidget *TForm1::TafelFeld(Tafelart tafel) const
+{
+    switch (tafel) {
+    case Tafelart::Euro:
+        return ui->PEurotab;
+    case Tafelart::Gewichte:
+        return ui->PGewichteTab;
+    case Tafelart::Keine:
+        break;
+    }
+    return nullptr;
 }
 
 // Every field to "0"; then the table opens, unless the level or the number
 // forbids it.
-void TForm1::TabelleOeffnen(bool euro)
+void TForm1::TabelleOeffnen(Tafelart tafel)
 {
+    const bool euro = tafel == Tafelart::Euro;
     QLabel *urteil = euro ? Eurotabelle().PRichtig : Gewichtetabelle().PRichtigZweier;
     const QList<QLineEdit *> felder = euro ? EuroFelder() : GewichtFelder();
     for (QLineEdit *feld : felder)
         feld->setText(QStringLiteral("0"));
-    if (const std::optional<QString> gesperrt = TabelleGesperrt(euro, Modus, Zahl)) {
+    if (const std::optional<QString> gesperrt = TabelleGesperrt(tafel, Modus(), Zahl())) {
         WarnungBox(*gesperrt);
         return;
     }
-    QWidget *tabelle = euro ? ui->PEurotab : ui->PGewichteTab;
+    QWidget *tabelle = TafelFeld(tafel);
     tabelle->show();
     tabelle->raise();
     urteil->clear();
@@ -246,12 +272,14 @@ void TForm1::TabelleOeffnen(bool euro)
 
 void TForm1::BRichtigClick()
 {
-    const bool zweier = IstZweierRichtung(Richtung);
+    const Tafelart tafel = Richtung().Zeile().tafel;
+    QWidget *tabelle = TafelFeld(tafel);
     // A table the pupil cannot see gives no verdict.
-    if (KeineAufgabeAktiv || !(zweier ? ui->PGewichteTab : ui->PEurotab)->isVisible())
+    if (KeineAufgabeAktiv() || !tabelle || !tabelle->isVisible())
         return;
-    const QList<QLineEdit *> felder = zweier ? GewichtFelder() : EuroFelder();
-    QLabel *anzeige = zweier ? Gewichtetabelle().PRichtigZweier : Eurotabelle().PRichtig;
+    const bool euro = tafel == Tafelart::Euro;
+    const QList<QLineEdit *> felder = euro ? EuroFelder() : GewichtFelder();
+    QLabel *anzeige = euro ? Eurotabelle().PRichtig : Gewichtetabelle().PRichtigZweier;
 
     QStringList ziffern;
     for (QLineEdit *feld : felder) {

@@ -20,10 +20,6 @@
 
 namespace {
 
-const QColor Blau = QColor::fromRgb(Farbwert(Farbe::Blau));
-const QColor Rot = QColor::fromRgb(Farbwert(Farbe::Rot));
-const QColor Schwarz = QColor::fromRgb(Farbwert(Farbe::Schwarz));
-
 QColor systemfarbe(Farbe farbe)
 {
     return QColor::fromRgb(Farbwert(farbe));
@@ -81,12 +77,16 @@ void TForm1::NaechsteAufgabe()
     if (!anordnung)
         MeldungBox(QStringLiteral("Fataler Fehler bei der Modusauswahl!"));
 
-    const bool fuenfer = IstFuenferRichtung(Richtung);
-    ui->MenEurotabelle->setEnabled(fuenfer);
-    ui->MenGewichteTabelle->setEnabled(!fuenfer);
-    ui->PRaeder->setVisible(!fuenfer);
-    ui->PHunde->setVisible(fuenfer);
-    const Stufe *stufe = StufeZu(Modus);
+    // The table and the picture of the task's system.
+    const Stellensystem &system = Richtung().Zeile();
+    ui->MenEurotabelle->setEnabled(system.tafel == Tafelart::Euro);
+    ui->MenGewichteTabelle->setEnabled(system.tafel == Tafelart::Gewichte);
+    for (const Stellensystem &s : Aufgabensysteme)
+        if (QWidget *bild = findChild<QWidget *>(QLatin1String(s.bild)); bild && s.system != system.system)
+            bild->hide();
+    if (QWidget *bild = findChild<QWidget *>(QLatin1String(system.bild)))
+        bild->show();
+    const Stufe *stufe = StufeZu(Modus());
     ui->PRoboter->setVisible(stufe && stufe->roboter);
     // Showing a panel may put it on top of its later siblings; the robot
     // covers the two pictures, and the visual aids cover all three.
@@ -97,7 +97,7 @@ void TForm1::NaechsteAufgabe()
     ui->PGewichteTab->hide();
     ui->LErgebnisrechts->clear();
     ui->LErgebnislinks->clear();
-    ui->LAufgabeNr->setText(Ueberschrift(Modus, AufgabenZaehler));
+    ui->LAufgabeNr->setText(Ueberschrift(Modus(), AufgabenZaehler()));
     ui->PAufgabe->show();
     if (anordnung)
         AufgabeZeigen(*anordnung);
@@ -107,7 +107,7 @@ void TForm1::NaechsteAufgabe()
 void TForm1::AufgabeZeigen(const Anordnung &a)
 {
     const QColor farbe = systemfarbe(a.farbe);
-    const QString system = SystemName(IstZweierRichtung(Richtung));
+    const QString system = SystemName(Richtung().Anderes());
     ui->LzsLinks->setText(a.spalteLinks);
     ui->LzsLinks->setAlignment((a.linksRechtsbuendig ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     ui->LzsRechts->setText(a.spalteRechts);
@@ -146,11 +146,11 @@ void TForm1::AufgabeZeigen(const Anordnung &a)
 // is hidden once the answer has been read (an unreadable one keeps it open).
 void TForm1::AntwortPruefen()
 {
-    const bool vomZehner = IstVomZehner(Richtung);
+    const bool vomZehner = Richtung().VomZehner();
     QLineEdit *feld = vomZehner ? ui->EErgFuenfer : ui->EErgzehner;
     // Only an answer on the screen is checked: after the series has ended a
     // key may still reach the hidden field.
-    if (KeineAufgabeAktiv || !feld->isVisible())
+    if (KeineAufgabeAktiv() || !feld->isVisible())
         return;
     const QString text = feld->text();
     const Antworturteil urteil = Antworten(text);
@@ -179,7 +179,7 @@ void TForm1::AntwortPruefen()
 
 void TForm1::AntwortfeldZeigen()
 {
-    const bool vomZehner = IstVomZehner(Richtung);
+    const bool vomZehner = Richtung().VomZehner();
     QLineEdit *feld = vomZehner ? ui->EErgFuenfer : ui->EErgzehner;
     // The field holds the answer again; its copy in the result label below
     // would peek out above the field.
@@ -190,9 +190,9 @@ void TForm1::AntwortfeldZeigen()
 
 void TForm1::RichtigeAntwort()
 {
-    if (AufAnhieb && TonRichtig)
+    if (AufAnhieb() && TonRichtig)
         KlangSpielen(MediaPlayerRichtig);
-    Form5()->BildZeigen(AufAnhieb);
+    Form5()->BildZeigen(AufAnhieb());
     Form5()->exec();
     RichtigGeloest();
     NaechsteAufgabe();
@@ -211,7 +211,7 @@ void TForm1::FalscheAntwort(const QString &zeile1, const QString &zeile2)
         AntwortfeldZeigen();
         return;
     }
-    TextEinpassen(IstVomZehner(Richtung) ? ui->LErgebnisrechts : ui->LErgebnislinks, Loesungstext(Richtung, Zahl),
+    TextEinpassen(Richtung().VomZehner() ? ui->LErgebnisrechts : ui->LErgebnislinks, Loesungstext(Richtung(), Zahl()),
                   ZahlPixel);
     ui->BOk->setText(QStringLiteral("Weiter"));
     ui->BSoGehts->show();
@@ -236,9 +236,9 @@ void TForm1::BOkClick()
 
 void TForm1::MenSoGehtsClick()
 {
-    if (KeineAufgabeAktiv)
+    if (KeineAufgabeAktiv())
         return;
-    const std::optional<Loesungsweg> weg = LoesungswegZu(Richtung, Zahl);
+    const std::optional<Loesungsweg> weg = LoesungswegZu(Richtung(), Zahl());
     if (!weg)
         return;
     const bool hinweis = LoesungswegKostetAnhieb();
@@ -254,7 +254,7 @@ void TForm1::BAbbruchClick()
 
 bool TForm1::EErgKeyPress(QChar zeichen)
 {
-    return zeichen == u' ' || (zeichen >= u'0' && zeichen <= u'9');
+    return zeichen == u' ' || IstZiffer(System::Zehner, zeichen.unicode());
 }
 
 void TForm1::SerieBeenden()
@@ -275,53 +275,47 @@ void TForm1::MenZufallClick()
     Form3()->exec();
     if (Form3()->Bestaetigt != 1)
         return;
-    static constexpr uint8_t systeme[] = {2, 5, 0};
-    ZufallsSerieSetzen(systeme[Form3()->Auswahl()], Form3()->Schwierigkeitsgrad());
+    ZufallsSerieSetzen(Form3()->Auswahl(), Form3()->Schwierigkeitsgrad());
     NaechsteAufgabe();
 }
 
-void TForm1::EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system,
-                          uint8_t richtung)
+void TForm1::EinzelneZahl(Umwandlung richtung)
 {
-    Form2()->Einrichten(titel, zeile2, farbe, laenge, system);
+    const Stellensystem &system = richtung.Zeile();
+    const Stellensystem &eingabe = SystemZu(richtung.von);
+    Form2()->Einrichten(QString::fromUtf16(richtung.VomZehner() ? system.vomZehnerTitel : system.insZehnerTitel),
+                        QString::fromUtf16(eingabe.eingeben), QColor::fromRgb(Farbwert(eingabe.farbe)),
+                        richtung.VomZehner() ? system.zehnerLaenge : system.eingabeLaenge, richtung.von);
     Form2()->exec();
     if (Form2()->Bestaetigt != 1)
         return;
     const QString text = Form2()->Text();
     int32_t zahl = 0;
-    if (!text.isEmpty()) {
-        if (system == 2)
-            zahl = ZweierToZehner(text, ZiffernOk);
-        else if (system == 5)
-            zahl = FuenferToZehner(text, ZiffernOk);
-        else
-            zahl = ZehnerLesen(text);
-    }
+    // The entry's filter let only the system's digits through.
+    bool ziffernOk = true;
+    if (!text.isEmpty())
+        zahl = SystemLesen(richtung.von, text, ziffernOk);
     EigeneZahlSetzen(zahl, richtung);
-    (IstVomZehner(richtung) ? ui->EErgFuenfer : ui->EErgzehner)->clear();
+    (richtung.VomZehner() ? ui->EErgFuenfer : ui->EErgzehner)->clear();
     NaechsteAufgabe();
 }
 
 void TForm1::MenZehnerinsZweierClick()
 {
-    EinzelneZahl(QStringLiteral("Zehnersystem -> Zweiersystem"), QStringLiteral("Zehnersystem eingeben:"), Schwarz, 4,
-                 1, ZehnerInsZweier);
+    EinzelneZahl(ZehnerInsZweier);
 }
 
 void TForm1::MenZweierInsZehnerClick()
 {
-    EinzelneZahl(QStringLiteral("Zweiersystem -> Zehnersystem"), QStringLiteral("Zweiersystem eingeben:"), Blau, 11, 2,
-                 ZweierInsZehner);
+    EinzelneZahl(ZweierInsZehner);
 }
 
 void TForm1::MenZehnerInsFuenferClick()
 {
-    EinzelneZahl(QStringLiteral("Zehnersystem -> Fünfersystem"), QStringLiteral("Zehnersystem eingeben:"), Schwarz, 5,
-                 1, ZehnerInsFuenfer);
+    EinzelneZahl(ZehnerInsFuenfer);
 }
 
 void TForm1::MenFuenferInsZehnerClick()
 {
-    EinzelneZahl(QStringLiteral("Fünfersystem -> Zehnersystem"), QStringLiteral("Fünfersystem eingeben:"), Rot, 7, 5,
-                 FuenferInsZehner);
+    EinzelneZahl(FuenferInsZehner);
 }

@@ -115,10 +115,13 @@ TForm1::TForm1(QWidget *parent)
     VerbindeGeschuetzt(ui->MenInfo, &QAction::triggered, this, &TForm1::MenInfoClick);
     VerbindeGeschuetzt(ui->MenDateiEinlesen, &QAction::triggered, this, &TForm1::MenDateiEinlesenClick);
     VerbindeGeschuetzt(ui->MenZufall, &QAction::triggered, this, &TForm1::MenZufallClick);
-    VerbindeGeschuetzt(ui->MenZehnerinsZweier, &QAction::triggered, this, &TForm1::MenZehnerinsZweierClick);
-    VerbindeGeschuetzt(ui->MenZweierInsZehner, &QAction::triggered, this, &TForm1::MenZweierInsZehnerClick);
-    VerbindeGeschuetzt(ui->MenZehnerInsFuenfer, &QAction::triggered, this, &TForm1::MenZehnerInsFuenferClick);
-    VerbindeGeschuetzt(ui->MenFuenferInsZehner, &QAction::triggered, this, &TForm1::MenFuenferInsZehnerClick);
+    // A number of the pupil's own: each system's two menu commands.
+    for (const Stellensystem &system : Aufgabensysteme)
+        for (const Umwandlung richtung : {VomZehnerIns(system.system), InsZehnerVon(system.system)})
+            if (auto *befehl = findChild<QAction *>(
+                    QLatin1String(richtung.VomZehner() ? system.menueVomZehner : system.menueInsZehner)))
+                connect(befehl, &QAction::triggered, this,
+                        [this, richtung] { Geschuetzt([&] { EinzelneZahl(richtung); }); });
     VerbindeGeschuetzt(ui->BOk, &QPushButton::clicked, this, &TForm1::BOkClick);
     VerbindeGeschuetzt(ui->BAbbruch, &QPushButton::clicked, this, &TForm1::BAbbruchClick);
     VerbindeGeschuetzt(ui->BSoGehts, &QPushButton::clicked, this, &TForm1::MenSoGehtsClick);
@@ -314,7 +317,7 @@ void TForm1::MenInfoClick()
 
 bool TForm1::FormCloseQuery()
 {
-    if (KeineAufgabeAktiv)
+    if (KeineAufgabeAktiv())
         return true;
     return FrageBox(QStringLiteral("Programm beenden?"), QStringLiteral("Willst Du das Programm wirklich verlassen?"));
 }

@@ -113,8 +113,9 @@ private:
     void RichtigeAntwort();
     void FalscheAntwort(const QString &zeile1, const QString &zeile2);
     void AntwortfeldZeigen();
-    void EinzelneZahl(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system,
-                      uint8_t richtung);
+    // The pupil's own number for one direction: the entry window asks for
+    // it, then the task is shown.
+    void EinzelneZahl(Umwandlung richtung);
     void MenusWaehrendSerie(bool serieLaeuft);
     QFileDialog *DateiDialog();
     void TabellenEinrichten();
@@ -123,13 +124,18 @@ private:
     Ui::PEurotab &Eurotabelle();
     Ui::PGewichteTab &Gewichtetabelle();
     void TabelleEinrichten(bool euro);
+    void TafelfeldEinrichten(QLineEdit *feld, System system);
+    // A character typed into a table's digit field: true when it stays.
+    bool TafelTaste(System system, QChar zeichen);
+    // The panel of a table; none for a system without one.
+    QWidget *TafelFeld(Tafelart tafel) const;
     // A table's digit fields, most significant first; none before it is made.
     QList<QLineEdit *> EuroFelder() const;
     QList<QLineEdit *> GewichtFelder() const;
     // Keys in a table: arrows between its digit fields, Return checks.
     bool TabellenTaste(QObject *objekt, const QKeyEvent *taste);
     void ZiffernfeldBetreten(QLineEdit *feld);
-    void TabelleOeffnen(bool euro);
+    void TabelleOeffnen(Tafelart tafel);
 
     std::unique_ptr<Ui::TForm1> ui;
     // The tables' controls: a fifth of the window's, and the only ones in

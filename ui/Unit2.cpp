@@ -22,7 +22,7 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
-void TForm2::Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system)
+void TForm2::Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, System system)
 {
     setWindowTitle(titel);
     ui->LZeile2->setText(zeile2);
@@ -74,17 +74,13 @@ void TForm2::reject()
 
 bool TForm2::EZahlEingabeKeyPress(QChar zeichen)
 {
-    if (zeichen == u' ')
+    if (zeichen == u' ' || IstZiffer(Eingabesystem, zeichen.unicode()))
         return true;
-    if (Eingabesystem == 2 && zeichen != u'0' && zeichen != u'1') {
+    // A decimal number refuses anything else without a word; another
+    // system says which digits it has.
+    if (Eingabesystem != System::Zehner) {
         Piepton();
-        FehlerBox(ZiffernMeldung(true));
-        return false;
+        FehlerBox(ZiffernMeldung(Eingabesystem));
     }
-    if (Eingabesystem == 5 && (zeichen < u'0' || zeichen > u'4')) {
-        Piepton();
-        FehlerBox(ZiffernMeldung(false));
-        return false;
-    }
-    return zeichen >= u'0' && zeichen <= u'9';
+    return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Number entry: the pupil types a number of their own for one direction.
 
+#include "practice/Systeme.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <memory>
@@ -21,11 +23,11 @@ public:
 
     // 1 confirmed, 0 cancelled.
     uint8_t Bestaetigt = 0;
-    // 1 decimal, 2 binary, 5 base five: decides the key filter.
-    uint8_t Eingabesystem = 1;
+    // The system of the number typed: decides the key filter.
+    System Eingabesystem = System::Zehner;
 
     // Set up by the command that opens the window.
-    void Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, uint8_t system);
+    void Einrichten(const QString &titel, const QString &zeile2, const QColor &farbe, int laenge, System system);
     QString Text() const;
 
     void FormActivate();

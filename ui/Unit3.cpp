@@ -23,11 +23,14 @@ TForm3::TForm3(QWidget *parent)
 
 TForm3::~TForm3() = default;
 
-int TForm3::Auswahl() const
+Systemwahl TForm3::Auswahl() const
 {
-    if (ui->RBAuswahlZweier->isChecked())
-        return 0;
-    return ui->RBAuswahlFuenfer->isChecked() ? 1 : 2;
+    // Each system's own button; the last one chooses them all.
+    for (const Stellensystem &system : Aufgabensysteme)
+        if (const auto *knopf = findChild<QRadioButton *>(QLatin1String(system.auswahlKnopf));
+            knopf && knopf->isChecked())
+            return system.system;
+    return std::nullopt;
 }
 
 int TForm3::Schwierigkeitsgrad() const

@@ -2,6 +2,8 @@
 // Options of a random series: number systems and level. The choices stay as
 // the pupil left them.
 
+#include "practice/Aufgaben.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <memory>
@@ -21,8 +23,8 @@ public:
     // 1 after "Ok", 0 after "Abbrechen".
     uint8_t Bestaetigt = 0;
 
-    // Chosen item of "Zahlsysteme": 0 binary only, 1 base five only, 2 both.
-    int Auswahl() const;
+    // Chosen item of "Zahlsysteme": one system, or none for all of them.
+    Systemwahl Auswahl() const;
     // Chosen item of "Schwierigkeitsgrad", as an index of the level table (0
     // the easiest, leicht); Normal when none is chosen.
     int Schwierigkeitsgrad() const;

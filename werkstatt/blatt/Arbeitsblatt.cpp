@@ -84,9 +84,9 @@ double Breite(const QFont &schrift, const QString &text)
     return QFontMetricsF(schrift).horizontalAdvance(text);
 }
 
-bool Gueltig(uint8_t richtung)
+bool Gueltig(Umwandlung richtung)
 {
-    return richtung >= ZehnerInsZweier && richtung <= FuenferInsZehner;
+    return richtung.Gueltig();
 }
 
 // The task as written; only for a valid direction.
@@ -120,14 +120,6 @@ bool HilfeMoeglich(const DateiAufgabe &a)
     return Gueltig(a.Richtung) && a.Zahl >= 0;
 }
 
-// The program's pictures: the weights 1 g to 512 g, the coin and the notes
-// up to 625 euro.
-bool HatBild(bool euro, uint32_t wert)
-{
-    return euro ? std::find(EuroWerte.begin(), EuroWerte.end(), wert) != EuroWerte.end()
-                : std::find(GewichtWerte.begin(), GewichtWerte.end(), wert) != GewichtWerte.end();
-}
-
 // A value beyond the pictures is written on a tile: 8 points, so that
 // the 21 places of the largest binary number take two rows on A4 and three
 // in large print.
@@ -149,25 +141,24 @@ struct Tafel {
 };
 constexpr double Reihenabstand = 30; // between the rows of a wide table
 
-Tafel TafelFuer(bool euro, std::optional<int32_t> zahl, double platz)
+Tafel TafelFuer(System system, std::optional<int32_t> zahl, double platz)
 {
+    const Stellensystem &zeile = SystemZu(system);
+    const std::span<const uint32_t> programmtafel = TafelWerte(zeile.tafel);
     Tafel tafel;
-    if (euro)
-        tafel.werte = QList<uint32_t>(EuroWerte.begin(), EuroWerte.end());
-    else
-        tafel.werte = QList<uint32_t>(GewichtWerte.begin(), GewichtWerte.end());
+    tafel.werte = QList<uint32_t>(programmtafel.begin(), programmtafel.end());
     const qsizetype programm = tafel.werte.size();
-    const uint32_t basis = euro ? 5 : 2;
+    const uint32_t basis = zeile.basis;
     if (zahl && *zahl > 0) {
         const qsizetype stellen = ZiffernInBasis(*zahl, basis).size();
-        if (stellen > programm) {
+        if (stellen > programm || programm == 0) {
             tafel.werte.clear();
             uint32_t wert = 1;
             for (qsizetype i = 0; i < stellen; ++i, wert *= basis)
                 tafel.werte.prepend(wert);
         }
     }
-    const double ueblich = euro ? 200 : 150;
+    const double ueblich = zeile.geschichte == Geschichte::Geld ? 200 : 150;
     const qsizetype n = tafel.werte.size();
     if (n <= programm || n * ueblich <= platz) {
         // The program's table stays one row; large print narrows it a
@@ -178,7 +169,7 @@ Tafel TafelFuer(bool euro, std::optional<int32_t> zahl, double platz)
     }
     // In as few rows as fit with the widest tile and room around its
     // value, the columns as wide as usual where there is room.
-    const QString groesster = SpaltenName(euro, tafel.werte.first());
+    const QString groesster = SpaltenName(system, tafel.werte.first());
     const double kachel = std::max(100.0, Breite(Kachelschrift(), groesster.left(groesster.lastIndexOf(u' '))) + 22);
     const qsizetype passen = std::max<qsizetype>(1, qsizetype(platz / kachel));
     const qsizetype reihen = (n + passen - 1) / passen;
@@ -230,8 +221,9 @@ struct Maler {
 
 // A value beyond the pictures: a tile in the colours of its kind with the
 // value and its unit, at the foot of `platz`.
-void KachelZeichnen(QPainter &p, const QRectF &platz, bool euro, uint32_t wert)
+void KachelZeichnen(QPainter &p, const QRectF &platz, System system, uint32_t wert)
 {
+    const bool euro = SystemZu(system).geschichte == Geschichte::Geld;
     const QFont schrift = Kachelschrift();
     const QFontMetricsF masse(schrift);
     const double hoehe = std::min(platz.height(), 2 * masse.lineSpacing() + 20);
@@ -243,7 +235,7 @@ void KachelZeichnen(QPainter &p, const QRectF &platz, bool euro, uint32_t wert)
     p.setFont(schrift);
     // The value as the worked solution writes it, in groups of three, its
     // unit below it.
-    QString text = SpaltenName(euro, wert);
+    QString text = SpaltenName(system, wert);
     text[text.lastIndexOf(u' ')] = u'\n';
     p.drawText(kachel, Qt::AlignCenter, text);
 }
@@ -251,10 +243,11 @@ void KachelZeichnen(QPainter &p, const QRectF &platz, bool euro, uint32_t wert)
 // A table with `zeilen` rows of boxes under its pictures, at (x, y), for
 // `zahl` (TafelFuer) when given; in the answer key the digits of `zahl` in
 // the first row of boxes. Returns its height.
-double TafelZeichnen(Maler &m, double x, double y, bool euro, int zeilen, std::optional<int32_t> zahl)
+double TafelZeichnen(Maler &m, double x, double y, System system, int zeilen, std::optional<int32_t> zahl)
 {
+    const Stellensystem &zeile = SystemZu(system);
     // Large print keeps a table within the margin.
-    const Tafel tafel = TafelFuer(euro, zahl, m.breite - Blattplan::Links - x);
+    const Tafel tafel = TafelFuer(system, zahl, m.breite - Blattplan::Links - x);
     const double reihe = Bildhoehe + 10 + zeilen * (Kastenhoehe + 10);
     const double hoehe = tafel.Reihen() * reihe + (tafel.Reihen() - 1) * Reihenabstand;
     if (!m.p)
@@ -262,17 +255,17 @@ double TafelZeichnen(Maler &m, double x, double y, bool euro, int zeilen, std::o
     QPainter &p = *m.p;
     QString ziffern;
     if (zahl)
-        ziffern = ZiffernInBasis(*zahl, euro ? 5 : 2).rightJustified(tafel.werte.size(), u'0');
+        ziffern = ZiffernInBasis(*zahl, zeile.basis).rightJustified(tafel.werte.size(), u'0');
     const double kasten = std::min(tafel.spalte - 30, Kastenhoehe);
     for (qsizetype i = 0; i < tafel.werte.size(); ++i) {
         const double links = x + (i % tafel.proReihe) * tafel.spalte;
         const double oben = y + (i / tafel.proReihe) * (reihe + Reihenabstand);
         const uint32_t wert = tafel.werte.at(i);
         const QRectF bild(links + 8, oben, tafel.spalte - 16, Bildhoehe);
-        if (HatBild(euro, wert))
-            m.bilder->Zeichnen(p, TafelBild(euro, wert), bild);
+        if (TafelHatBild(zeile.tafel, wert))
+            m.bilder->Zeichnen(p, TafelBild(zeile.tafel, wert), bild);
         else
-            KachelZeichnen(p, bild, euro, wert);
+            KachelZeichnen(p, bild, system, wert);
         for (int z = 0; z < zeilen; ++z) {
             const QRectF feld(links + (tafel.spalte - kasten) / 2, oben + Bildhoehe + 10 + z * (Kastenhoehe + 10),
                               kasten, Kastenhoehe);
@@ -281,7 +274,7 @@ double TafelZeichnen(Maler &m, double x, double y, bool euro, int zeilen, std::o
             p.drawRect(feld);
             if (z == 0 && m.loesungen && !ziffern.isEmpty()) {
                 p.setFont(Aufgabenschrift(true));
-                p.setPen(m.farbig ? QColor::fromRgb(Farbwert(SystemZu(!euro).farbe)) : QColor(Qt::black));
+                p.setPen(m.farbig ? QColor::fromRgb(Farbwert(zeile.farbe)) : QColor(Qt::black));
                 p.drawText(feld, Qt::AlignCenter, ziffern.mid(i, 1));
             }
         }
@@ -377,7 +370,7 @@ void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &pl
     const QFont basisschrift = Basisschrift();
     const Aufgabentext t = Text(a);
     const QColor farbe = Systemfarbe(t, m.farbig);
-    const double luecke = plan.luecke[a.Richtung];
+    const double luecke = plan.luecke[RichtungsCode(a.Richtung)];
 
     p.setFont(schrift);
     p.setPen(Qt::black);
@@ -415,7 +408,7 @@ void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &pl
         loesung(Qt::black);
     }
     if (platz.hilfe)
-        TafelZeichnen(m, x + Einzug, platz.rechteck.y() + Zeile, IstFuenferRichtung(a.Richtung), 1, a.Zahl);
+        TafelZeichnen(m, x + Einzug, platz.rechteck.y() + Zeile, a.Richtung.Anderes(), 1, a.Zahl);
     if (platz.weg > 0)
         if (const auto weg = LoesungswegZu(a.Richtung, a.Zahl))
             WegZeichnen(m, x + Einzug, Wegoben(platz), platz.rechteck.width() - Einzug, *weg, farbe);
@@ -424,12 +417,12 @@ void AufgabeZeichnen(Maler &m, const Blattplan &plan, const Blattplan::Platz &pl
 }
 
 // Which systems the tasks use: binary, base five.
-std::pair<bool, bool> Systeme(const QList<DateiAufgabe> &aufgaben)
+std::pair<bool, bool> GenutzteSysteme(const QList<DateiAufgabe> &aufgaben)
 {
     bool zweier = false, fuenfer = false;
     for (const DateiAufgabe &a : aufgaben) {
-        zweier = zweier || IstZweierRichtung(a.Richtung);
-        fuenfer = fuenfer || IstFuenferRichtung(a.Richtung);
+        zweier = zweier || (a.Richtung.Gueltig() && a.Richtung.Anderes() == System::Zweier);
+        fuenfer = fuenfer || (a.Richtung.Gueltig() && a.Richtung.Anderes() == System::Fuenfer);
     }
     return {zweier, fuenfer};
 }
@@ -526,7 +519,7 @@ double KopfZeichnen(Maler &m, const QList<DateiAufgabe> &aufgaben, const Blattwa
     }
     y += 110;
 
-    const auto [zweier, fuenfer] = Systeme(aufgaben);
+    const auto [zweier, fuenfer] = GenutzteSysteme(aufgaben);
     const QString auftrag = Anweisung(aufgaben, wahl);
     const QRectF auftragsplatz(links, y, rechts - links, 400);
     const QRectF auftragsrahmen = QFontMetricsF(Textschrift()).boundingRect(auftragsplatz, Qt::TextWordWrap, auftrag);
@@ -538,10 +531,11 @@ double KopfZeichnen(Maler &m, const QList<DateiAufgabe> &aufgaben, const Blattwa
     y += auftragsrahmen.height() + 60;
 
     if (wahl.hilfe == Blattwahl::AufErsterSeite) {
-        const std::pair<bool, QString> tafeln[] = {{false, QStringLiteral("Gewichte-Tabelle (Zweiersystem)")},
-                                                   {true, QStringLiteral("Eurotabelle (Fünfersystem)")}};
-        for (const auto &[euro, name] : tafeln) {
-            if (euro ? !fuenfer : !zweier)
+        const std::pair<System, QString> tafeln[] = {
+            {System::Zweier, QStringLiteral("Gewichte-Tabelle (Zweiersystem)")},
+            {System::Fuenfer, QStringLiteral("Eurotabelle (Fünfersystem)")}};
+        for (const auto &[system, name] : tafeln) {
+            if (system == System::Fuenfer ? !fuenfer : !zweier)
                 continue;
             if (m.p) {
                 m.p->setFont(Schrift(39, true));
@@ -549,7 +543,7 @@ double KopfZeichnen(Maler &m, const QList<DateiAufgabe> &aufgaben, const Blattwa
                 m.p->drawText(QPointF(links, y + 40), name);
             }
             y += 60;
-            y += TafelZeichnen(m, links, y, euro, 2, std::nullopt) + Tafelabstand;
+            y += TafelZeichnen(m, links, y, system, 2, std::nullopt) + Tafelabstand;
         }
         y += 20;
     }
@@ -701,7 +695,7 @@ QList<DateiAufgabe> Versionsaufgaben(const QList<DateiAufgabe> &aufgaben, const 
 
 QString StandardAnweisung(const QList<DateiAufgabe> &aufgaben)
 {
-    const auto [zweier, fuenfer] = Systeme(aufgaben);
+    const auto [zweier, fuenfer] = GenutzteSysteme(aufgaben);
     QString auftrag = QStringLiteral("Schreibe jede Zahl im anderen Zahlensystem. Die kleine Zahl hinter der Klammer "
                                      "nennt das Zahlensystem: ");
     if (zweier && fuenfer)
@@ -740,7 +734,7 @@ QString OhneHilfe(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl, bo
         for (qsizetype i : plaene.Plan({version, loesungen}).ohneHilfe) {
             if (!ohne.contains(i))
                 ohne.append(i);
-            (IstFuenferRichtung(aufgaben.at(i).Richtung) ? scheine : gewichte) = true;
+            (aufgaben.at(i).Richtung.Anderes() == System::Fuenfer ? scheine : gewichte) = true;
         }
     }
     if (ohne.isEmpty())
@@ -770,20 +764,22 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
     plan.ende = plan.seitenhoehe - (Blattplan::Hoehe - Blattplan::Unten) - (wahl.punkte > 0 ? Punkteband : 0);
     // The same room in every task of one direction, so that its width tells
     // nothing about the answer.
-    const double wenigstens[5] = {0, 360, 300, 300, 300};
-    for (uint8_t r = ZehnerInsZweier; r <= FuenferInsZehner; ++r)
-        plan.luecke[r] = wenigstens[r];
+    for (std::size_t code = 1; code < plan.luecke.size(); ++code)
+        plan.luecke[code] = RichtungAusCode(int(code)) == ZehnerInsZweier ? 360 : 300;
     for (const DateiAufgabe &a : aufgaben)
-        if (Gueltig(a.Richtung))
-            plan.luecke[a.Richtung] = std::max(plan.luecke[a.Richtung], Text(a).loesung.size() * Ziffernplatz + 50);
+        if (Gueltig(a.Richtung)) {
+            double &luecke = plan.luecke[RichtungsCode(a.Richtung)];
+            luecke = std::max(luecke, Text(a).loesung.size() * Ziffernplatz + 50);
+        }
 
     const double breite = plan.seitenbreite - 2 * Blattplan::Links;
     // Large print: a gap for many digits is narrowed so that its task still
     // fits the width of the page.
     for (const DateiAufgabe &a : aufgaben)
         if (Gueltig(a.Richtung))
-            if (const double zuviel = Einzug + Ausdrucksbreite(a, plan.luecke[a.Richtung]) - breite; zuviel > 0)
-                plan.luecke[a.Richtung] -= zuviel;
+            if (const double zuviel = Einzug + Ausdrucksbreite(a, plan.luecke[RichtungsCode(a.Richtung)]) - breite;
+                zuviel > 0)
+                plan.luecke[RichtungsCode(a.Richtung)] -= zuviel;
 
     Maler messen;
     messen.breite = plan.seitenbreite;
@@ -797,7 +793,7 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
     const bool mitKaestchen = wahl.rechenkaestchen && !loesungen;
     plan.zweispaltig =
         !unterAufgaben && !mitWeg && std::all_of(aufgaben.begin(), aufgaben.end(), [&](const DateiAufgabe &a) {
-            return !Gueltig(a.Richtung) || Einzug + Ausdrucksbreite(a, plan.luecke[a.Richtung]) <= halbe;
+            return !Gueltig(a.Richtung) || Einzug + Ausdrucksbreite(a, plan.luecke[RichtungsCode(a.Richtung)]) <= halbe;
         });
     const int proZeile = plan.zweispaltig ? 2 : 1;
     const double spalte = plan.zweispaltig ? halbe : breite;
@@ -814,8 +810,8 @@ Blattplan BlattPlanen(const QList<DateiAufgabe> &aufgaben, const Blattwahl &wahl
             platz.rechteck = QRectF(Blattplan::Links + (k - i) * (halbe + Spaltenabstand), 0, spalte, 0);
             if (unterAufgaben && HilfeMoeglich(aufgabe)) {
                 platz.hilfe = true;
-                platz.tafel = TafelZeichnen(messen, platz.rechteck.x() + Einzug, 0,
-                                            IstFuenferRichtung(aufgabe.Richtung), 1, aufgabe.Zahl);
+                platz.tafel =
+                    TafelZeichnen(messen, platz.rechteck.x() + Einzug, 0, aufgabe.Richtung.Anderes(), 1, aufgabe.Zahl);
             }
             // The steps of the largest numbers a file may hold (21 binary
             // digits, 13 in base five) take well under a page, so a task

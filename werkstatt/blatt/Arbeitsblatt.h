@@ -36,9 +36,10 @@ struct Blattplan {
     QList<Platz> plaetze; // in the order of the tasks
     int seiten = 1;
     bool zweispaltig = false;
-    double luecke[5] = {}; // room for the answer, per direction 1 to 4
-    double kopf = 0;       // where the tasks begin on the first page
-    double mass = 1;       // 1, or Grossdruck for large print
+    // Room for the answer, per direction by its code (RichtungsCode).
+    std::array<double, 1 + 2 * AnzahlAufgabensysteme> luecke{};
+    double kopf = 0; // where the tasks begin on the first page
+    double mass = 1; // 1, or Grossdruck for large print
     double seitenbreite = Breite;
     double seitenhoehe = Hoehe;
     double ende = Unten; // the tasks end above this: above the points line, if any

@@ -5,7 +5,7 @@
 
 namespace {
 // The order of the choices in the boxes.
-constexpr uint8_t Systeme[] = {2, 5, 0};
+const Systemwahl Systemwahlen[] = {System::Zweier, System::Fuenfer, std::nullopt};
 constexpr Richtungswahl Richtungen[] = {Richtungswahl::VomZehner, Richtungswahl::InsZehner, Richtungswahl::Beide};
 } // namespace
 
@@ -32,7 +32,7 @@ Erzeugungswunsch Erzeugendialog::Wunsch() const
 {
     Erzeugungswunsch wunsch;
     wunsch.anzahl = ui->SBAnzahl->value();
-    wunsch.zahlsystem = Systeme[std::clamp(ui->CBSystem->currentIndex(), 0, 2)];
+    wunsch.zahlsystem = Systemwahlen[std::clamp(ui->CBSystem->currentIndex(), 0, 2)];
     wunsch.modus = StufenModus(ui->CBStufe->currentIndex());
     wunsch.richtung = Richtungen[std::clamp(ui->CBRichtung->currentIndex(), 0, 2)];
     return wunsch;
@@ -42,7 +42,7 @@ void Erzeugendialog::WunschSetzen(const Erzeugungswunsch &wunsch)
 {
     ui->SBAnzahl->setValue(wunsch.anzahl);
     ui->CBSystem->setCurrentIndex(
-        int(std::find(std::begin(Systeme), std::end(Systeme), wunsch.zahlsystem) - std::begin(Systeme)));
+        int(std::find(std::begin(Systemwahlen), std::end(Systemwahlen), wunsch.zahlsystem) - std::begin(Systemwahlen)));
     for (int i = 0; i < int(Stufen.size()); ++i)
         if (Stufen[i].modus == wunsch.modus)
             ui->CBStufe->setCurrentIndex(i);
@@ -55,10 +55,12 @@ void Erzeugendialog::WunschSetzen(const Erzeugungswunsch &wunsch)
 void Erzeugendialog::BereichZeigen()
 {
     const Erzeugungswunsch wunsch = Wunsch();
-    const QString zweier = QStringLiteral("1 bis %1 im Zweiersystem").arg(Obergrenze(wunsch.modus, ZehnerInsZweier));
-    const QString fuenfer = QStringLiteral("1 bis %1 im Fünfersystem").arg(Obergrenze(wunsch.modus, ZehnerInsFuenfer));
-    QString bereich = wunsch.zahlsystem == 2   ? zweier
-                      : wunsch.zahlsystem == 5 ? fuenfer
-                                               : zweier + QStringLiteral(", ") + fuenfer;
+    QStringList bereiche;
+    for (const Stellensystem &system : Aufgabensysteme)
+        if (!wunsch.zahlsystem || *wunsch.zahlsystem == system.system)
+            bereiche << QStringLiteral("1 bis %1 im %2")
+                            .arg(Obergrenze(wunsch.modus, VomZehnerIns(system.system)))
+                            .arg(SystemName(system.system));
+    const QString bereich = bereiche.join(QStringLiteral(", "));
     ui->LBereich->setText(QStringLiteral("Zahlen von %1").arg(bereich));
 }

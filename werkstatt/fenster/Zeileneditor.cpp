@@ -329,7 +329,7 @@ QString Zeileneditor::Deutung(int block, QColor *farbe) const
     if (befund.art != Zeilenbefund::Aufgabe)
         return {};
     // The pupils' program's colours of the systems.
-    *farbe = QColor::fromRgb(Farbwert(SystemZu(IstZweierRichtung(befund.aufgabe.Richtung)).farbe));
+    *farbe = QColor::fromRgb(Farbwert(befund.aufgabe.Richtung.Zeile().farbe));
     return befund.beschreibung;
 }
 

@@ -10,22 +10,20 @@
 
 namespace {
 
-uint64_t Schluessel(uint8_t richtung, int32_t zahl)
+uint64_t Schluessel(Umwandlung richtung, int32_t zahl)
 {
-    return (uint64_t{richtung} << 32) | static_cast<uint32_t>(zahl);
+    return (uint64_t{RichtungsCode(richtung)} << 32) | static_cast<uint32_t>(zahl);
 }
 
-QList<uint8_t> Richtungen(const Erzeugungswunsch &wunsch)
+QList<Umwandlung> Richtungen(const Erzeugungswunsch &wunsch)
 {
-    QList<uint8_t> richtungen;
-    for (uint8_t r = ZehnerInsZweier; r <= FuenferInsZehner; ++r) {
-        if (wunsch.zahlsystem == 2 && !IstZweierRichtung(r))
+    QList<Umwandlung> richtungen;
+    for (int code = 1; const std::optional<Umwandlung> r = RichtungAusCode(code); ++code) {
+        if (wunsch.zahlsystem && r->Anderes() != *wunsch.zahlsystem)
             continue;
-        if (wunsch.zahlsystem == 5 && !IstFuenferRichtung(r))
+        if (wunsch.richtung != Richtungswahl::Beide && r->VomZehner() != (wunsch.richtung == Richtungswahl::VomZehner))
             continue;
-        if (wunsch.richtung != Richtungswahl::Beide && IstVomZehner(r) != (wunsch.richtung == Richtungswahl::VomZehner))
-            continue;
-        richtungen.append(r);
+        richtungen.append(*r);
     }
     return richtungen;
 }
@@ -37,14 +35,10 @@ DateiAufgabe Ziehen(const Erzeugungswunsch &wunsch, Zufallsgenerator &zufall)
         ZufallsAufgabe(zufall, wunsch.modus, wunsch.zahlsystem, aufgabe.Richtung, aufgabe.Zahl);
         return aufgabe;
     }
-    bool zweier = wunsch.zahlsystem == 2;
-    if (wunsch.zahlsystem == 0)
-        zweier = zufall.Random(2) == 0;
-    const bool vom = wunsch.richtung == Richtungswahl::VomZehner;
-    if (zweier)
-        aufgabe.Richtung = vom ? ZehnerInsZweier : ZweierInsZehner;
-    else
-        aufgabe.Richtung = vom ? ZehnerInsFuenfer : FuenferInsZehner;
+    // The system first, when all are asked for.
+    const System system =
+        wunsch.zahlsystem.value_or(Aufgabensysteme[zufall.Random(static_cast<uint32_t>(AnzahlAufgabensysteme))].system);
+    aufgabe.Richtung = wunsch.richtung == Richtungswahl::VomZehner ? VomZehnerIns(system) : InsZehnerVon(system);
     aufgabe.Zahl = ZufallsZahl(zufall, wunsch.modus, aufgabe.Richtung);
     return aufgabe;
 }
@@ -53,7 +47,7 @@ DateiAufgabe Ziehen(const Erzeugungswunsch &wunsch, Zufallsgenerator &zufall)
 
 Erzeugungswunsch Lernziel()
 {
-    return {20, 0, ModusNormal, Richtungswahl::Beide};
+    return {20, std::nullopt, ModusNormal, Richtungswahl::Beide};
 }
 
 QList<DateiAufgabe> AufgabenErzeugen(const Erzeugungswunsch &wunschEin, Zufallsgenerator &zufall,
@@ -61,14 +55,14 @@ QList<DateiAufgabe> AufgabenErzeugen(const Erzeugungswunsch &wunschEin, Zufallsg
 {
     Erzeugungswunsch wunsch = wunschEin;
     wunsch.anzahl = std::clamp(wunsch.anzahl, WenigstensErzeugt, HoechstensErzeugt);
-    if (wunsch.zahlsystem != 2 && wunsch.zahlsystem != 5)
-        wunsch.zahlsystem = 0;
+    if (wunsch.zahlsystem == System::Zehner)
+        wunsch.zahlsystem = std::nullopt;
     if (!StufeZu(wunsch.modus))
         wunsch.modus = ModusNormal;
 
-    const QList<uint8_t> richtungen = Richtungen(wunsch);
+    const QList<Umwandlung> richtungen = Richtungen(wunsch);
     qsizetype moeglich = 0;
-    for (uint8_t r : richtungen)
+    for (Umwandlung r : richtungen)
         moeglich += Obergrenze(wunsch.modus, r);
 
     QSet<uint64_t> benutzt;
@@ -88,7 +82,7 @@ QList<DateiAufgabe> AufgabenErzeugen(const Erzeugungswunsch &wunschEin, Zufallsg
             aufgabe = Ziehen(wunsch, zufall);
         if (benutzt.contains(Schluessel(aufgabe.Richtung, aufgabe.Zahl))) {
             QList<DateiAufgabe> frei;
-            for (uint8_t r : richtungen)
+            for (Umwandlung r : richtungen)
                 for (int32_t z = 1; z <= Obergrenze(wunsch.modus, r); ++z)
                     if (!benutzt.contains(Schluessel(r, z)))
                         frei.append({r, z});
@@ -102,18 +96,18 @@ QList<DateiAufgabe> AufgabenErzeugen(const Erzeugungswunsch &wunschEin, Zufallsg
 
 QString Aufgabenzeile(const DateiAufgabe &aufgabe)
 {
-    const bool zweier = IstZweierRichtung(aufgabe.Richtung);
+    const Umwandlung richtung = aufgabe.Richtung;
+    const Stellensystem &system = richtung.Zeile();
     const QString wert =
-        IstVomZehner(aufgabe.Richtung) ? QString::number(aufgabe.Zahl) : ZiffernInBasis(aufgabe.Zahl, zweier ? 2 : 5);
-    return QString(zweier ? u'2' : u'5') + QChar(IstVomZehner(aufgabe.Richtung) ? u'z' : u'x') + QStringLiteral("  ")
+        richtung.VomZehner() ? QString::number(aufgabe.Zahl) : ZiffernInBasis(aufgabe.Zahl, system.basis);
+    return QString(QChar(system.dateiZeichen)) + QChar(richtung.VomZehner() ? u'z' : u'x') + QStringLiteral("  ")
            + wert;
 }
 
 QString Erzeugungskommentar(const Erzeugungswunsch &wunsch, qsizetype anzahl)
 {
-    const QString system = wunsch.zahlsystem == 2   ? SystemName(true)
-                           : wunsch.zahlsystem == 5 ? SystemName(false)
-                                                    : QStringLiteral("Zweier- und Fünfersystem");
+    const QString system =
+        wunsch.zahlsystem ? SystemName(*wunsch.zahlsystem) : QStringLiteral("Zweier- und Fünfersystem");
     const QString richtung = wunsch.richtung == Richtungswahl::VomZehner   ? QStringLiteral("vom Zehnersystem")
                              : wunsch.richtung == Richtungswahl::InsZehner ? QStringLiteral("ins Zehnersystem")
                                                                            : QStringLiteral("beide Richtungen");

@@ -14,14 +14,14 @@ inline constexpr int HoechstensErzeugt = 100;
 
 enum class Richtungswahl
 {
-    VomZehner, // the number in decimal, written in binary or base five
-    InsZehner, // the number in binary or base five, written in decimal
+    VomZehner, // the number in decimal, written in the other system
+    InsZehner, // the number in the other system, written in decimal
     Beide      // as the pupils' program draws them
 };
 
 struct Erzeugungswunsch {
     int anzahl = 20;
-    uint8_t zahlsystem = 0; // 2, 5 or 0 for both, as in a random series
+    Systemwahl zahlsystem; // one system or all, as in a random series
     uint8_t modus = ModusNormal;
     Richtungswahl richtung = Richtungswahl::Beide;
 };

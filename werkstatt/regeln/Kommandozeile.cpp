@@ -413,8 +413,10 @@ Aufruf AufrufLesen(const QStringList &argumente)
             if (!zahl || aufruf.wunsch.anzahl < WenigstensErzeugt || aufruf.wunsch.anzahl > HoechstensErzeugt)
                 return falsch(QStringLiteral("--anzahl %1: erlaubt sind 1 bis 100").arg(wert));
         } else if (argument == QLatin1String("--system")) {
-            static const std::pair<const char *, uint8_t> systeme[] = {
-                {"zweier", 2}, {"fuenfer", 5}, {"fünfer", 5}, {"beide", 0}};
+            static const std::pair<const char *, Systemwahl> systeme[] = {{"zweier", System::Zweier},
+                                                                          {"fuenfer", System::Fuenfer},
+                                                                          {"fünfer", System::Fuenfer},
+                                                                          {"beide", std::nullopt}};
             const auto s = Wahl(wert, systeme);
             if (!s)
                 return ungueltig();

@@ -398,7 +398,7 @@ std::optional<std::pair<QString, qsizetype>> UnsichtbarImWert(const QByteArray &
 QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
 {
     const QString wert = Codeseite1252Lesen(zeile.mid(WertAnfang, GelesenerTeil - WertAnfang)).trimmed();
-    const bool zweier = zeile.startsWith('2');
+    const Stellensystem *gefunden = SystemZuDateiZeichen(zeile.isEmpty() ? '\0' : zeile.at(0));
     // What the teacher cannot see is named, never taken for a digit.
     if (fehler.art == Fehlerart::FalscheZiffer || fehler.art == Fehlerart::Unlesbar)
         if (const auto unsichtbar = UnsichtbarImWert(zeile))
@@ -416,26 +416,33 @@ QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
             return QStringLiteral("Leere Zeile: hier beendet Quorvel die Aufgaben. Für Abstand eine Zeile mit * "
                                   "schreiben");
         return QStringLiteral("Eine Aufgabe beginnt mit 2 oder 5, ein Kommentar mit *");
+    default:
+        break;
+    }
+    // Every other fault is of a line of a system's task.
+    if (!gefunden)
+        return fehler.text;
+    const QString system = QString::fromUtf16(gefunden->name);
+    switch (fehler.art) {
     case Fehlerart::ZweitesZeichen: {
         const char zweites = zeile.size() > 1 ? zeile.at(1) : '\0';
         if (zweites == 'Z' || zweites == 'X')
             return QStringLiteral("Das %1 an zweiter Stelle wird klein geschrieben").arg(QChar(zweites).toLower());
         return QStringLiteral("An zweiter Stelle steht z (die Zahl ist im Zehnersystem geschrieben) oder x (die Zahl "
                               "ist im %1 geschrieben)")
-            .arg(SystemName(zweier));
+            .arg(system);
     }
     case Fehlerart::FalscheZiffer:
         return QStringLiteral("%1 ist keine Zahl im %2: dort gibt es nur die Ziffern %3")
-            .arg(Zitat(wert), SystemName(zweier),
-                 zweier ? QStringLiteral("0 und 1") : QStringLiteral("0, 1, 2, 3 und 4"));
+            .arg(Zitat(wert), system, ZiffernAufzaehlung(gefunden->system));
     case Fehlerart::ZuVieleStellen:
         return QStringLiteral("%1 hat zu viele Stellen: eine Aufgabe im %2 hat höchstens %3")
-            .arg(Zitat(wert), SystemName(zweier))
-            .arg(zweier ? ZweierStellen : FuenferStellen);
+            .arg(Zitat(wert), system)
+            .arg(gefunden->stellen);
     case Fehlerart::ZuGross:
         return QStringLiteral("%1 ist zu groß für eine Aufgabe im %2 (höchstens %3)")
-            .arg(wert, SystemName(zweier))
-            .arg(zweier ? GroessteZweierZahl : GroessteFuenferZahl);
+            .arg(wert, system)
+            .arg(gefunden->groesste);
     case Fehlerart::Negativ:
         return QStringLiteral("%1 ist negativ; Aufgaben gibt es nur mit Zahlen ab 0").arg(wert);
     case Fehlerart::Unlesbar: {
@@ -453,11 +460,12 @@ QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
                 .arg(Zitat(wert));
         if (zehner && ziffern)
             return QStringLiteral("%1 ist zu groß für eine Aufgabe im %2 (höchstens %3)")
-                .arg(wert, SystemName(zweier))
-                .arg(zweier ? GroessteZweierZahl : GroessteFuenferZahl);
-        return QStringLiteral("%1 ist keine Zahl im %2")
-            .arg(Zitat(wert), zehner ? QStringLiteral("Zehnersystem") : SystemName(zweier));
+                .arg(wert, system)
+                .arg(gefunden->groesste);
+        return QStringLiteral("%1 ist keine Zahl im %2").arg(Zitat(wert), zehner ? SystemName(System::Zehner) : system);
     }
+    default:
+        break;
     }
     return fehler.text;
 }
@@ -466,20 +474,15 @@ namespace {
 
 QString Beschreibung(const DateiAufgabe &aufgabe)
 {
+    const Umwandlung richtung = aufgabe.Richtung;
+    if (!richtung.Gueltig())
+        return {};
     const QString zahl = QString::number(aufgabe.Zahl);
-    switch (aufgabe.Richtung) {
-    case ZehnerInsZweier:
-        return QStringLiteral("%1 ins Zweiersystem → %2").arg(zahl, ZiffernInBasis(aufgabe.Zahl, 2));
-    case ZweierInsZehner:
-        return QStringLiteral("%1 aus dem Zweiersystem ins Zehnersystem → %2")
-            .arg(ZiffernInBasis(aufgabe.Zahl, 2), zahl);
-    case ZehnerInsFuenfer:
-        return QStringLiteral("%1 ins Fünfersystem → %2").arg(zahl, ZiffernInBasis(aufgabe.Zahl, 5));
-    case FuenferInsZehner:
-        return QStringLiteral("%1 aus dem Fünfersystem ins Zehnersystem → %2")
-            .arg(ZiffernInBasis(aufgabe.Zahl, 5), zahl);
-    }
-    return {};
+    const QString ziffern = ZiffernInBasis(aufgabe.Zahl, richtung.Zeile().basis);
+    const QString system = SystemName(richtung.Anderes());
+    if (richtung.VomZehner())
+        return QStringLiteral("%1 ins %2 → %3").arg(zahl, system, ziffern);
+    return QStringLiteral("%1 aus dem %2 ins Zehnersystem → %3").arg(ziffern, system, zahl);
 }
 
 } // namespace
@@ -609,8 +612,8 @@ Befund BefundAus(const QList<Zeilenbefund> &zeilen)
                                                                "danach werden nicht gelesen")});
         // A task that is read despite a problem of its line (a missing header
         // above it, a Ctrl-Z after it) is played once the problem is mended.
-        if (!zeile.beschreibung.isEmpty() && zeile.aufgabe.Richtung >= 1 && zeile.aufgabe.Richtung <= 4)
-            ++befund.jeRichtung[zeile.aufgabe.Richtung];
+        if (const uint8_t code = RichtungsCode(zeile.aufgabe.Richtung); !zeile.beschreibung.isEmpty() && code > 0)
+            ++befund.jeRichtung[code];
     }
     // The pupils' program opens such a file and shows nothing at all. (A
     // file whose tasks all have problems has enough to mend already.)
@@ -652,14 +655,14 @@ QString Zusammenfassung(const Befund &befund, bool nochSpeichern)
         text = QStringLiteral("Keine Aufgaben.");
     } else {
         QStringList teile;
-        const QString richtungen[5] = {{},
-                                       QStringLiteral("ins Zweiersystem"),
-                                       QStringLiteral("aus dem Zweiersystem"),
-                                       QStringLiteral("ins Fünfersystem"),
-                                       QStringLiteral("aus dem Fünfersystem")};
-        for (int r = 1; r <= 4; ++r) {
-            if (befund.jeRichtung[r])
-                teile.append(QStringLiteral("%1 %2").arg(befund.jeRichtung[r]).arg(richtungen[r]));
+        for (int code = 1; code < int(befund.jeRichtung.size()); ++code) {
+            const std::optional<Umwandlung> richtung = RichtungAusCode(code);
+            if (!richtung || befund.jeRichtung[std::size_t(code)] == 0)
+                continue;
+            const QString system = SystemName(richtung->Anderes());
+            teile.append((richtung->VomZehner() ? QStringLiteral("%1 ins %2") : QStringLiteral("%1 aus dem %2"))
+                             .arg(befund.jeRichtung[std::size_t(code)])
+                             .arg(system));
         }
         text = QStringLiteral("%1 (%2).")
                    .arg(Mehrzahl(befund.Aufgaben(), QStringLiteral("Aufgabe"), QStringLiteral("Aufgaben")),

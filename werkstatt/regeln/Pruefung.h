@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <numeric>
 
 #include <optional>
 #include <variant>
@@ -102,8 +104,9 @@ struct Problem {
 struct Befund {
     QList<Zeilenbefund> zeilen;
     QList<Problem> probleme; // in the order of the lines
-    int jeRichtung[5] = {};  // tasks per direction 1 to 4
-    int Aufgaben() const { return jeRichtung[1] + jeRichtung[2] + jeRichtung[3] + jeRichtung[4]; }
+    // Tasks per direction, by its code (RichtungsCode; 0 is none).
+    std::array<int, 1 + 2 * AnzahlAufgabensysteme> jeRichtung{};
+    int Aufgaben() const { return std::accumulate(jeRichtung.begin(), jeRichtung.end(), 0); }
     bool Brauchbar() const { return probleme.isEmpty(); }
 };
 Befund TextPruefen(const QStringList &zeilen);

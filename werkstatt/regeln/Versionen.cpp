@@ -4,21 +4,20 @@
 
 namespace {
 
-int Basis(uint8_t richtung)
+// The base the task's number is written in, in the file.
+int Basis(Umwandlung richtung)
 {
-    if (IstVomZehner(richtung))
-        return 10;
-    return IstZweierRichtung(richtung) ? 2 : 5;
+    return int(SystemZu(richtung.von).basis);
 }
 
-uint64_t Schluessel(uint8_t richtung, int32_t zahl)
+uint64_t Schluessel(Umwandlung richtung, int32_t zahl)
 {
-    return (uint64_t{richtung} << 32) | static_cast<uint32_t>(zahl);
+    return (uint64_t{RichtungsCode(richtung)} << 32) | static_cast<uint32_t>(zahl);
 }
 
 bool Gueltig(const DateiAufgabe &a)
 {
-    return a.Richtung >= ZehnerInsZweier && a.Richtung <= FuenferInsZehner && a.Zahl >= 0;
+    return a.Richtung.Gueltig() && a.Zahl >= 0;
 }
 
 // Below this many numbers a digit count's numbers are listed; above it
@@ -36,11 +35,11 @@ int GelesenStellen(const DateiAufgabe &aufgabe)
     return stellen;
 }
 
-std::optional<std::pair<int32_t, int32_t>> Stellenbereich(uint8_t richtung, int stellen)
+std::optional<std::pair<int32_t, int32_t>> Stellenbereich(Umwandlung richtung, int stellen)
 {
-    if (richtung < ZehnerInsZweier || richtung > FuenferInsZehner || stellen < 1)
+    if (!richtung.Gueltig() || stellen < 1)
         return std::nullopt;
-    const int64_t groesste = IstZweierRichtung(richtung) ? GroessteZweierZahl : GroessteFuenferZahl;
+    const int64_t groesste = richtung.Zeile().groesste;
     const int basis = Basis(richtung);
     int64_t von = 1;
     for (int i = 1; i < stellen && von <= groesste; ++i)
@@ -69,7 +68,7 @@ QList<DateiAufgabe> VersionB(const QList<DateiAufgabe> &a, Zufallsgenerator &zuf
             continue;
         }
         const auto [von, bis] = *bereich;
-        const uint8_t r = vorbild.Richtung;
+        const Umwandlung r = vorbild.Richtung;
         // What a number must not be, strictest first: the last rule always
         // leaves one, as every digit count holds two numbers or more.
         const auto frei = [&](int32_t z, int stufe) {

@@ -15,7 +15,7 @@ int GelesenStellen(const DateiAufgabe &aufgabe);
 // The smallest and largest number with `stellen` digits in the system a
 // task shows its number in, within what a task file may hold; 0 to
 // basis - 1 for one digit. Empty when there is none.
-std::optional<std::pair<int32_t, int32_t>> Stellenbereich(uint8_t richtung, int stellen);
+std::optional<std::pair<int32_t, int32_t>> Stellenbereich(Umwandlung richtung, int stellen);
 
 // Version B of the tasks `a` (version A): task by task the same direction
 // and system and a number with as many digits as the pupil reads in A's
