@@ -355,6 +355,35 @@ private slots:
         QCOMPARE(int(befund.art), art);
     }
 
+    // Where the editor's Tab takes the cursor to a task's value: a line
+    // begun as a task, its value not needed yet.
+    // clang-format off
+    void aufgabeBegonnen_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("aufgabe");
+        QTest::newRow("2z") << "2z" << true;
+        QTest::newRow("5x with a value") << "5x  1234" << true;
+        QTest::newRow("2x, value not a binary number") << "2x  7" << true;
+        QTest::newRow("capital Z") << "2Z" << true;
+        QTest::newRow("capital X") << "5X  3" << true;
+        QTest::newRow("one character") << "2" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("other system") << "3z" << false;
+        QTest::newRow("other direction") << "2y" << false;
+        QTest::newRow("blank second") << "5 z" << false;
+        QTest::newRow("comment") << "*z" << false;
+        QTest::newRow("full-width digit") << "\uFF12z" << false;
+        QTest::newRow("z with a hat") << "2\u1E91" << false;
+    }
+    // clang-format on
+    void aufgabeBegonnen()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(bool, aufgabe);
+        QCOMPARE(AufgabeBegonnen(zeile), aufgabe);
+    }
+
     // clang-format off
     void zusammenfassung_data()
     {

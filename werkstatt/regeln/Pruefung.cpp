@@ -497,6 +497,18 @@ QString Beschreibung(const DateiAufgabe &aufgabe)
 
 } // namespace
 
+bool AufgabeBegonnen(const QString &zeile)
+{
+    if (zeile.size() < 2 || zeile.at(0).unicode() >= 0x80 || zeile.at(1).unicode() >= 0x80)
+        return false;
+    QByteArray anfang;
+    anfang.append(char(zeile.at(0).unicode()));
+    anfang.append(char(zeile.at(1).toLower().unicode()));
+    const auto gelesen = AufgabenzeileLesen(anfang);
+    const auto *fehler = std::get_if<Lesefehler>(&gelesen);
+    return !fehler || (fehler->art != Fehlerart::ErstesZeichen && fehler->art != Fehlerart::ZweitesZeichen);
+}
+
 Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
 {
     Zeilenbefund befund;
