@@ -24,7 +24,8 @@ public:
         Veraendert,   // changed by someone else
     };
 
-    // The steps. Each forgets a change on disk the teacher passed over.
+    // The steps. Those that put a text into the window (Neu to
+    // Wiederhergestellt) forget a change on disk the teacher passed over.
 
     // A new text, not yet in any file.
     void Neu();
@@ -34,7 +35,8 @@ public:
     // The file `pfad` read, as `bytes` lay on disk and as TextErkennen
     // found them; also when it is read again after a change on disk. A
     // file not in the pupils' program's format (Windows-1252 or ASCII, CR
-    // LF) counts as changed until it is saved.
+    // LF or none) starts changed and is to be saved again (Umspeichern)
+    // until it is saved.
     void Geoeffnet(const QString &pfad, const QByteArray &bytes, const Textinhalt &inhalt);
     // The text saved to `pfad` as `bytes`, in the program's format.
     void Gespeichert(const QString &pfad, const QByteArray &bytes);
