@@ -1,19 +1,23 @@
 // The teachers' workshop without its window: how files are read (encoding
 // and line ends), what every line means, the summary, saving in the pupils'
-// program's format (read back by the program's own reader), and the
-// command line; saving itself is tst_sichern's. Expected texts are written
+// program's format (read back by the program's own reader), the document
+// the window edits, and the command line; saving itself is tst_sichern's. Expected texts are written
 // out here, never taken from the code under test.
 #include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
+#include "werkstatt/regeln/Aufgabendokument.h"
 #include "werkstatt/regeln/Kommandozeile.h"
 #include "werkstatt/regeln/Pruefung.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +30,26 @@ const QString KopfProblem = QStringLiteral("Die erste Zeile muss genau „* Aufg
                                            "lauten; beim Speichern wird sie eingefügt");
 const QString Umwandeln = QStringLiteral(" (quorvel-werkstatt --umwandeln schreibt sie richtig)");
 
+// Steps taken on a document in the folder of the test's files.
+using Schritte = std::function<void(Aufgabendokument &, const QDir &)>;
+
+// SHA-256 of the bytes, as a file's fingerprint is.
+QByteArray Sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The bytes opened as the window opens a file: with what reading found.
+void Oeffnen(Aufgabendokument &dokument, const QString &pfad, const QByteArray &bytes)
+{
+    const auto inhalt = TextErkennen(bytes);
+    QVERIFY(std::holds_alternative<Textinhalt>(inhalt));
+    dokument.Geoeffnet(pfad, bytes, std::get<Textinhalt>(inhalt));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Schritte)
 
 class TestWerkstatt : public QObject
 {
@@ -353,6 +376,35 @@ private slots:
         QCOMPARE(befund.hinweise, hinweise);
         QCOMPARE(befund.beschreibung, beschreibung);
         QCOMPARE(int(befund.art), art);
+    }
+
+    // Where the editor's Tab takes the cursor to a task's value: a line
+    // begun as a task, its value not needed yet.
+    // clang-format off
+    void aufgabeBegonnen_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("aufgabe");
+        QTest::newRow("2z") << "2z" << true;
+        QTest::newRow("5x with a value") << "5x  1234" << true;
+        QTest::newRow("2x, value not a binary number") << "2x  7" << true;
+        QTest::newRow("capital Z") << "2Z" << true;
+        QTest::newRow("capital X") << "5X  3" << true;
+        QTest::newRow("one character") << "2" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("other system") << "3z" << false;
+        QTest::newRow("other direction") << "2y" << false;
+        QTest::newRow("blank second") << "5 z" << false;
+        QTest::newRow("comment") << "*z" << false;
+        QTest::newRow("full-width digit") << "\uFF12z" << false;
+        QTest::newRow("z with a hat") << "2\u1E91" << false;
+    }
+    // clang-format on
+    void aufgabeBegonnen()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(bool, aufgabe);
+        QCOMPARE(AufgabeBegonnen(zeile), aufgabe);
     }
 
     // clang-format off
@@ -722,6 +774,284 @@ private slots:
         QCOMPARE(lauf({QStringLiteral("--blatt"), neu, QStringLiteral("--pdf"), pdf}), 0);
         QVERIFY(QFile::exists(pdf));
         QFile::remove(pdf);
+    }
+
+    // The document the window edits, step by step from a new one: which
+    // file it is, what it expects on disk, and what the window shows.
+    // clang-format off
+    void dokument_data()
+    {
+        QTest::addColumn<Schritte>("schritte");
+        QTest::addColumn<QString>("datei");      // in the folder; empty: none
+        QTest::addColumn<QByteArray>("stand");   // empty: none
+        QTest::addColumn<int>("kodierung");
+        QTest::addColumn<int>("zeilenende");
+        QTest::addColumn<bool>("geaendert");
+        QTest::addColumn<bool>("umspeichern");
+        QTest::addColumn<bool>("nochNichtAufPlatte");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("format");
+        using enum Kodierung;
+        using enum Zeilenende;
+        const QByteArray quorvel = K + "2z  13\r\n";
+        const QByteArray utf8 = "* Übung\n2z  13\n";
+        const QByteArray gespeichert = K + "* \xdc" "bung\r\n2z  13\r\n";
+        const QString neu = QStringLiteral("Neue Aufgaben-Datei[*] – Werkstatt");
+        QTest::newRow("new") << Schritte([](Aufgabendokument &d, const QDir &) { d.Neu(); })
+            << "" << QByteArray() << int(Ascii) << int(Keines) << false << false << false << neu << "Neue Datei";
+        QTest::newRow("new, named on the command line") << Schritte([](Aufgabendokument &d, const QDir &o) {
+                d.Neu();
+                d.Angelegt(o.filePath("neu.kwt"));
+            })
+            << "neu.kwt" << QByteArray() << int(Ascii) << int(Keines) << false << false << true
+            << "neu.kwt[*] – Werkstatt" << "Neue Datei – Speichern legt sie an";
+        QTest::newRow("opened, the program's format") << Schritte([quorvel](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("a.kwt"), quorvel);
+            })
+            << "a.kwt" << Sha256(quorvel) << int(Windows1252) << int(CrLf) << false << false << false
+            << "a.kwt[*] – Werkstatt" << "Gelesen als Windows-1252, Zeilenenden CR LF (Windows)";
+        QTest::newRow("opened, ASCII without a line end") << Schritte([](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("b.txt"), "2z  13");
+            })
+            << "b.txt" << Sha256("2z  13") << int(Ascii) << int(Keines) << false << false << false
+            << "b.txt[*] – Werkstatt" << "Gelesen als ASCII (passt zu Windows-1252), Zeilenenden keine";
+        QTest::newRow("opened, UTF-8 with LF") << Schritte([utf8](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("c.txt"), utf8);
+            })
+            << "c.txt" << Sha256(utf8) << int(Utf8) << int(Lf) << true << true << false << "c.txt[*] – Werkstatt"
+            << "Gelesen als UTF-8, Zeilenenden LF (Linux) – Speichern schreibt Windows-1252 mit CR LF";
+        QTest::newRow("opened, mixed line ends") << Schritte([quorvel](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("d.kwt"), quorvel + "2z  14\n");
+            })
+            << "d.kwt" << Sha256(quorvel + "2z  14\n") << int(Windows1252) << int(Gemischt) << true << true << false
+            << "d.kwt[*] – Werkstatt"
+            << "Gelesen als Windows-1252, Zeilenenden gemischt (CR LF und LF) – Speichern schreibt Windows-1252 mit "
+               "CR LF";
+        QTest::newRow("opened, then edited") << Schritte([quorvel](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("a.kwt"), quorvel);
+                d.Bearbeitet(true);
+            })
+            << "a.kwt" << Sha256(quorvel) << int(Windows1252) << int(CrLf) << true << false << false
+            << "a.kwt[*] – Werkstatt" << "Gelesen als Windows-1252, Zeilenenden CR LF (Windows)";
+        QTest::newRow("edited, then undone") << Schritte([quorvel](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("a.kwt"), quorvel);
+                d.Bearbeitet(true);
+                d.Bearbeitet(false);
+            })
+            << "a.kwt" << Sha256(quorvel) << int(Windows1252) << int(CrLf) << false << false << false
+            << "a.kwt[*] – Werkstatt" << "Gelesen als Windows-1252, Zeilenenden CR LF (Windows)";
+        QTest::newRow("UTF-8, marked unchanged: still to be converted")
+            << Schritte([utf8](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("c.txt"), utf8);
+                d.Bearbeitet(false);
+            })
+            << "c.txt" << Sha256(utf8) << int(Utf8) << int(Lf) << false << true << false << "c.txt[*] – Werkstatt"
+            << "Gelesen als UTF-8, Zeilenenden LF (Linux) – Speichern schreibt Windows-1252 mit CR LF";
+        QTest::newRow("UTF-8 saved under another name") << Schritte([=](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("c.txt"), utf8);
+                d.Gespeichert(o.filePath("c.kwt"), gespeichert);
+            })
+            << "c.kwt" << Sha256(gespeichert) << int(Windows1252) << int(CrLf) << false << false << false
+            << "c.kwt[*] – Werkstatt" << "Gespeichert als Windows-1252, Zeilenenden CR LF";
+        QTest::newRow("new, saved") << Schritte([quorvel](Aufgabendokument &d, const QDir &o) {
+                d.Neu();
+                d.Bearbeitet(true);
+                d.Gespeichert(o.filePath("e.kwt"), quorvel);
+            })
+            << "e.kwt" << Sha256(quorvel) << int(Windows1252) << int(CrLf) << false << false << false
+            << "e.kwt[*] – Werkstatt" << "Gespeichert als Windows-1252, Zeilenenden CR LF";
+        QTest::newRow("named new, saved") << Schritte([quorvel](Aufgabendokument &d, const QDir &o) {
+                d.Neu();
+                d.Angelegt(o.filePath("neu.kwt"));
+                d.Gespeichert(o.filePath("neu.kwt"), quorvel);
+            })
+            << "neu.kwt" << Sha256(quorvel) << int(Windows1252) << int(CrLf) << false << false << false
+            << "neu.kwt[*] – Werkstatt" << "Gespeichert als Windows-1252, Zeilenenden CR LF";
+        QTest::newRow("saved under a relative name") << Schritte([quorvel](Aufgabendokument &d, const QDir &) {
+                d.Gespeichert("relativ.kwt", quorvel);
+            })
+            << "relativ.kwt" << Sha256(quorvel) << int(Windows1252) << int(CrLf) << false << false << false
+            << "relativ.kwt[*] – Werkstatt" << "Gespeichert als Windows-1252, Zeilenenden CR LF";
+        QTest::newRow("opened, then new") << Schritte([utf8](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("c.txt"), utf8);
+                d.Neu();
+            })
+            << "" << QByteArray() << int(Ascii) << int(Keines) << false << false << false << neu << "Neue Datei";
+        QTest::newRow("reloaded after a change on disk") << Schritte([=](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("c.txt"), utf8);
+                d.Bearbeitet(true);
+                Oeffnen(d, d.Pfad(), quorvel);
+            })
+            << "c.txt" << Sha256(quorvel) << int(Windows1252) << int(CrLf) << false << false << false
+            << "c.txt[*] – Werkstatt" << "Gelesen als Windows-1252, Zeilenenden CR LF (Windows)";
+        // Restored text over the file as the window opened it: what the
+        // file is stays, the content it was based on comes from the
+        // recovery file.
+        QTest::newRow("restored over the file opened") << Schritte([utf8](Aufgabendokument &d, const QDir &o) {
+                Oeffnen(d, o.filePath("c.txt"), utf8);
+                d.Wiederhergestellt(o.filePath("c.txt"), Sha256("vorher"));
+            })
+            << "c.txt" << Sha256("vorher") << int(Utf8) << int(Lf) << true << true << false << "c.txt[*] – Werkstatt"
+            << "Wiederhergestellt, noch nicht gespeichert";
+        QTest::newRow("restored, for a file gone") << Schritte([](Aufgabendokument &d, const QDir &o) {
+                d.Neu();
+                d.Wiederhergestellt(o.filePath("weg.kwt"), Sha256("vorher"));
+            })
+            << "weg.kwt" << Sha256("vorher") << int(Ascii) << int(Keines) << true << false << false
+            << "weg.kwt[*] – Werkstatt" << "Wiederhergestellt, noch nicht gespeichert";
+        QTest::newRow("restored, a new text") << Schritte([](Aufgabendokument &d, const QDir &) {
+                d.Neu();
+                d.Wiederhergestellt(QString(), QByteArray());
+            })
+            << "" << QByteArray() << int(Ascii) << int(Keines) << true << false << false << neu
+            << "Wiederhergestellt, noch nicht gespeichert";
+        QTest::newRow("restored, a file never saved") << Schritte([](Aufgabendokument &d, const QDir &o) {
+                d.Neu();
+                d.Wiederhergestellt(o.filePath("neu.kwt"), QByteArray());
+            })
+            << "neu.kwt" << QByteArray() << int(Ascii) << int(Keines) << true << false << false
+            << "neu.kwt[*] – Werkstatt" << "Wiederhergestellt, noch nicht gespeichert";
+    }
+    // clang-format on
+    void dokument()
+    {
+        QFETCH(Schritte, schritte);
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, stand);
+        QFETCH(int, kodierung);
+        QFETCH(int, zeilenende);
+        QFETCH(bool, geaendert);
+        QFETCH(bool, umspeichern);
+        QFETCH(bool, nochNichtAufPlatte);
+        QFETCH(QString, titel);
+        QFETCH(QString, format);
+        // A relative name is taken from the folder the program runs in.
+        const QString bisher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(ordner.path()));
+        const auto zurueck = qScopeGuard([&] { QDir::setCurrent(bisher); });
+        Aufgabendokument dokument;
+        schritte(dokument, QDir(ordner.path()));
+        QCOMPARE(dokument.Pfad(), datei.isEmpty() ? QString() : ordner.path() + u'/' + datei);
+        QCOMPARE(dokument.Stand().has_value(), !stand.isEmpty());
+        QCOMPARE(dokument.Stand().value_or(QByteArray()), stand);
+        QCOMPARE(int(dokument.Textkodierung()), kodierung);
+        QCOMPARE(int(dokument.Zeilenenden()), zeilenende);
+        QCOMPARE(dokument.Geaendert(), geaendert);
+        QCOMPARE(dokument.Umspeichern(), umspeichern);
+        QCOMPARE(dokument.NochNichtAufPlatte(), nochNichtAufPlatte);
+        QCOMPARE(dokument.Titel(QStringLiteral("Werkstatt")), titel);
+        QCOMPARE(dokument.Format(), format);
+    }
+
+    // What saving expects on disk, and when it asks first: only the file
+    // read (through any link to it) is compared, and only a file named new
+    // that someone has made since is asked about.
+    void dokumentSpeichern()
+    {
+        QTemporaryDir hier;
+        QVERIFY(hier.isValid());
+        const QDir o(hier.path());
+        const QByteArray inhalt = K + "2z  13\r\n";
+        Schreiben(o.filePath("a.kwt"), inhalt);
+        Schreiben(o.filePath("b.kwt"), inhalt);
+        QVERIFY(QFile::link(o.filePath("a.kwt"), o.filePath("zu-a.kwt")));
+
+        Aufgabendokument dokument;
+        QCOMPARE(dokument.Erwartet(o.filePath("a.kwt")), std::nullopt);
+        QVERIFY(!dokument.ErsetzenFragen(o.filePath("a.kwt")));
+
+        Oeffnen(dokument, o.filePath("a.kwt"), inhalt);
+        QCOMPARE(dokument.Erwartet(o.filePath("a.kwt")), std::optional(Sha256(inhalt)));
+        QCOMPARE(dokument.Erwartet(o.filePath("zu-a.kwt")), std::optional(Sha256(inhalt)));
+        QCOMPARE(dokument.Erwartet(o.filePath("b.kwt")), std::nullopt);
+        QVERIFY(!dokument.ErsetzenFragen(o.filePath("a.kwt")));
+
+        // Restored text whose recovery file knew no content expects none.
+        dokument.Wiederhergestellt(o.filePath("a.kwt"), QByteArray());
+        QCOMPARE(dokument.Erwartet(o.filePath("a.kwt")), std::nullopt);
+
+        dokument.Neu();
+        dokument.Angelegt(o.filePath("neu.kwt"));
+        QVERIFY(!dokument.ErsetzenFragen(o.filePath("neu.kwt")));
+        QCOMPARE(dokument.Erwartet(o.filePath("neu.kwt")), std::nullopt);
+        Schreiben(o.filePath("neu.kwt"), "von jemand anderem");
+        QVERIFY(dokument.ErsetzenFragen(o.filePath("neu.kwt")));
+        QVERIFY(!dokument.ErsetzenFragen(o.filePath("b.kwt")));
+        dokument.Gespeichert(o.filePath("neu.kwt"), inhalt);
+        QVERIFY(!dokument.ErsetzenFragen(o.filePath("neu.kwt")));
+        QCOMPARE(dokument.Erwartet(o.filePath("neu.kwt")), std::optional(Sha256(inhalt)));
+    }
+
+    // The file on disk compared with the document, as the bar above the
+    // text shows it: a change the teacher closed the bar of stays quiet
+    // until the content changes again or the document takes a step.
+    // clang-format off
+    void dokumentPlatte_data()
+    {
+        QTest::addColumn<Schritte>("schritte");
+        QTest::addColumn<bool>("gibt");
+        QTest::addColumn<QByteArray>("fingerabdruck");
+        QTest::addColumn<int>("lage");
+        using enum Aufgabendokument::Plattenlage;
+        const QByteArray v1 = K + "2z  1\r\n", v2 = K + "2z  2\r\n", v3 = K + "2z  3\r\n";
+        const Schritte oeffnen = [v1](Aufgabendokument &d, const QDir &o) { Oeffnen(d, o.filePath("a.kwt"), v1); };
+        const auto uebergehen = [oeffnen](const QByteArray &fingerabdruck) {
+            return Schritte([=](Aufgabendokument &d, const QDir &o) {
+                oeffnen(d, o);
+                d.Uebergehen(fingerabdruck);
+            });
+        };
+        QTest::newRow("new text") << Schritte([](Aufgabendokument &d, const QDir &) { d.Neu(); })
+            << true << Sha256(v2) << int(Gleich);
+        QTest::newRow("named new, not on disk") << Schritte([](Aufgabendokument &d, const QDir &o) {
+                d.Neu();
+                d.Angelegt(o.filePath("a.kwt"));
+            })
+            << false << QByteArray() << int(Gleich);
+        QTest::newRow("restored, no content known") << Schritte([](Aufgabendokument &d, const QDir &o) {
+                d.Wiederhergestellt(o.filePath("a.kwt"), QByteArray());
+            })
+            << true << Sha256(v2) << int(Gleich);
+        QTest::newRow("as read") << oeffnen << true << Sha256(v1) << int(Gleich);
+        QTest::newRow("changed") << oeffnen << true << Sha256(v2) << int(Veraendert);
+        QTest::newRow("gone") << oeffnen << false << QByteArray() << int(Verschwunden);
+        QTest::newRow("unreadable") << oeffnen << true << QByteArray() << int(Veraendert);
+        QTest::newRow("changed, passed over") << uebergehen(Sha256(v2)) << true << Sha256(v2) << int(Uebergangen);
+        QTest::newRow("passed over, changed again") << uebergehen(Sha256(v2)) << true << Sha256(v3)
+            << int(Veraendert);
+        QTest::newRow("passed over, back as read") << uebergehen(Sha256(v2)) << true << Sha256(v1) << int(Gleich);
+        QTest::newRow("gone, passed over") << uebergehen(QByteArray()) << false << QByteArray()
+            << int(Verschwunden);
+        QTest::newRow("unreadable, passed over") << uebergehen(QByteArray()) << true << QByteArray()
+            << int(Veraendert);
+        QTest::newRow("passed over, then saved") << Schritte([=](Aufgabendokument &d, const QDir &o) {
+                uebergehen(Sha256(v2))(d, o);
+                d.Gespeichert(d.Pfad(), v3);
+            })
+            << true << Sha256(v2) << int(Veraendert);
+        QTest::newRow("passed over, then reloaded") << Schritte([=](Aufgabendokument &d, const QDir &o) {
+                uebergehen(Sha256(v2))(d, o);
+                Oeffnen(d, d.Pfad(), v3);
+            })
+            << true << Sha256(v2) << int(Veraendert);
+        QTest::newRow("saved: the new content") << Schritte([=](Aufgabendokument &d, const QDir &o) {
+                oeffnen(d, o);
+                d.Gespeichert(d.Pfad(), v2);
+            })
+            << true << Sha256(v2) << int(Gleich);
+    }
+    // clang-format on
+    void dokumentPlatte()
+    {
+        QFETCH(Schritte, schritte);
+        QFETCH(bool, gibt);
+        QFETCH(QByteArray, fingerabdruck);
+        QFETCH(int, lage);
+        Aufgabendokument dokument;
+        schritte(dokument, QDir(ordner.path()));
+        const Plattenstand stand{gibt, fingerabdruck,
+                                 fingerabdruck.isEmpty() && gibt ? QStringLiteral("kein Zugriff") : QString()};
+        QCOMPARE(int(dokument.Vergleichen(stand)), lage);
     }
 
     // The real program on the command line needs no display.

@@ -108,6 +108,10 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     connect(ui->MenLernziel, &QAction::triggered, this, &Werkstattfenster::MenLernzielClick);
     connect(ui->MenArbeitsblatt, &QAction::triggered, this, &Werkstattfenster::MenArbeitsblattClick);
     connect(ui->LBProbleme, &QListWidget::itemActivated, this, &Werkstattfenster::LBProblemeDoubleClick);
+    // The editor tells the document first, so that everything after asks
+    // the document.
+    connect(ui->EText->document(), &QTextDocument::modificationChanged, this,
+            [this](bool geaendert) { m_dokument.Bearbeitet(geaendert); });
     connect(ui->EText->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
 
     // Every keystroke checks its line at once (the marks beside the text);
@@ -128,7 +132,7 @@ Werkstattfenster::Werkstattfenster(QWidget *parent)
     connect(m_plattenUhr, &QTimer::timeout, this, &Werkstattfenster::PlatteVergleichen);
     connect(ui->BNeuLaden, &QPushButton::clicked, this, &Werkstattfenster::NeuLaden);
     connect(ui->BLeisteSchliessen, &QPushButton::clicked, this, [this] {
-        m_uebergangen = StandAufPlatte(m_pfad).fingerabdruck;
+        m_dokument.Uebergehen(StandAufPlatte(m_dokument.Pfad()).fingerabdruck);
         ui->PGeaendert->hide();
         ui->EText->setFocus();
     });
@@ -454,10 +458,11 @@ void Werkstattfenster::BAlleErsetzenClick()
                  false);
 }
 
-void Werkstattfenster::TitelSetzen()
+void Werkstattfenster::DokumentZeigen()
 {
-    const QString name = m_pfad.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : Dateiname(m_pfad);
-    setWindowTitle(QStringLiteral("%1[*] – %2").arg(name, Programmname));
+    ui->EText->document()->setModified(m_dokument.Geaendert());
+    m_format->setText(m_dokument.Format());
+    setWindowTitle(m_dokument.Titel(Programmname));
 }
 
 Befund Werkstattfenster::BefundZeigen()
@@ -465,8 +470,8 @@ Befund Werkstattfenster::BefundZeigen()
     m_befundUhr->stop();
     const Befund befund = ui->EText->Gesamtbefund();
     ListeZeigen(befund);
-    ui->LZusammenfassung->setText(Zusammenfassung(befund, m_umspeichern));
-    ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() && !m_umspeichern
+    ui->LZusammenfassung->setText(Zusammenfassung(befund, m_dokument.Umspeichern()));
+    ui->LZusammenfassung->setStyleSheet(befund.Brauchbar() && !m_dokument.Umspeichern()
                                             ? QStringLiteral("color: rgb(0, 110, 0);")
                                             : QStringLiteral("color: rgb(176, 0, 0);"));
     return befund;
@@ -524,15 +529,12 @@ void Werkstattfenster::MenNeuClick()
 {
     if (!AenderungenSichern())
         return;
-    m_pfad.clear();
-    m_stand.reset();
-    m_umspeichern = false;
-    m_nochNichtAufPlatte = false;
-    Beobachten();
+    // The document's steps follow the text put into the editor, which
+    // reports that text as unchanged.
     ui->EText->ZeilenSetzen({KopfzeileText()});
-    ui->EText->document()->setModified(false);
-    m_format->setText(QStringLiteral("Neue Datei"));
-    TitelSetzen();
+    m_dokument.Neu();
+    Beobachten();
+    DokumentZeigen();
     BefundZeigen();
     // Below the header, where the first task goes.
     ui->EText->ZuZeileGehen(2);
@@ -548,28 +550,16 @@ bool Werkstattfenster::DateiOeffnen(const QString &pfad)
         return false;
     }
     Textinhalt &inhalt = std::get<Textinhalt>(gelesen);
-    m_pfad = QFileInfo(pfad).absoluteFilePath();
-    m_stand = Fingerabdruck(bytes);
-    bytes.clear();
-    Beobachten();
     statusBar()->clearMessage();
     ui->EText->ZeilenSetzen(inhalt.zeilen);
     inhalt.zeilen = {}; // in the editor now; a long file's lines take memory
-    const bool wieQuorvel = (inhalt.kodierung == Kodierung::Windows1252 || inhalt.kodierung == Kodierung::Ascii)
-                            && (inhalt.zeilenende == Zeilenende::CrLf || inhalt.zeilenende == Zeilenende::Keines);
-    // What the pupils' program refuses on disk is not saved yet.
-    m_umspeichern = !wieQuorvel;
-    ui->EText->document()->setModified(m_umspeichern);
-    QString format =
-        QStringLiteral("Gelesen als %1, Zeilenenden %2").arg(KodierungName(inhalt.kodierung), ZeilenendenName(inhalt));
-    if (!wieQuorvel)
-        format += QStringLiteral(" – Speichern schreibt Windows-1252 mit CR LF");
-    m_format->setText(format);
-    m_nochNichtAufPlatte = false;
-    TitelSetzen();
+    m_dokument.Geoeffnet(pfad, bytes, inhalt);
+    bytes.clear();
+    Beobachten();
+    DokumentZeigen();
     BefundZeigen();
     ui->EText->ZuZeileGehen(1);
-    ZuletztMerken(m_pfad);
+    ZuletztMerken(m_dokument.Pfad());
     return true;
 }
 
@@ -588,11 +578,9 @@ bool Werkstattfenster::DateiAnlegen(const QString &pfad)
         return false;
     }
     MenNeuClick();
-    m_pfad = info.absoluteFilePath();
-    m_nochNichtAufPlatte = true;
+    m_dokument.Angelegt(pfad);
     Beobachten();
-    m_format->setText(QStringLiteral("Neue Datei – Speichern legt sie an"));
-    TitelSetzen();
+    DokumentZeigen();
     return true;
 }
 
@@ -629,30 +617,43 @@ bool Werkstattfenster::ZeichenErsetzen()
 
 bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
 {
-    if (!ZeichenErsetzen())
+    if (!ZeichenErsetzen() || (!trotzdemErsetzen && !InzwischenAngelegteErsetzen(pfad)))
         return false;
-    // A file named new on the command line that someone has made since is
-    // not replaced unasked.
-    if (m_nochNichtAufPlatte && !trotzdemErsetzen && DieselbeDatei(pfad, m_pfad) && QFileInfo::exists(pfad)
-        && !JaNeinFrage(
-            this, Programmname,
-            QStringLiteral("Die Datei „%1“ gibt es inzwischen.\nSoll sie ersetzt werden?").arg(Dateiname(pfad))))
+    const std::optional<Quorvelformat> bytes = Quorvelbytes();
+    if (!bytes)
         return false;
-    const auto format = InQuorvelformat(ui->EText->Zeilen());
+    const Schreibergebnis ergebnis =
+        SicherSchreiben(pfad, bytes->bytes, trotzdemErsetzen ? std::nullopt : m_dokument.Erwartet(pfad));
+    if (ergebnis.art != Schreibergebnis::Geschrieben)
+        return NichtGeschrieben(pfad, ergebnis);
+    Gespeichert(pfad, *bytes);
+    return true;
+}
+
+bool Werkstattfenster::InzwischenAngelegteErsetzen(const QString &pfad)
+{
+    return !m_dokument.ErsetzenFragen(pfad)
+           || JaNeinFrage(
+               this, Programmname,
+               QStringLiteral("Die Datei „%1“ gibt es inzwischen.\nSoll sie ersetzt werden?").arg(Dateiname(pfad)));
+}
+
+std::optional<Quorvelformat> Werkstattfenster::Quorvelbytes()
+{
+    auto format = InQuorvelformat(ui->EText->Zeilen());
     if (const auto *problem = std::get_if<Problem>(&format)) {
         ui->EText->ZuZeileGehen(problem->zeile);
         Hinweisbox(this, QMessageBox::Warning, Programmname,
                    QStringLiteral("Die Datei wurde nicht gespeichert.\nZeile %1: %2.")
                        .arg(problem->zeile)
                        .arg(problem->meldung));
-        return false;
+        return std::nullopt;
     }
-    const Quorvelformat &bytes = std::get<Quorvelformat>(format);
-    // The file opened is replaced only while it is still the one read.
-    std::optional<QByteArray> erwartet;
-    if (!trotzdemErsetzen && m_stand && !m_pfad.isEmpty() && DieselbeDatei(pfad, m_pfad))
-        erwartet = m_stand;
-    const Schreibergebnis ergebnis = SicherSchreiben(pfad, bytes.bytes, erwartet);
+    return std::move(std::get<Quorvelformat>(format));
+}
+
+bool Werkstattfenster::NichtGeschrieben(const QString &pfad, const Schreibergebnis &ergebnis)
+{
     switch (ergebnis.art) {
     case Schreibergebnis::Geschrieben:
         break;
@@ -670,25 +671,24 @@ bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
     case Schreibergebnis::Fehler:
         Hinweisbox(this, QMessageBox::Warning, Programmname,
                    QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2.").arg(pfad, ergebnis.grund));
-        return false;
+        break;
     }
+    return false;
+}
+
+void Werkstattfenster::Gespeichert(const QString &pfad, const Quorvelformat &bytes)
+{
     if (bytes.kopfErgaenzt) {
         // The editor shows what the file now holds.
         QTextCursor cursor(ui->EText->document());
         cursor.movePosition(QTextCursor::Start);
         cursor.insertText(KopfzeileText() + u'\n');
     }
-    m_pfad = QFileInfo(pfad).absoluteFilePath();
-    m_stand = Fingerabdruck(bytes.bytes);
-    m_umspeichern = false;
-    m_nochNichtAufPlatte = false;
-    ZuletztMerken(m_pfad);
-    ui->EText->document()->setModified(false);
+    m_dokument.Gespeichert(pfad, bytes.bytes);
+    ZuletztMerken(m_dokument.Pfad());
+    DokumentZeigen();
     m_wiederherstellung->Entfernen();
     Beobachten();
-    ui->PGeaendert->hide();
-    m_format->setText(QStringLiteral("Gespeichert als Windows-1252, Zeilenenden CR LF"));
-    TitelSetzen();
     const Befund befund = BefundZeigen();
     QString meldung = QStringLiteral("„%1“ gespeichert.").arg(Dateiname(pfad));
     if (bytes.kopfErgaenzt)
@@ -696,7 +696,6 @@ bool Werkstattfenster::Speichern(const QString &pfad, bool trotzdemErsetzen)
     if (!befund.Brauchbar())
         meldung += QStringLiteral(" Quorvel kann die Datei so noch nicht verwenden (siehe Probleme).");
     statusBar()->showMessage(meldung);
-    return true;
 }
 
 bool Werkstattfenster::GeaendertEntscheiden(const QString &pfad)
@@ -722,14 +721,14 @@ bool Werkstattfenster::GeaendertEntscheiden(const QString &pfad)
 
 bool Werkstattfenster::NeuLaden()
 {
-    if (m_pfad.isEmpty())
+    if (m_dokument.Pfad().isEmpty())
         return false;
-    if (ui->EText->document()->isModified()
+    if (m_dokument.Geaendert()
         && !JaNeinFrage(this, Programmname,
                         QStringLiteral("Ihre Änderungen an „%1“ gehen beim Neuladen verloren.\nWirklich neu laden?")
-                            .arg(Dateiname(m_pfad))))
+                            .arg(m_dokument.Name())))
         return false;
-    return DateiOeffnen(m_pfad);
+    return DateiOeffnen(m_dokument.Pfad());
 }
 
 void Werkstattfenster::Beobachten()
@@ -737,41 +736,43 @@ void Werkstattfenster::Beobachten()
     const QStringList bisher = m_waechter->files() + m_waechter->directories();
     if (!bisher.isEmpty())
         m_waechter->removePaths(bisher);
-    m_uebergangen.clear();
     ui->PGeaendert->hide();
-    if (m_pfad.isEmpty())
+    const QString &pfad = m_dokument.Pfad();
+    if (pfad.isEmpty())
         return;
-    if (QFileInfo::exists(m_pfad))
-        m_waechter->addPath(m_pfad);
-    m_waechter->addPath(QFileInfo(m_pfad).absolutePath());
+    if (QFileInfo::exists(pfad))
+        m_waechter->addPath(pfad);
+    m_waechter->addPath(QFileInfo(pfad).absolutePath());
 }
 
 void Werkstattfenster::PlatteVergleichen()
 {
-    if (m_pfad.isEmpty() || !m_stand) {
+    if (!m_dokument.Vergleichbar()) {
         ui->PGeaendert->hide();
         return;
     }
+    const QString &pfad = m_dokument.Pfad();
     // A file replaced by another editor is a new file to watch.
-    if (!m_waechter->files().contains(m_pfad) && QFileInfo::exists(m_pfad))
-        m_waechter->addPath(m_pfad);
-    const Plattenstand stand = StandAufPlatte(m_pfad);
-    if (stand.gibt && stand.fingerabdruck == *m_stand) {
+    if (!m_waechter->files().contains(pfad) && QFileInfo::exists(pfad))
+        m_waechter->addPath(pfad);
+    switch (m_dokument.Vergleichen(StandAufPlatte(pfad))) {
+    case Aufgabendokument::Plattenlage::Gleich:
         ui->PGeaendert->hide();
         return;
-    }
-    if (stand.gibt && !m_uebergangen.isEmpty() && stand.fingerabdruck == m_uebergangen)
+    case Aufgabendokument::Plattenlage::Uebergangen:
         return;
-    if (!stand.gibt) {
+    case Aufgabendokument::Plattenlage::Verschwunden:
         ui->LGeaendert->setText(QStringLiteral("Die Datei „%1“ gibt es auf dem Datenträger nicht mehr (gelöscht, "
                                                "umbenannt oder verschoben). Speichern legt sie neu an.")
-                                    .arg(Dateiname(m_pfad)));
+                                    .arg(m_dokument.Name()));
         ui->BNeuLaden->hide();
-    } else {
+        break;
+    case Aufgabendokument::Plattenlage::Veraendert:
         ui->LGeaendert->setText(QStringLiteral("Die Datei „%1“ wurde auf dem Datenträger geändert, wohl von einem "
                                                "anderen Programm oder jemand anderem. Speichern fragt vorher nach.")
-                                    .arg(Dateiname(m_pfad)));
+                                    .arg(m_dokument.Name()));
         ui->BNeuLaden->show();
+        break;
     }
     ui->LGeaendert->setAccessibleName(ui->LGeaendert->text());
     ui->PGeaendert->show();
@@ -779,7 +780,7 @@ void Werkstattfenster::PlatteVergleichen()
 
 void Werkstattfenster::TextGeaendert()
 {
-    if (!ui->EText->document()->isModified())
+    if (!m_dokument.Geaendert())
         return;
     if (!m_sicherungsUhr->isActive())
         m_ungesichertSeit.start();
@@ -792,8 +793,9 @@ void Werkstattfenster::TextGeaendert()
 void Werkstattfenster::TextSichern()
 {
     m_sicherungsUhr->stop();
-    if (ui->EText->document()->isModified())
-        m_wiederherstellung->Ablegen(m_pfad, ui->EText->Zeilen().join(u'\n'), m_stand.value_or(QByteArray()));
+    if (m_dokument.Geaendert())
+        m_wiederherstellung->Ablegen(m_dokument.Pfad(), ui->EText->Zeilen().join(u'\n'),
+                                     m_dokument.Stand().value_or(QByteArray()));
 }
 
 bool Werkstattfenster::WiederherstellungAnbieten()
@@ -842,18 +844,15 @@ bool Werkstattfenster::WiederherstellungAnbieten()
         // The text over the file as it is on disk now, compared with the
         // file the text was based on: changed since, the bar says so and
         // saving asks first.
-        if (eintrag.datei.isEmpty() || !QFileInfo::exists(eintrag.datei) || !DateiOeffnen(eintrag.datei)) {
+        const bool geoeffnet =
+            !eintrag.datei.isEmpty() && QFileInfo::exists(eintrag.datei) && DateiOeffnen(eintrag.datei);
+        if (!geoeffnet)
             MenNeuClick();
-            m_pfad = eintrag.datei.isEmpty() ? QString() : QFileInfo(eintrag.datei).absoluteFilePath();
-            Beobachten();
-        }
-        m_stand.reset();
-        if (!eintrag.stand.isEmpty())
-            m_stand = eintrag.stand;
         ui->EText->ZeilenSetzen(eintrag.text.isEmpty() ? QStringList() : eintrag.text.split(u'\n'));
-        ui->EText->document()->setModified(true);
-        m_format->setText(QStringLiteral("Wiederhergestellt, noch nicht gespeichert"));
-        TitelSetzen();
+        m_dokument.Wiederhergestellt(eintrag.datei, eintrag.stand);
+        if (!geoeffnet)
+            Beobachten();
+        DokumentZeigen();
         BefundZeigen();
         PlatteVergleichen();
         TextSichern();
@@ -889,8 +888,8 @@ void Werkstattfenster::MenOeffnenClick()
     if (!AenderungenSichern())
         return;
     QFileDialog *dialog = Dateidialog(false);
-    if (!m_pfad.isEmpty())
-        dialog->setDirectory(QFileInfo(m_pfad).absolutePath());
+    if (!m_dokument.Pfad().isEmpty())
+        dialog->setDirectory(QFileInfo(m_dokument.Pfad()).absolutePath());
     else if (!m_ordner.isEmpty() && QFileInfo(m_ordner).isDir())
         dialog->setDirectory(m_ordner);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -901,16 +900,17 @@ void Werkstattfenster::MenOeffnenClick()
 
 bool Werkstattfenster::MenSpeichernClick()
 {
-    if (m_pfad.isEmpty())
+    if (m_dokument.Pfad().isEmpty())
         return MenSpeichernUnterClick();
-    return DateiSpeichern(m_pfad);
+    return DateiSpeichern(m_dokument.Pfad());
 }
 
 bool Werkstattfenster::MenSpeichernUnterClick()
 {
     QFileDialog *dialog = Dateidialog(true);
-    const QFileInfo bisher(m_pfad);
-    if (!m_pfad.isEmpty()) {
+    const QString pfadBisher = m_dokument.Pfad();
+    const QFileInfo bisher(pfadBisher);
+    if (!pfadBisher.isEmpty()) {
         dialog->setDirectory(bisher.absolutePath());
         dialog->selectFile(bisher.completeBaseName() + QStringLiteral(".kwt"));
     } else {
@@ -923,7 +923,8 @@ bool Werkstattfenster::MenSpeichernUnterClick()
     const QString pfad = dialog->selectedFiles().first();
     OrdnerMerken(QFileInfo(pfad).absolutePath());
     const QFileInfo ziel(pfad);
-    const bool dieselbe = !m_pfad.isEmpty() && ziel.exists() && ziel.canonicalFilePath() == bisher.canonicalFilePath();
+    const bool dieselbe =
+        !pfadBisher.isEmpty() && ziel.exists() && ziel.canonicalFilePath() == bisher.canonicalFilePath();
     if (ziel.exists() && !dieselbe
         && !JaNeinFrage(this, Programmname,
                         QStringLiteral("Die Datei „%1“ gibt es schon.\nSoll sie ersetzt werden?").arg(ziel.fileName())))
@@ -933,14 +934,14 @@ bool Werkstattfenster::MenSpeichernUnterClick()
 
 bool Werkstattfenster::AenderungenSichern()
 {
-    if (!ui->EText->document()->isModified())
+    if (!m_dokument.Geaendert())
         return true;
-    switch (Wahlfrage(this, QMessageBox::Question,
-                      QStringLiteral("Die Änderungen an „%1“ sind noch nicht gespeichert.\nJetzt speichern?")
-                          .arg(m_pfad.isEmpty() ? QStringLiteral("Neue Aufgaben-Datei") : Dateiname(m_pfad)),
-                      {{QStringLiteral("&Speichern"), QMessageBox::AcceptRole},
-                       {QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole},
-                       {QStringLiteral("Abbrechen"), QMessageBox::RejectRole}})) {
+    switch (Wahlfrage(
+        this, QMessageBox::Question,
+        QStringLiteral("Die Änderungen an „%1“ sind noch nicht gespeichert.\nJetzt speichern?").arg(m_dokument.Name()),
+        {{QStringLiteral("&Speichern"), QMessageBox::AcceptRole},
+         {QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole},
+         {QStringLiteral("Abbrechen"), QMessageBox::RejectRole}})) {
     case 0:
         return MenSpeichernClick();
     case 1:
@@ -1066,7 +1067,7 @@ Blattdialog *Werkstattfenster::BlattVorbereiten()
     for (const Zeilenbefund &z : befund.zeilen)
         if (z.art == Zeilenbefund::Aufgabe)
             aufgaben.append(z.aufgabe);
-    Blatt()->AufgabenSetzen(aufgaben, m_pfad);
+    Blatt()->AufgabenSetzen(aufgaben, m_dokument.Pfad());
     return m_blatt;
 }
 

@@ -3,6 +3,7 @@
 // the teacher types, the list of all problems, a summary, and saving in the
 // format the pupils' program reads.
 
+#include "werkstatt/regeln/Aufgabendokument.h"
 #include "werkstatt/regeln/Erzeugen.h"
 #include "werkstatt/regeln/Pruefung.h"
 
@@ -47,7 +48,7 @@ public:
     // cut off half-way, and unsaved text. True when a text was restored.
     bool WiederherstellungAnbieten();
 
-    QString Pfad() const { return m_pfad; }
+    QString Pfad() const { return m_dokument.Pfad(); }
 
     // Appends random tasks to the text, none that it holds already.
     void AufgabenAnhaengen(const Erzeugungswunsch &wunsch);
@@ -104,7 +105,16 @@ private:
     // The worksheet dialog, made when first needed, then kept.
     Blattdialog *Blatt();
 
+    // Saving, step by step: characters Windows-1252 lacks replaced, a file
+    // made since it was named new replaced only when the teacher says so,
+    // the text in the program's format (or a box naming the line that
+    // cannot be), written, and the window told; a file not written is
+    // NichtGeschrieben's to explain.
     bool Speichern(const QString &pfad, bool trotzdemErsetzen);
+    bool InzwischenAngelegteErsetzen(const QString &pfad);
+    std::optional<Quorvelformat> Quorvelbytes();
+    bool NichtGeschrieben(const QString &pfad, const Schreibergebnis &ergebnis);
+    void Gespeichert(const QString &pfad, const Quorvelformat &bytes);
     bool GeaendertEntscheiden(const QString &pfad);
     bool NeuLaden();
     void Beobachten();
@@ -114,7 +124,9 @@ private:
 
     Befund BefundZeigen(); // returns what it shows
     void ListeZeigen(const Befund &befund);
-    void TitelSetzen();
+    // The document's state in the window: the editor's changed mark, the
+    // format in the status bar, the title.
+    void DokumentZeigen();
     // Asks whether to save changes first; false when the teacher cancels.
     bool AenderungenSichern();
     QFileDialog *Dateidialog(bool speichern);
@@ -128,16 +140,7 @@ private:
     Blattdialog *m_blatt = nullptr;
     QString m_ordner; // where the file dialogs start without a file open
     Zufallsgenerator m_zufall;
-    QString m_pfad; // the file opened or saved last, empty for a new text
-    // The fingerprint of that file's content as read or saved last; none
-    // for a text not from a file.
-    std::optional<QByteArray> m_stand;
-    // The file on disk is not in the pupils' program's format (UTF-8, LF):
-    // the text counts as changed until it is saved.
-    bool m_umspeichern = false;
-    // A new file named on the command line: saving makes it, and asks
-    // before replacing a file someone has made there since.
-    bool m_nochNichtAufPlatte = false;
+    Aufgabendokument m_dokument;
     // What the problem list shows, apart from the count of the rest.
     struct Listeneintrag {
         int zeile;
@@ -146,7 +149,6 @@ private:
         bool operator==(const Listeneintrag &) const = default;
     };
     QList<Listeneintrag> m_listeneintraege;
-    QByteArray m_uebergangen; // the change on disk the teacher closed the bar of
     QFileSystemWatcher *m_waechter;
     QTimer *m_plattenUhr;
     // Unsaved text goes to the recovery file a few seconds after the last

@@ -530,8 +530,7 @@ void Zeileneditor::Einruecken()
     // and before the value. The value starts at the fifth character: fewer
     // blanks before it are filled up; with more, the cursor goes to it. At
     // the value already, Tab inserts blanks as in any other line.
-    const bool aufgabe = zeile.size() >= 2 && (zeile.at(0) == u'2' || zeile.at(0) == u'5')
-                         && QStringLiteral("zxZX").contains(zeile.at(1)) && spalte >= 2;
+    const bool aufgabe = spalte >= 2 && AufgabeBegonnen(zeile);
     qsizetype wert = 2;
     while (aufgabe && wert < zeile.size() && zeile.at(wert) == u' ')
         ++wert;

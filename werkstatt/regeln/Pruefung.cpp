@@ -93,6 +93,19 @@ QString Hex4(char16_t z)
     return QString::number(z, 16).toUpper().rightJustified(4, u'0');
 }
 
+// The five places Windows-1252 leaves unused: the code page's reader keeps
+// them as their Latin-1 values, the only ones from 0x80 to 0x9F it keeps.
+bool In1252Unbelegt(char16_t z)
+{
+    static const QString obere = [] {
+        QByteArray bytes;
+        for (int b = 0x80; b < 0xA0; ++b)
+            bytes.append(char(b));
+        return Codeseite1252Lesen(bytes);
+    }();
+    return z >= 0x80 && z < 0xA0 && obere.at(z - 0x80) == QChar(z);
+}
+
 // A character a file of the program's format cannot hold so that it reads
 // back: a control other than tab (Ctrl-Z has a message of its own), DEL,
 // and the five places Windows-1252 leaves unused. Its name for the
@@ -100,7 +113,7 @@ QString Hex4(char16_t z)
 std::optional<QString> UnsichtbaresZeichen(QChar zeichen)
 {
     const char16_t z = zeichen.unicode();
-    if (z == 0x81 || z == 0x8D || z == 0x8F || z == 0x90 || z == 0x9D)
+    if (In1252Unbelegt(z))
         return QStringLiteral("U+%1, in Windows-1252 nicht belegt").arg(Hex4(z));
     if ((z >= 0x20 || z == u'\t' || z == 26) && z != 0x7F)
         return std::nullopt;
@@ -279,7 +292,7 @@ std::variant<Textinhalt, QString> TextErkennen(const QByteArray &bytes)
         }
         for (qsizetype i = 0; i < rumpf.size(); ++i) {
             const auto b = static_cast<unsigned char>(rumpf.at(i));
-            if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            if (In1252Unbelegt(b))
                 return QStringLiteral("Die Datei ist weder UTF-8 noch Windows-1252: Zeile %1 enthält das Byte "
                                       "0x%2, das es in beiden nicht gibt")
                     .arg(ZeileAn(rumpf, i))
@@ -486,6 +499,18 @@ QString Beschreibung(const DateiAufgabe &aufgabe)
 }
 
 } // namespace
+
+bool AufgabeBegonnen(const QString &zeile)
+{
+    if (zeile.size() < 2 || zeile.at(0).unicode() >= 0x80 || zeile.at(1).unicode() >= 0x80)
+        return false;
+    QByteArray anfang;
+    anfang.append(char(zeile.at(0).unicode()));
+    anfang.append(char(zeile.at(1).toLower().unicode()));
+    const auto gelesen = AufgabenzeileLesen(anfang);
+    const auto *fehler = std::get_if<Lesefehler>(&gelesen);
+    return !fehler || (fehler->art != Fehlerart::ErstesZeichen && fehler->art != Fehlerart::ZweitesZeichen);
+}
 
 Zeilenbefund ZeilePruefen(const QString &zeile, int nummer)
 {

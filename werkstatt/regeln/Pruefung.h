@@ -94,6 +94,10 @@ struct Zeilenbefund {
     bool endetDatei = false; // holds a Ctrl-Z: the pupils' program reads no further
 };
 Zeilenbefund ZeilePruefen(const QString &zeile, int nummer);
+// Whether a line begins as a task line does, with its system and
+// direction as the pupils' program reads them (the direction also in
+// capitals, which the check asks to write small), whatever follows.
+bool AufgabeBegonnen(const QString &zeile);
 
 struct Problem {
     int zeile = 0; // from 1
