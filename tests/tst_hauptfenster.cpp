@@ -6,6 +6,7 @@
 #include "Schueler.h"
 #include "Serienprobe.h"
 #include "Unit1.h"
+#include "Unit3.h"
 #include "numbers/Zahlensysteme.h"
 
 #include <QAccessible>
@@ -181,6 +182,20 @@ private slots:
 
     // A field's key filter is found as such, never another object of the
     // field that happens to bear its name.
+    // Every system's controls exist under the names its row gives: the
+    // menu commands of an own number, its choice in the random-series
+    // window and its picture panel.
+    void systemeHabenIhreBedienelemente()
+    {
+        for (const Stellensystem &system : Aufgabensysteme) {
+            QVERIFY2(form()->findChild<QAction *>(QLatin1String(system.menueVomZehner)), system.menueVomZehner);
+            QVERIFY2(form()->findChild<QAction *>(QLatin1String(system.menueInsZehner)), system.menueInsZehner);
+            QVERIFY2(form()->findChild<QFrame *>(QLatin1String(system.bild)), system.bild);
+            QVERIFY2(fenster->Form3()->findChild<QRadioButton *>(QLatin1String(system.auswahlKnopf)),
+                     system.auswahlKnopf);
+        }
+    }
+
     void eingabefilterVon()
     {
         QLineEdit feld;

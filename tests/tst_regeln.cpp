@@ -619,6 +619,60 @@ private slots:
         QTEST(a->feldlaenge, "feldlaenge");
     }
 
+    // clang-format off
+    void systeme_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<int>("vom");  // the direction codes from and into decimal
+        QTest::addColumn<int>("ins");
+        QTest::addColumn<QString>("ziffern");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("binary") << int(System::Zweier) << 2 << 1 << 2 << "0 und 1"
+                                << "Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!";
+        QTest::newRow("base five") << int(System::Fuenfer) << 5 << 3 << 4 << "0, 1, 2, 3 und 4"
+                                   << "Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!";
+    }
+    // clang-format on
+    // Each system's row: its digits, its directions' codes, its writer and
+    // reader against Qt's own conversion, and its largest value.
+    void systeme()
+    {
+        QFETCH(int, system);
+        QFETCH(int, basis);
+        QFETCH(int, vom);
+        QFETCH(int, ins);
+        const System s = System(system);
+        QCOMPARE(int(SystemZu(s).basis), basis);
+        for (char16_t z = u' '; z <= u'z'; ++z)
+            QCOMPARE(IstZiffer(s, z), z >= u'0' && z < u'0' + basis);
+        QCOMPARE(Code(VomZehnerIns(s)), vom);
+        QCOMPARE(Code(InsZehnerVon(s)), ins);
+        QCOMPARE(R(vom), VomZehnerIns(s));
+        QCOMPARE(R(ins), InsZehnerVon(s));
+        QTEST(ZiffernAufzaehlung(s), "ziffern");
+        QTEST(ZiffernMeldung(s), "meldung");
+        const int32_t groesste = SystemZu(s).groesste;
+        for (int32_t wert : {0, 1, basis - 1, basis, 4711, groesste}) {
+            const QString ziffern = QString::number(wert, basis);
+            QCOMPARE(SystemSchreiben(s, wert), ziffern);
+            bool ok = true;
+            QCOMPARE(SystemLesen(s, ziffern, ok), wert);
+            QVERIFY(ok);
+        }
+        // One more than the largest value needs a digit more than the
+        // writer has.
+        QCOMPARE(QString::number(qint64(groesste) + 1, basis).size(), QString::number(groesste, basis).size() + 1);
+        QCOMPARE(QString::number(groesste, basis).size(), SystemZu(s).stellen);
+        bool ok = true;
+        SystemLesen(s, QString(QChar(u'0' + basis)), ok);
+        QVERIFY(basis == 10 || !ok);
+        QCOMPARE(RichtungAusCode(0), std::nullopt);
+        QCOMPARE(RichtungAusCode(5), std::nullopt);
+        QVERIFY(!Umwandlung({System::Zweier, System::Fuenfer}).Gueltig());
+        QVERIFY(!Umwandlung({System::Zehner, System::Zehner}).Gueltig());
+    }
+
     void anordnungUnmoeglich()
     {
         QVERIFY(!AufgabeAnordnen(R(0), 5));
