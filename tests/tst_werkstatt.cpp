@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -831,14 +830,11 @@ private slots:
     // Every option of --blatt is in the table of cases above.
     void blattoptionenAlleGeprueft()
     {
-        for (const Blattoption &option : Blattoptionen) {
-            if (!option.name)
-                continue;
-            const auto gefunden =
-                std::find_if(std::begin(Optionsfaelle), std::end(Optionsfaelle),
-                             [&](const Optionsfall &f) { return f.argumente.first() == option.name; });
-            QVERIFY2(gefunden != std::end(Optionsfaelle), option.name);
-        }
+        QStringList geprueft;
+        for (const Optionsfall &f : Optionsfaelle)
+            geprueft << f.argumente.first();
+        for (const Blattoption &option : Blattoptionen)
+            QVERIFY2(!option.name || geprueft.contains(QLatin1String(option.name)), option.name);
     }
 
     // Settings as earlier versions or a hand-edited file left them: what is

@@ -54,7 +54,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
@@ -938,14 +937,12 @@ private slots:
     // Every option's control is in the table of cases above.
     void blattSteuerelementeAlleGeprueft()
     {
-        for (const Blattoption &option : Blattoptionen) {
-            if (!option.steuerelement)
-                continue;
-            const auto gefunden =
-                std::find_if(std::begin(Steuerfaelle), std::end(Steuerfaelle),
-                             [&](const Steuerfall &f) { return qstrcmp(f.steuer, option.steuerelement) == 0; });
-            QVERIFY2(gefunden != std::end(Steuerfaelle), option.steuerelement);
-        }
+        QStringList geprueft;
+        for (const Steuerfall &f : Steuerfaelle)
+            geprueft << QLatin1String(f.steuer);
+        for (const Blattoption &option : Blattoptionen)
+            QVERIFY2(!option.steuerelement || geprueft.contains(QLatin1String(option.steuerelement)),
+                     option.steuerelement);
     }
 
     // A class set saved from the dialog: all copies, alternating A and B,
