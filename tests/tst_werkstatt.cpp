@@ -1,8 +1,9 @@
 // The teachers' workshop without its window: how files are read (encoding
 // and line ends), what every line means, the summary, saving in the pupils'
 // program's format (read back by the program's own reader), the document
-// the window edits, and the command line; saving itself is tst_sichern's. Expected texts are written
-// out here, never taken from the code under test.
+// the window edits, and the command line with the worksheet's options and
+// the settings they are kept in; saving itself is tst_sichern's. Expected
+// texts are written out here, never taken from the code under test.
 #include "Werkstattproben.h"
 #include "practice/Aufgabendatei.h"
 #include "werkstatt/regeln/Aufgabendokument.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,68 @@ void Oeffnen(Aufgabendokument &dokument, const QString &pfad, const QByteArray &
     QVERIFY(std::holds_alternative<Textinhalt>(inhalt));
     dokument.Geoeffnet(pfad, bytes, std::get<Textinhalt>(inhalt));
 }
+
+// What differs from the standard choices of a worksheet, field by field.
+QString Abweichungen(const Blattwahl &w)
+{
+    const Blattwahl s;
+    const auto ja = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    QStringList a;
+    if (w.titel != s.titel)
+        a << QStringLiteral("titel=") + w.titel;
+    if (w.farbig != s.farbig)
+        a << QStringLiteral("farbig=") + ja(w.farbig);
+    if (w.hilfe != s.hilfe)
+        a << QStringLiteral("hilfe=%1").arg(int(w.hilfe));
+    if (w.loesungsweg != s.loesungsweg)
+        a << QStringLiteral("loesungsweg=") + ja(w.loesungsweg);
+    if (w.versionA != s.versionA)
+        a << QStringLiteral("versionA=") + ja(w.versionA);
+    if (w.versionB != s.versionB)
+        a << QStringLiteral("versionB=") + ja(w.versionB);
+    if (w.kopien != s.kopien)
+        a << QStringLiteral("kopien=%1").arg(w.kopien);
+    if (w.anweisung != s.anweisung)
+        a << QStringLiteral("anweisung=") + w.anweisung;
+    if (w.punkte != s.punkte)
+        a << QStringLiteral("punkte=%1").arg(w.punkte);
+    if (w.rechenkaestchen != s.rechenkaestchen)
+        a << QStringLiteral("rechenkaestchen=") + ja(w.rechenkaestchen);
+    if (w.gross != s.gross)
+        a << QStringLiteral("gross=") + ja(w.gross);
+    if (w.beidseitig != s.beidseitig)
+        a << QStringLiteral("beidseitig=") + ja(w.beidseitig);
+    return a.join(u' ');
+}
+
+// The settings file of the standard choices, in the keys' order.
+const QStringList StandardZeilen{"anweisung=",        "anzahl=1", "farbig=true",           "gross=false",    "hilfe=0",
+                                 "loesungsweg=false", "punkte=0", "rechenkaestchen=false", "versionen=false"};
+
+struct Optionsfall {
+    const char *name;
+    QStringList argumente;
+    QString gelesen, zeile, zurueck;
+};
+
+// clang-format off
+const Optionsfall Optionsfaelle[] = {
+    {"worked steps", {"--loesungsweg"}, "loesungsweg=true", "loesungsweg=true", "loesungsweg=true"},
+    {"title", {"--titel", "Klasse 5b"}, "titel=Klasse 5b", "", ""},
+    {"help under the tasks", {"--hilfe", "aufgaben"}, "hilfe=1", "hilfe=1", "hilfe=1"},
+    {"help on the first page", {"--hilfe", "seite"}, "hilfe=2", "hilfe=2", "hilfe=2"},
+    {"black and white", {"--schwarzweiss"}, "farbig=false", "farbig=false", "farbig=false"},
+    {"versions A and B", {"--versionen", "B,A"}, "versionB=true", "versionen=true", "versionB=true"},
+    // The dialog knows A, or A and B: B alone is kept as both.
+    {"version B alone", {"--versionen", "B"}, "versionA=false versionB=true", "versionen=true", "versionB=true"},
+    {"copies", {"--kopien", "60"}, "kopien=60", "anzahl=60", "kopien=60"},
+    {"both sides", {"--beidseitig"}, "beidseitig=true", "", ""},
+    {"instruction", {"--anweisung", "Rechne genau."}, "anweisung=Rechne genau.", "anweisung=Rechne genau.", "anweisung=Rechne genau."},
+    {"points", {"--punkte", "100"}, "punkte=100", "punkte=100", "punkte=100"},
+    {"squared paper", {"--rechenkaestchen"}, "rechenkaestchen=true", "rechenkaestchen=true", "rechenkaestchen=true"},
+    {"large print", {"--gross"}, "gross=true", "gross=true", "gross=true"},
+};
+// clang-format on
 
 } // namespace
 
@@ -719,6 +783,136 @@ private slots:
         QCOMPARE(int(a.art), art);
         QCOMPARE(a.dateien, dateien);
         QCOMPARE(a.meldung, meldung);
+    }
+
+    // The worksheet's options (Blattoptionen): each row read from the
+    // command line, kept under its key in the settings as earlier versions
+    // kept it, and read back. The keys and their text in the file are what
+    // teachers' machines already hold.
+    // clang-format off
+    void blattoptionen_data()
+    {
+        QTest::addColumn<QStringList>("argumente");  // after "--blatt a --pdf x --loesungen y"
+        QTest::addColumn<QString>("gelesen");        // what differs from the standard choices
+        QTest::addColumn<QString>("zeile");          // its line in the settings file; "": not kept
+        QTest::addColumn<QString>("zurueck");        // what differs once read back from there
+        for (const Optionsfall &f : Optionsfaelle)
+            QTest::newRow(f.name) << f.argumente << f.gelesen << f.zeile << f.zurueck;
+    }
+    // clang-format on
+    void blattoptionen()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, gelesen);
+        QFETCH(QString, zeile);
+        QFETCH(QString, zurueck);
+        const Aufruf aufruf = AufrufLesen(QStringList{"--blatt", "a", "--pdf", "x", "--loesungen", "y"} + argumente);
+        QCOMPARE(aufruf.meldung, QString());
+        QCOMPARE(Abweichungen(aufruf.blatt), gelesen);
+
+        const QString pfad = ordner.filePath(QStringLiteral("einstellungen-%1.ini").arg(++nummer));
+        {
+            QSettings einstellungen(pfad, QSettings::IniFormat);
+            BlattwahlSpeichern(einstellungen, aufruf.blatt);
+        }
+        QStringList erwartet = StandardZeilen;
+        if (!zeile.isEmpty())
+            for (QString &z : erwartet)
+                if (z.section(u'=', 0, 0) == zeile.section(u'=', 0, 0))
+                    z = zeile;
+        QStringList zeilen = QString::fromUtf8(Lesen(pfad)).split(u'\n', Qt::SkipEmptyParts);
+        zeilen.removeAll(QStringLiteral("[General]"));
+        QCOMPARE(zeilen, erwartet);
+        const QSettings einstellungen(pfad, QSettings::IniFormat);
+        QCOMPARE(Abweichungen(BlattwahlGespeichert(einstellungen)), zurueck);
+    }
+
+    // Every option of --blatt is in the table of cases above.
+    void blattoptionenAlleGeprueft()
+    {
+        QStringList geprueft;
+        for (const Optionsfall &f : Optionsfaelle)
+            geprueft << f.argumente.first();
+        for (const Blattoption &option : Blattoptionen)
+            QVERIFY2(!option.name || geprueft.contains(QLatin1String(option.name)), option.name);
+    }
+
+    // Settings as earlier versions or a hand-edited file left them: what is
+    // out of range is brought into it, what is no number is the default.
+    // clang-format off
+    void alteEinstellungen_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("nothing kept") << QByteArray() << "";
+        QTest::newRow("as the dialog wrote them") << QByteArray("[General]\nanweisung=Rechne genau.\nanzahl=28\nfarbig=false\ngross=true\nhilfe=2\nloesungen=false\nloesungsweg=true\npunkte=3\nrechenkaestchen=true\nversionen=true\n")
+            << "farbig=false hilfe=2 loesungsweg=true versionB=true kopien=28 anweisung=Rechne genau. punkte=3 rechenkaestchen=true gross=true";
+        QTest::newRow("out of range") << QByteArray("[General]\nhilfe=7\npunkte=500\nanzahl=99\n") << "hilfe=2 kopien=60 punkte=100";
+        QTest::newRow("below the range") << QByteArray("[General]\nhilfe=-1\npunkte=-5\nanzahl=0\n") << "";
+        QTest::newRow("no numbers") << QByteArray("[General]\nhilfe=viel\npunkte=abc\nanzahl=\n") << "";
+        QTest::newRow("0 and 1 for no and yes") << QByteArray("[General]\nfarbig=0\ngross=1\nversionen=false\n") << "farbig=false gross=true";
+        QTest::newRow("instruction too long") << "[General]\nanweisung=" + QByteArray(400, 'z') + '\n' << "anweisung=" + QString(300, u'z');
+    }
+    // clang-format on
+    void alteEinstellungen()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, gelesen);
+        const QString pfad = ordner.filePath(QStringLiteral("alt-%1.ini").arg(++nummer));
+        Schreiben(pfad, datei);
+        const QSettings einstellungen(pfad, QSettings::IniFormat);
+        QCOMPARE(Abweichungen(BlattwahlGespeichert(einstellungen)), gelesen);
+    }
+
+    // --help names every option of the table in its column, its text no
+    // wider than a terminal's 80 characters.
+    void blattoptionenInDerHilfe()
+    {
+        const QString hilfe = Hilfetext();
+        for (const Blattoption &option : Blattoptionen) {
+            if (!option.name)
+                continue;
+            QVERIFY2(hilfe.contains(QStringLiteral("\n      %1 ").arg(QLatin1String(option.name))), option.name);
+            for (const QString &zeile : option.Hilfezeilen().split(u'\n'))
+                QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
+        }
+        QVERIFY(hilfe.contains(QStringLiteral("\n      --kopien N          1 bis 60 Exemplare des Blattes in der "
+                                              "PDF-Datei (1);\n                          mit A,B wenigstens 2")));
+    }
+
+    // The command line's verdicts on the options' values: each kind of
+    // value, a missing value, an option twice.
+    // clang-format off
+    void blattoptionFalsch_data()
+    {
+        QTest::addColumn<QStringList>("argumente"); // after "--blatt a --pdf x"
+        QTest::addColumn<QString>("meldung");       // "": the call is right
+        QTest::newRow("title without a value") << QStringList{"--titel"} << "--titel braucht einen Wert";
+        QTest::newRow("help word in capitals") << QStringList{"--hilfe", "Seite"} << "--hilfe Seite: unbekannter Wert";
+        QTest::newRow("help twice") << QStringList{"--hilfe", "keine", "--hilfe", "seite"} << "unbekannte oder doppelte Option --hilfe";
+        QTest::newRow("versions in small letters with a space") << QStringList{"--versionen", "a, b"} << "";
+        QTest::newRow("versions AB") << QStringList{"--versionen", "AB"} << "--versionen AB: erlaubt sind A, B oder A,B";
+        QTest::newRow("points not a number") << QStringList{"--punkte", "viele"} << "--punkte viele: erlaubt sind 0 bis 100";
+        QTest::newRow("points empty") << QStringList{"--punkte", ""} << "--punkte : erlaubt sind 0 bis 100";
+        QTest::newRow("bad copies before a second") << QStringList{"--kopien", "2", "--kopien", "0"} << "--kopien 0: erlaubt sind 1 bis 60";
+        QTest::newRow("copies twice") << QStringList{"--kopien", "2", "--kopien", "3"} << "unbekannte oder doppelte Option --kopien";
+        QTest::newRow("instruction of 300") << QStringList{"--anweisung", QString(300, u'x')} << "";
+        QTest::newRow("instruction twice") << QStringList{"--anweisung", "a", "--anweisung", "b"} << "unbekannte oder doppelte Option --anweisung";
+        QTest::newRow("title of any length") << QStringList{"--titel", QString(500, u't')} << "";
+        QTest::newRow("both sides twice") << QStringList{"--beidseitig", "--beidseitig"} << "unbekannte oder doppelte Option --beidseitig";
+        QTest::newRow("large print twice") << QStringList{"--gross", "--gross"} << "unbekannte oder doppelte Option --gross";
+        QTest::newRow("black and white twice") << QStringList{"--schwarzweiss", "--schwarzweiss"} << "";
+        QTest::newRow("worked steps twice") << QStringList{"--loesungen", "y", "--loesungsweg", "--loesungsweg"} << "";
+        QTest::newRow("an option with its value joined") << QStringList{"--kopien=2"} << "unbekannte oder doppelte Option --kopien=2";
+    }
+    // clang-format on
+    void blattoptionFalsch()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        const Aufruf a = AufrufLesen(QStringList{"--blatt", "a", "--pdf", "x"} + argumente);
+        QCOMPARE(a.meldung, meldung);
+        QCOMPARE(int(a.art), int(meldung.isEmpty() ? Aufruf::Blatt : Aufruf::Falsch));
     }
 
     // A lone line feed: --pruefen, --blatt and --umwandeln of the real

@@ -6,6 +6,7 @@
 #include "Dialoge.h"
 #include "Einrichten.h"
 #include "Erzeugendialog.h"
+#include "Hilfedialog.h"
 #include "Pdftext.h"
 #include "Schueler.h"
 #include "Serienprobe.h"
@@ -14,6 +15,7 @@
 #include "Werkstattproben.h"
 #include "Zeileneditor.h"
 #include "practice/Aufgabendatei.h"
+#include "werkstatt/regeln/Blattwahl.h"
 #include "werkstatt/regeln/Sichern.h"
 #include "werkstatt/regeln/Wiederherstellung.h"
 
@@ -74,6 +76,64 @@ void KlassensatzWaehlen(QDialog *dialog)
     dialog->findChild<QSpinBox *>(QStringLiteral("SEAnzahl"))->setValue(28);
 }
 
+// A choice made in a control of the worksheet dialog, as a teacher makes it:
+// a text, a list's entry, a number, a box checked; for a radio button, the
+// name of the one to choose.
+void Waehlen(QWidget *steuer, const QVariant &wert)
+{
+    if (auto *text = qobject_cast<QLineEdit *>(steuer))
+        text->setText(wert.toString());
+    else if (auto *liste = qobject_cast<QComboBox *>(steuer))
+        liste->setCurrentIndex(wert.toInt());
+    else if (auto *zahl = qobject_cast<QSpinBox *>(steuer))
+        zahl->setValue(wert.toInt());
+    else if (qobject_cast<QRadioButton *>(steuer))
+        steuer->parentWidget()->findChild<QRadioButton *>(wert.toString())->setChecked(true);
+    else if (auto *knopf = qobject_cast<QCheckBox *>(steuer))
+        knopf->setChecked(wert.toBool());
+}
+
+// What a control shows, in the form Waehlen takes.
+QVariant Gezeigt(const QWidget *steuer)
+{
+    if (const auto *text = qobject_cast<const QLineEdit *>(steuer))
+        return text->text();
+    if (const auto *liste = qobject_cast<const QComboBox *>(steuer))
+        return liste->currentIndex();
+    if (const auto *zahl = qobject_cast<const QSpinBox *>(steuer))
+        return zahl->value();
+    if (qobject_cast<const QRadioButton *>(steuer))
+        for (const auto *knopf : steuer->parentWidget()->findChildren<QRadioButton *>())
+            if (knopf->isChecked())
+                return knopf->objectName();
+    if (const auto *knopf = qobject_cast<const QCheckBox *>(steuer))
+        return knopf->isChecked();
+    return {};
+}
+
+struct Steuerfall {
+    const char *steuer;
+    QVariant wert;
+    QString zeile;   // its line in the settings file; "": not kept
+    QVariant danach; // what the next dialog shows
+    QString hilfe;   // its name in the F1 help
+};
+
+// clang-format off
+const Steuerfall Steuerfaelle[] = {
+    {"ETitel", "Klasse 5b", "", "Zahlen umrechnen", "Überschrift"},
+    {"EAnweisung", "Rechne genau.", "anweisung=Rechne genau.", "Rechne genau.", "Anweisung"},
+    {"RBFarbig", "RBSchwarz", "farbig=false", "RBSchwarz", "farbig wie in Quorvel (Zweiersystem blau, Fünfersystem rot)"},
+    {"CBSchrift", 1, "gross=true", 1, "Schrift"},
+    {"CBHilfe", 2, "hilfe=2", 2, "Hilfe"},
+    {"CBRechenkaestchen", true, "rechenkaestchen=true", true, "Rechenkästchen unter jeder Aufgabe"},
+    {"SEPunkte", 5, "punkte=5", 5, "Punkte je Aufgabe"},
+    {"CBVersionen", true, "versionen=true", true, "Versionen A und B"},
+    {"SEAnzahl", 12, "anzahl=12", 12, "Anzahl"},
+    {"CBLoesungen", false, "loesungen=false", false, "Lösungsblatt dazu"},
+    {"CBLoesungsweg", true, "loesungsweg=true", true, "Lösungsweg unter jeder Aufgabe (nur im Lösungsblatt)"},
+};
+// clang-format on
 } // namespace
 
 class TestWerkstattfenster : public QObject
@@ -827,6 +887,62 @@ private slots:
                                        QStringLiteral("Kästchen 1, Punkte 3, Versionen 1, Anzahl 28")}));
         // The next tests begin with the standard choices.
         WerkstattEinstellungen()->remove(QStringLiteral("Arbeitsblatt"));
+    }
+
+    // Every worksheet option with a control (Blattoptionen): the dialog has
+    // it by its name; a choice made there is kept under the option's key,
+    // as earlier versions kept it, and the next dialog shows it; the F1
+    // help names it.
+    // clang-format off
+    void blattSteuerelemente_data()
+    {
+        QTest::addColumn<QString>("steuer");
+        QTest::addColumn<QVariant>("wert");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QVariant>("danach");
+        QTest::addColumn<QString>("hilfe");
+        for (const Steuerfall &f : Steuerfaelle)
+            QTest::newRow(f.steuer) << QString::fromLatin1(f.steuer) << f.wert << f.zeile << f.danach << f.hilfe;
+    }
+    // clang-format on
+    void blattSteuerelemente()
+    {
+        QFETCH(QString, steuer);
+        QFETCH(QVariant, wert);
+        QFETCH(QString, zeile);
+        QFETCH(QVariant, danach);
+        QFETCH(QString, hilfe);
+        WerkstattEinstellungen()->remove(QStringLiteral("Arbeitsblatt"));
+        const QString konfiguration = ordner.filePath(QStringLiteral("einstellungen/quorvel/werkstatt.conf"));
+        {
+            Blattdialog dialog;
+            QWidget *w = dialog.findChild<QWidget *>(steuer);
+            QVERIFY(w);
+            Waehlen(w, wert);
+            QCOMPARE(Gezeigt(w), wert);
+            QMenuBar menues;
+            QVERIFY(
+                Hilfedialog::Seite(&menues, &dialog).contains(QStringLiteral("<b>%1</b>").arg(hilfe.toHtmlEscaped())));
+        }
+        const QStringList zeilen = QString::fromUtf8(Lesen(konfiguration)).split(u'\n');
+        if (zeile.isEmpty())
+            QVERIFY2(!zeilen.contains(QStringLiteral("[Arbeitsblatt]")), qPrintable(zeilen.join(u'\n')));
+        else
+            QVERIFY2(zeilen.contains(zeile), qPrintable(zeilen.join(u'\n')));
+        Blattdialog wieder;
+        QCOMPARE(Gezeigt(wieder.findChild<QWidget *>(steuer)), danach);
+        WerkstattEinstellungen()->remove(QStringLiteral("Arbeitsblatt"));
+    }
+
+    // Every option's control is in the table of cases above.
+    void blattSteuerelementeAlleGeprueft()
+    {
+        QStringList geprueft;
+        for (const Steuerfall &f : Steuerfaelle)
+            geprueft << QLatin1String(f.steuer);
+        for (const Blattoption &option : Blattoptionen)
+            QVERIFY2(!option.steuerelement || geprueft.contains(QLatin1String(option.steuerelement)),
+                     option.steuerelement);
     }
 
     // A class set saved from the dialog: all copies, alternating A and B,

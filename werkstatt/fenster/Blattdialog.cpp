@@ -15,14 +15,61 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+
+namespace {
+
+const char *const Gruppe = "Arbeitsblatt";
+
+// A control's value as its option's row takes it: checked or not, the
+// list's index, the number, the text.
+QVariant Steuerwert(const QWidget *steuer)
+{
+    if (const auto *knopf = qobject_cast<const QAbstractButton *>(steuer))
+        return knopf->isChecked();
+    if (const auto *liste = qobject_cast<const QComboBox *>(steuer))
+        return liste->currentIndex();
+    if (const auto *zahl = qobject_cast<const QSpinBox *>(steuer))
+        return zahl->value();
+    if (const auto *text = qobject_cast<const QLineEdit *>(steuer))
+        return text->text();
+    return {};
+}
+
+void SteuerwertSetzen(QWidget *steuer, const QVariant &wert)
+{
+    if (auto *knopf = qobject_cast<QAbstractButton *>(steuer)) {
+        // A radio button is one of a pair: "no" is the other one.
+        if (qobject_cast<QRadioButton *>(knopf) && !wert.toBool()) {
+            for (auto *anderer : knopf->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (anderer != knopf) {
+                    anderer->setChecked(true);
+                    break;
+                }
+        } else {
+            knopf->setChecked(wert.toBool());
+        }
+    } else if (auto *liste = qobject_cast<QComboBox *>(steuer)) {
+        liste->setCurrentIndex(wert.toInt());
+    } else if (auto *zahl = qobject_cast<QSpinBox *>(steuer)) {
+        zahl->setValue(wert.toInt());
+    } else if (auto *text = qobject_cast<QLineEdit *>(steuer)) {
+        text->setText(wert.toString());
+    }
+}
+
+} // namespace
 
 Blattdialog::Blattdialog(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::Blattdialog>())
 {
     ui->setupUi(this);
-    ui->ETitel->setText(Blattwahl().titel);
+    for (const Blattoption &option : Blattoptionen)
+        if (QWidget *steuer =
+                option.steuerelement ? findChild<QWidget *>(QLatin1String(option.steuerelement)) : nullptr)
+            m_steuer.append({&option, steuer});
     Zufallsgenerator zufall;
     zufall.Randomize();
     m_startwert = zufall.RandSeed;
@@ -31,52 +78,36 @@ Blattdialog::Blattdialog(QWidget *parent)
     connect(ui->BDrucken, &QPushButton::clicked, this, &Blattdialog::BDruckenClick);
     connect(ui->BPdf, &QPushButton::clicked, this, &Blattdialog::BPdfClick);
     connect(ui->BSchliessen, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CBHilfe, &QComboBox::currentIndexChanged, this, &Blattdialog::UmfangZeigen);
-    connect(ui->CBLoesungen, &QCheckBox::toggled, this, &Blattdialog::UmfangZeigen);
-    connect(ui->CBLoesungsweg, &QCheckBox::toggled, this, &Blattdialog::UmfangZeigen);
     // The worked steps only go into the key.
     connect(ui->CBLoesungen, &QCheckBox::toggled, ui->CBLoesungsweg, &QWidget::setEnabled);
     ui->CBLoesungsweg->setEnabled(ui->CBLoesungen->isChecked());
-    for (QCheckBox *c : {ui->CBLoesungen, ui->CBLoesungsweg, ui->CBVersionen, ui->CBRechenkaestchen})
-        connect(c, &QCheckBox::toggled, this, &Blattdialog::Geaendert);
-    for (QComboBox *c : {ui->CBHilfe, ui->CBSchrift})
-        connect(c, &QComboBox::currentIndexChanged, this, &Blattdialog::Geaendert);
-    for (QSpinBox *s : {ui->SEPunkte, ui->SEAnzahl})
-        connect(s, &QSpinBox::valueChanged, this, &Blattdialog::Geaendert);
-    connect(ui->RBFarbig, &QRadioButton::toggled, this, &Blattdialog::Geaendert);
-    connect(ui->EAnweisung, &QLineEdit::textChanged, this, &Blattdialog::Geaendert);
+    for (const auto &[option, steuer] : std::as_const(m_steuer)) {
+        if (!option->schluessel)
+            continue;
+        if (auto *knopf = qobject_cast<QAbstractButton *>(steuer))
+            connect(knopf, &QAbstractButton::toggled, this, &Blattdialog::Geaendert);
+        else if (auto *liste = qobject_cast<QComboBox *>(steuer))
+            connect(liste, &QComboBox::currentIndexChanged, this, &Blattdialog::Geaendert);
+        else if (auto *zahl = qobject_cast<QSpinBox *>(steuer))
+            connect(zahl, &QSpinBox::valueChanged, this, &Blattdialog::Geaendert);
+        else if (auto *text = qobject_cast<QLineEdit *>(steuer))
+            connect(text, &QLineEdit::textChanged, this, &Blattdialog::Geaendert);
+    }
 }
-
-namespace {
-
-const char *const Gruppe = "Arbeitsblatt";
-
-} // namespace
 
 void Blattdialog::Laden()
 {
     const auto einstellungen = WerkstattEinstellungen();
     einstellungen->beginGroup(QLatin1String(Gruppe));
-    const Blattwahl standard;
+    const Blattwahl gespeichert = BlattwahlGespeichert(*einstellungen);
     m_laedt = true;
-    const auto zahl = [&](const char *name, int vorgabe, int von, int bis) {
-        bool ok = false;
-        const int wert = einstellungen->value(QLatin1String(name), vorgabe).toInt(&ok);
-        return ok ? std::clamp(wert, von, bis) : vorgabe;
-    };
-    const auto ja = [&](const char *name, bool vorgabe) {
-        return einstellungen->value(QLatin1String(name), vorgabe).toBool();
-    };
-    (ja("farbig", standard.farbig) ? ui->RBFarbig : ui->RBSchwarz)->setChecked(true);
-    ui->CBHilfe->setCurrentIndex(zahl("hilfe", standard.hilfe, 0, 2));
-    ui->CBLoesungen->setChecked(ja("loesungen", true));
-    ui->CBLoesungsweg->setChecked(ja("loesungsweg", standard.loesungsweg));
-    ui->EAnweisung->setText(einstellungen->value(QStringLiteral("anweisung")).toString().left(HoechstensAnweisung));
-    ui->CBSchrift->setCurrentIndex(ja("gross", standard.gross) ? 1 : 0);
-    ui->CBRechenkaestchen->setChecked(ja("rechenkaestchen", standard.rechenkaestchen));
-    ui->SEPunkte->setValue(zahl("punkte", standard.punkte, 0, HoechstensPunkte));
-    ui->CBVersionen->setChecked(ja("versionen", standard.versionB));
-    ui->SEAnzahl->setValue(zahl("anzahl", standard.kopien, 1, HoechstensKopien));
+    for (const auto &[option, steuer] : std::as_const(m_steuer)) {
+        if (option->feld.lesen)
+            SteuerwertSetzen(steuer, option->Lesen(gespeichert));
+        else if (option->schluessel) // the dialog's own, by default as the form has it
+            SteuerwertSetzen(
+                steuer, option->Gueltig(einstellungen->value(QLatin1String(option->schluessel)), Steuerwert(steuer)));
+    }
     m_laedt = false;
 }
 
@@ -87,19 +118,12 @@ void Blattdialog::Geaendert()
     UmfangZeigen();
     if (m_laedt)
         return;
-    const Blattwahl wahl = Wahl();
     const auto einstellungen = WerkstattEinstellungen();
     einstellungen->beginGroup(QLatin1String(Gruppe));
-    einstellungen->setValue(QStringLiteral("farbig"), wahl.farbig);
-    einstellungen->setValue(QStringLiteral("hilfe"), int(wahl.hilfe));
-    einstellungen->setValue(QStringLiteral("loesungen"), ui->CBLoesungen->isChecked());
-    einstellungen->setValue(QStringLiteral("loesungsweg"), wahl.loesungsweg);
-    einstellungen->setValue(QStringLiteral("anweisung"), ui->EAnweisung->text());
-    einstellungen->setValue(QStringLiteral("gross"), wahl.gross);
-    einstellungen->setValue(QStringLiteral("rechenkaestchen"), wahl.rechenkaestchen);
-    einstellungen->setValue(QStringLiteral("punkte"), wahl.punkte);
-    einstellungen->setValue(QStringLiteral("versionen"), wahl.versionB);
-    einstellungen->setValue(QStringLiteral("anzahl"), wahl.kopien);
+    BlattwahlSpeichern(*einstellungen, Wahl());
+    for (const auto &[option, steuer] : std::as_const(m_steuer))
+        if (option->schluessel && !option->feld.lesen)
+            einstellungen->setValue(QLatin1String(option->schluessel), Steuerwert(steuer));
 }
 
 Blattdialog::~Blattdialog() = default;
@@ -115,17 +139,11 @@ void Blattdialog::AufgabenSetzen(const QList<DateiAufgabe> &aufgaben, const QStr
 Blattwahl Blattdialog::Wahl() const
 {
     Blattwahl wahl;
-    wahl.titel = ui->ETitel->text();
-    wahl.farbig = ui->RBFarbig->isChecked();
-    wahl.hilfe = static_cast<Blattwahl::Hilfe>(std::clamp(ui->CBHilfe->currentIndex(), 0, 2));
-    wahl.loesungsweg = ui->CBLoesungsweg->isChecked();
-    wahl.anweisung = ui->EAnweisung->text();
-    wahl.gross = ui->CBSchrift->currentIndex() == 1;
-    wahl.rechenkaestchen = ui->CBRechenkaestchen->isChecked();
-    wahl.punkte = ui->SEPunkte->value();
-    wahl.versionB = ui->CBVersionen->isChecked();
+    const Blattwahl standard;
+    for (const auto &[option, steuer] : m_steuer)
+        if (option->feld.setzen)
+            option->feld.setzen(wahl, option->Gueltig(Steuerwert(steuer), option->Lesen(standard)));
     wahl.startwert = m_startwert;
-    wahl.kopien = ui->SEAnzahl->value();
     return wahl;
 }
 

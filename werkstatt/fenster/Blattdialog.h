@@ -56,6 +56,9 @@ private:
     QList<DateiAufgabe> m_aufgaben;
     QString m_aufgabendatei;
     QFileDialog *m_pdfDialog = nullptr;
+    // The controls of the worksheet's options (Blattoptionen), found by
+    // their object names.
+    QList<std::pair<const Blattoption *, QWidget *>> m_steuer;
     // Version B of this dialog: the same in the preview, the print and the PDF.
     uint32_t m_startwert = 1;
     bool m_laedt = false;

@@ -3,16 +3,16 @@
 
 #include "numbers/Zahlensysteme.h"
 #include "practice/Aufgabendatei.h"
+#include "werkstatt/regeln/Blattwahl.h"
 #include "werkstatt/regeln/Erzeugen.h"
 #include "werkstatt/regeln/Kommandozeile.h"
 #include "werkstatt/regeln/Pruefung.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGroupBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -65,39 +65,63 @@ QString Befehle(const QMenuBar *menues)
     return html;
 }
 
-// The worksheet dialog's choices, as its controls name them; buttons that
-// act rather than choose are left out.
+// The label a control of the worksheet dialog goes by: its buddy, or the
+// one beside it in the form.
+const QLabel *Beschriftung(const QDialog *blatt, QWidget *steuer)
+{
+    for (const QLabel *label : blatt->findChildren<QLabel *>())
+        if (label->buddy() == steuer)
+            return label;
+    for (const QFormLayout *form : blatt->findChildren<QFormLayout *>())
+        if (const auto *label = qobject_cast<const QLabel *>(form->labelForField(steuer)))
+            return label;
+    return nullptr;
+}
+
+// The worksheet dialog's choices: the controls of the options' rows
+// (Blattoptionen), in the dialog's order, as they and their labels name
+// them.
 QString Blattwahlen(const QDialog *blatt)
 {
+    QStringList namen;
+    for (const Blattoption &option : Blattoptionen)
+        if (option.steuerelement)
+            namen << QLatin1String(option.steuerelement);
     QString html;
-    for (const QWidget *w : blatt->findChildren<QWidget *>()) {
-        QString text;
-        QString mehr = w->toolTip();
-        if (const auto *label = qobject_cast<const QLabel *>(w)) {
-            if (label->text().trimmed().endsWith(u':') || label->buddy()) {
-                text = label->text();
-                if (const auto *liste = qobject_cast<const QComboBox *>(label->buddy())) {
-                    QStringList eintraege;
-                    for (int i = 0; i < liste->count(); ++i)
-                        eintraege << liste->itemText(i);
-                    mehr = eintraege.join(QStringLiteral(" · "));
-                    if (!liste->toolTip().isEmpty())
-                        mehr += QStringLiteral(". ") + liste->toolTip();
-                } else if (label->buddy() && !label->buddy()->toolTip().isEmpty()) {
-                    mehr = label->buddy()->toolTip();
-                }
-            }
-        } else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
-            text = static_cast<const QAbstractButton *>(w)->text();
-        } else if (const auto *gruppe = qobject_cast<const QGroupBox *>(w)) {
-            text = gruppe->title();
-        }
+    const auto eintrag = [&html](const QString &text, const QString &mehr) {
         if (Ohne(text).isEmpty())
-            continue;
+            return;
         html += QStringLiteral("<li><b>%1</b>").arg(Html(Ohne(text)));
         if (!mehr.isEmpty())
             html += QStringLiteral(": ") + Html(mehr);
         html += QStringLiteral("</li>");
+    };
+    for (QWidget *steuer : blatt->findChildren<QWidget *>()) {
+        if (!namen.contains(steuer->objectName()))
+            continue;
+        const auto *knopf = qobject_cast<const QAbstractButton *>(steuer);
+        if (const QLabel *label = Beschriftung(blatt, steuer)) {
+            QString mehr = label->toolTip();
+            if (const auto *liste = qobject_cast<const QComboBox *>(steuer)) {
+                QStringList eintraege;
+                for (int i = 0; i < liste->count(); ++i)
+                    eintraege << liste->itemText(i);
+                mehr = eintraege.join(QStringLiteral(" · "));
+                if (!liste->toolTip().isEmpty())
+                    mehr += QStringLiteral(". ") + liste->toolTip();
+            } else if (!knopf && !steuer->toolTip().isEmpty()) {
+                mehr = steuer->toolTip();
+            }
+            eintrag(label->text(), mehr);
+        }
+        if (!knopf)
+            continue;
+        eintrag(knopf->text(), knopf->toolTip());
+        // A radio button's pair: the other choice.
+        if (qobject_cast<const QRadioButton *>(knopf))
+            for (const auto *anderer : steuer->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (anderer != knopf)
+                    eintrag(anderer->text(), anderer->toolTip());
     }
     return html.isEmpty() ? QString() : QStringLiteral("<ul>%1</ul>").arg(html);
 }

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -248,6 +247,10 @@ QString StufenAufzaehlung()
 
 QString Hilfetext()
 {
+    QString optionen;
+    for (const Blattoption &option : Blattoptionen)
+        if (option.name)
+            optionen += option.Hilfezeilen();
     return QStringLiteral(
                "Aufruf: quorvel-werkstatt [DATEI]\n"
                "        quorvel-werkstatt --pruefen DATEI...\n"
@@ -274,34 +277,14 @@ QString Hilfetext()
                "      --startwert N       ein fester Startwert des Zufalls: gleiche Aufgaben\n"
                "  --blatt DATEI         schreibt die Aufgaben der Datei als Arbeitsblatt (A4)\n"
                "      --pdf AUS.pdf       in diese PDF-Datei (nötig)\n"
-               "      --loesungen AUS2.pdf  und das Lösungsblatt in diese\n"
-               "      --loesungsweg       im Lösungsblatt unter jeder Aufgabe den Lösungsweg,\n"
-               "                          Schritt für Schritt (nur mit --loesungen)\n"
-               "      --titel TEXT        Überschrift des Blattes (Zahlen umrechnen)\n"
-               "      --hilfe H           keine, aufgaben (unter jeder Aufgabe) oder seite\n"
-               "                          (auf der ersten Seite): Gewichte und Euroscheine;\n"
-               "                          unter einer großen Zahl eine Spalte je Ziffer\n"
-               "      --schwarzweiss      alles schwarz statt blau und rot\n"
-               "      --versionen V       A (die Aufgaben der Datei), B (andere Zahlen derselben\n"
-               "                          Art) oder A,B (abwechselnd A, B, A …, mindestens ein\n"
-               "                          Blatt je Gruppe); jede Seite nennt ihre Gruppe, jede\n"
-               "                          Gruppe hat ihr Lösungsblatt (A)\n"
-               "      --kopien N          1 bis 60 Exemplare des Blattes in der PDF-Datei (1);\n"
-               "                          mit A,B wenigstens 2, auch bei --kopien 1\n"
-               "      --beidseitig        eine leere Seite nach jedem Exemplar mit ungerader\n"
-               "                          Seitenzahl, für den Druck auf beiden Seiten\n"
-               "      --anweisung TEXT    statt des Satzes, was zu tun ist\n"
-               "      --punkte N          0 bis 100 Punkte je Aufgabe (0): „Jede Aufgabe gibt N\n"
-               "                          Punkte.“ in einer Zeile unter der Anweisung, unten\n"
-               "                          „Punkte: ___ / …“\n"
-               "      --rechenkaestchen   Rechenkästchen (5 mm) unter jeder Aufgabe\n"
-               "      --gross             große Schrift\n"
-               "  --help                zeigt diese Hilfe\n"
-               "  --version             zeigt die Version\n"
-               "\n"
-               "Rückgabewert: 0 alles in Ordnung, 1 eine Datei hat Probleme,\n"
-               "2 eine Datei kann nicht gelesen oder geschrieben werden, oder der Aufruf ist falsch.\n")
-        .arg(StufenAufzaehlung());
+               "      --loesungen AUS2.pdf  und das Lösungsblatt in diese\n")
+               .arg(StufenAufzaehlung())
+           + optionen
+           + QStringLiteral("  --help                zeigt diese Hilfe\n"
+                            "  --version             zeigt die Version\n"
+                            "\n"
+                            "Rückgabewert: 0 alles in Ordnung, 1 eine Datei hat Probleme,\n"
+                            "2 eine Datei kann nicht gelesen oder geschrieben werden, oder der Aufruf ist falsch.\n");
 }
 
 QStringList OhneQtOptionen(const QStringList &argumente)
@@ -344,6 +327,12 @@ Aufruf AufrufLesen(const QStringList &argumente)
         f.meldung = meldung;
         return f;
     };
+    const auto doppelt = [&falsch](const QString &option) {
+        return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(option));
+    };
+    const auto ohneWert = [&falsch](const QString &option) {
+        return falsch(QStringLiteral("%1 braucht einen Wert").arg(option));
+    };
     for (qsizetype i = 0; i < argumente.size(); ++i) {
         const QString &argument = argumente.at(i);
         if (nurDateien || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
@@ -372,39 +361,27 @@ Aufruf AufrufLesen(const QStringList &argumente)
             aufruf.art = *art;
             continue;
         }
-        if (argument == QLatin1String("--schwarzweiss")) {
-            aufruf.blatt.farbig = false;
+        if (const Blattoption *option = BlattoptionZu(argument)) {
+            const bool mitWert = option->art != Blattoption::Schalter;
+            if (mitWert && i + 1 >= argumente.size())
+                return ohneWert(argument);
+            if (const auto fehler = option->Setzen(aufruf.blatt, mitWert ? argumente.at(++i) : QString()))
+                return falsch(*fehler);
+            if (blattOptionen.contains(argument) && !option->wiederholbar)
+                return doppelt(argument);
             blattOptionen << argument;
             continue;
         }
-        if (argument == QLatin1String("--loesungsweg")) {
-            aufruf.blatt.loesungsweg = true;
-            blattOptionen << argument;
-            continue;
-        }
-        static const std::pair<const char *, bool Blattwahl::*> schalter[] = {
-            {"--rechenkaestchen", &Blattwahl::rechenkaestchen},
-            {"--gross", &Blattwahl::gross},
-            {"--beidseitig", &Blattwahl::beidseitig}};
-        if (const auto feld = Wahl(argument, schalter)) {
-            if (blattOptionen.contains(argument))
-                return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
-            aufruf.blatt.*(*feld) = true;
-            blattOptionen << argument;
-            continue;
-        }
-        // The options with a value, and the call each belongs to.
+        // The other options with a value, and the call each belongs to.
         static const std::pair<const char *, Aufruf::Art> mitWert[] = {
             {"--anzahl", Aufruf::Erzeugen},   {"--system", Aufruf::Erzeugen},    {"--stufe", Aufruf::Erzeugen},
             {"--richtung", Aufruf::Erzeugen}, {"--startwert", Aufruf::Erzeugen}, {"--pdf", Aufruf::Blatt},
-            {"--loesungen", Aufruf::Blatt},   {"--titel", Aufruf::Blatt},        {"--hilfe", Aufruf::Blatt},
-            {"--versionen", Aufruf::Blatt},   {"--kopien", Aufruf::Blatt},       {"--anweisung", Aufruf::Blatt},
-            {"--punkte", Aufruf::Blatt}};
+            {"--loesungen", Aufruf::Blatt}};
         const auto gehoertZu = Wahl(argument, mitWert);
         if (!gehoertZu)
-            return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
+            return doppelt(argument);
         if (i + 1 >= argumente.size())
-            return falsch(QStringLiteral("%1 braucht einen Wert").arg(argument));
+            return ohneWert(argument);
         const QString wert = argumente.at(++i);
         const auto ungueltig = [&] { return falsch(QStringLiteral("%1 %2: unbekannter Wert").arg(argument, wert)); };
         bool zahl = false;
@@ -440,46 +417,14 @@ Aufruf AufrufLesen(const QStringList &argumente)
             aufruf.startwert = wert.toUInt(&zahl);
             if (!zahl)
                 return falsch(QStringLiteral("--startwert %1: keine Zahl von 0 bis 4294967295").arg(wert));
-        } else if (argument == QLatin1String("--hilfe")) {
-            static const std::pair<const char *, Blattwahl::Hilfe> hilfen[] = {
-                {"keine", Blattwahl::KeineHilfe},
-                {"aufgaben", Blattwahl::UnterJederAufgabe},
-                {"seite", Blattwahl::AufErsterSeite}};
-            const auto h = Wahl(wert, hilfen);
-            if (!h)
-                return ungueltig();
-            aufruf.blatt.hilfe = *h;
-        } else if (argument == QLatin1String("--versionen")) {
-            static const std::pair<const char *, std::pair<bool, bool>> versionen[] = {
-                {"A", {true, false}}, {"B", {false, true}}, {"A,B", {true, true}}, {"B,A", {true, true}}};
-            const auto v = Wahl(wert.toUpper().remove(u' '), versionen);
-            if (!v)
-                return falsch(QStringLiteral("--versionen %1: erlaubt sind A, B oder A,B").arg(wert));
-            std::tie(aufruf.blatt.versionA, aufruf.blatt.versionB) = *v;
-        } else if (argument == QLatin1String("--kopien")) {
-            aufruf.blatt.kopien = wert.toInt(&zahl);
-            if (!zahl || aufruf.blatt.kopien < 1 || aufruf.blatt.kopien > HoechstensKopien)
-                return falsch(QStringLiteral("--kopien %1: erlaubt sind 1 bis %2").arg(wert).arg(HoechstensKopien));
-        } else if (argument == QLatin1String("--punkte")) {
-            aufruf.blatt.punkte = wert.toInt(&zahl);
-            if (!zahl || aufruf.blatt.punkte < 0 || aufruf.blatt.punkte > HoechstensPunkte)
-                return falsch(QStringLiteral("--punkte %1: erlaubt sind 0 bis %2").arg(wert).arg(HoechstensPunkte));
-        } else if (argument == QLatin1String("--anweisung")) {
-            if (wert.size() > HoechstensAnweisung)
-                return falsch(QStringLiteral("--anweisung: höchstens %1 Zeichen, nicht %2")
-                                  .arg(HoechstensAnweisung)
-                                  .arg(wert.size()));
-            aufruf.blatt.anweisung = wert;
         } else if (argument == QLatin1String("--pdf")) {
             aufruf.pdf = wert;
-        } else if (argument == QLatin1String("--loesungen")) {
-            aufruf.loesungen = wert;
         } else {
-            aufruf.blatt.titel = wert;
+            aufruf.loesungen = wert;
         }
         QStringList &optionen = *gehoertZu == Aufruf::Blatt ? blattOptionen : erzeugenOptionen;
         if (optionen.contains(argument))
-            return falsch(QStringLiteral("unbekannte oder doppelte Option %1").arg(argument));
+            return doppelt(argument);
         optionen << argument;
     }
     aufruf.dateien = dateien;
