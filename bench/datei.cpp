@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     const auto ergebnis = leser.Naechste();
     const double dauer = ms(start);
     if (const auto *aufgabe = std::get_if<DateiAufgabe>(&ergebnis))
-        std::printf("Aufgabe: Richtung %d, Zahl %d\n", aufgabe->Richtung, aufgabe->Zahl);
+        std::printf("Aufgabe: Richtung %d, Zahl %d\n", int(RichtungsCode(aufgabe->Richtung)), aufgabe->Zahl);
     else if (const auto *fehler = std::get_if<Lesefehler>(&ergebnis))
         std::printf("Meldung: %s\n", fehler->text.toUtf8().constData());
     else
