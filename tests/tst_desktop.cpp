@@ -1066,7 +1066,15 @@ private slots:
         const QString pfad = QDir(arbeitsordner.path()).filePath(QStringLiteral("Pfeil.kwt"));
         QFile::remove(pfad);
         QVERIFY(werkstattStarten({pfad}));
-        QVERIFY(schritte({QStringLiteral("tippen:* 3 → 11"), "taste:ctrl+s", "warte:QMessageBox"}));
+        QVERIFY(schritte({QStringLiteral("tippen:* 3 → 11")}));
+        // On a busy machine the typed text reaches the editor a while
+        // after the keys are sent; it is saved once it has arrived.
+        QJsonObject z;
+        QVERIFY2(
+            warten([](const QJsonObject &s) { return teil(s, "haupt").value(QLatin1String("geaendert")).toBool(); },
+                   &z),
+            kurz(z).constData());
+        QVERIFY(schritte({"taste:ctrl+s", "warte:QMessageBox"}));
         QVERIFY(zustand().value(QStringLiteral("modal"))[QStringLiteral("text")].toString().contains(
             QStringLiteral("„→“ durch „->“")));
         QVERIFY(schritte({"taste:alt+e", "warte:-"}));
