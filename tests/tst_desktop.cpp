@@ -1059,21 +1059,39 @@ private slots:
         QVERIFY(werkstattBeenden());
     }
 
-    // An arrow typed into a comment: Ctrl+S offers to write it as "->",
-    // Alt+E takes the offer, and the file holds the plain arrow.
+    // An arrow put into a comment: Ctrl+S offers to write it as "->",
+    // Alt+E takes the offer, and the file holds the plain arrow. The arrow
+    // is pasted: xdotool types a character the keyboard lacks by mapping a
+    // key to it for a moment, and on a busy machine the program may read
+    // the keyboard's map only after that moment and get nothing.
     void werkstattZeichenersatz()
     {
+        const QString xclip = werkzeug("xclip");
+        if (xclip.isEmpty())
+            QSKIP("xclip is missing; ./check installs it");
         const QString pfad = QDir(arbeitsordner.path()).filePath(QStringLiteral("Pfeil.kwt"));
         QFile::remove(pfad);
+        const QString ablage = QDir(arbeitsordner.path()).filePath(QStringLiteral("Pfeil.txt"));
+        {
+            QFile f(ablage);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QStringLiteral("→").toUtf8()) > 0);
+        }
+        QProcess besitzer;
+        besitzer.setProcessEnvironment(umgebung());
+        besitzer.setStandardOutputFile(QProcess::nullDevice());
+        besitzer.setStandardErrorFile(QProcess::nullDevice());
+        besitzer.start(xclip, {"-quiet", "-selection", "clipboard", ablage});
+        QVERIFY(besitzer.waitForStarted());
+        const auto aufraeumen = qScopeGuard([&besitzer] {
+            besitzer.kill();
+            besitzer.waitForFinished(5000);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(x("xclip", {"-o", "-selection", "clipboard"}).value_or(QString()),
+                                  QStringLiteral("→"), 5000);
+
         QVERIFY(werkstattStarten({pfad}));
-        QVERIFY(schritte({QStringLiteral("tippen:* 3 → 11")}));
-        // On a busy machine the typed text reaches the editor a while
-        // after the keys are sent; it is saved once it has arrived.
-        QJsonObject z;
-        QVERIFY2(
-            warten([](const QJsonObject &s) { return teil(s, "haupt").value(QLatin1String("geaendert")).toBool(); },
-                   &z),
-            kurz(z).constData());
+        QVERIFY(schritte({QStringLiteral("tippen:* 3 "), "taste:ctrl+v", QStringLiteral("tippen: 11")}));
+        QVERIFY(wartenAufFeld("EText", QStringLiteral("* Aufgabendatei für Quorvel von Ilvaro *\n* 3 → 11")));
         QVERIFY(schritte({"taste:ctrl+s", "warte:QMessageBox"}));
         QVERIFY(zustand().value(QStringLiteral("modal"))[QStringLiteral("text")].toString().contains(
             QStringLiteral("„→“ durch „->“")));
