@@ -63,7 +63,7 @@ constexpr bool StufenGrenzenVollstaendig()
 {
     for (const Stufe &stufe : Stufen)
         for (std::size_t i = 0; i < AnzahlAufgabensysteme; ++i)
-            if (stufe.grenzen[i] < 1 || stufe.grenzen[i] > Aufgabensysteme[i].groesste)
+            if (stufe.grenzen[i] < 1 || stufe.grenzen[i] > Aufgabensysteme[i].Groesste())
                 return false;
     return true;
 }

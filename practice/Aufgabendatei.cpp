@@ -520,12 +520,12 @@ std::variant<DateiAufgabe, Lesefehler> AufgabenzeileLesen(const QByteArray &zeil
                                          "Zahlen ab 0!")
                               .arg(zahl),
                           false, Negativ};
-    if (zahl > system.groesste)
+    if (zahl > system.Groesste())
         return Lesefehler{QStringLiteral("Die Zahl %1 in der Aufgaben-Datei ist zu groß für eine Aufgabe im %2 "
                                          "(höchstens %3)!")
                               .arg(zahl)
                               .arg(name)
-                              .arg(system.groesste),
+                              .arg(system.Groesste()),
                           false, ZuGross};
     return DateiAufgabe{VomZehnerIns(system.system), zahl};
 }

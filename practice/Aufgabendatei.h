@@ -189,5 +189,5 @@ bool IstKopfzeile(const QByteArray &zeile);
 std::variant<DateiAufgabe, Lesefehler> AufgabenzeileLesen(const QByteArray &zeile);
 
 // The largest values a task can show in its digit slots.
-inline constexpr int32_t GroessteZweierZahl = SystemZu(System::Zweier).groesste;
-inline constexpr int32_t GroessteFuenferZahl = SystemZu(System::Fuenfer).groesste;
+inline constexpr int32_t GroessteZweierZahl = SystemZu(System::Zweier).Groesste();
+inline constexpr int32_t GroessteFuenferZahl = SystemZu(System::Fuenfer).Groesste();

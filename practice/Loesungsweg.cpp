@@ -57,6 +57,12 @@ QString GrossAnfang(QString text)
     return text;
 }
 
+// The unit of a column's value: the weights' grams, the notes' euros.
+QString Einheit(Geschichte geschichte)
+{
+    return geschichte == Geschichte::Geld ? QStringLiteral("€") : QStringLiteral("g");
+}
+
 // The base as a subscript digit.
 QChar Tiefgestellt(uint32_t basis)
 {
@@ -67,7 +73,7 @@ QChar Tiefgestellt(uint32_t basis)
 
 QString SpaltenName(System system, uint32_t wert)
 {
-    return QStringLiteral("%1 %2").arg(Wert(wert), QString::fromUtf16(SystemZu(system).einheit));
+    return QStringLiteral("%1 %2").arg(Wert(wert), Einheit(SystemZu(system).geschichte));
 }
 
 std::optional<Loesungsweg> LoesungswegZu(Umwandlung Richtung, int32_t Zahl)
@@ -94,7 +100,7 @@ std::optional<Loesungsweg> LoesungswegZu(Umwandlung Richtung, int32_t Zahl)
     const QString geschrieben = u'(' + ziffern + u')' + Tiefgestellt(basis);
     weg.titel = weg.vomZehner ? QString::fromUtf16(system.soGehtsTitel).arg(Zahl)
                               : QStringLiteral("So rechnest Du %1 ins Zehnersystem um").arg(geschrieben);
-    const QString einheit = QString::fromUtf16(system.einheit);
+    const QString einheit = Einheit(system.geschichte);
     if (weg.vomZehner) {
         weg.einleitung = geld
                              ? QStringLiteral("Lege %1 € mit den größten Scheinen zuerst hin. Wie viele Scheine oder "

@@ -9,7 +9,9 @@
 #include "numbers/Zahlensysteme.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -65,134 +67,111 @@ enum class Geschichte : uint8_t
 };
 
 struct Stellensystem {
-    System system;
-    uint32_t basis;
-    Farbe farbe;
+    System system = System::Zehner;
+    uint32_t basis = 10;
+    Farbe farbe = Farbe::Schwarz;
     // How many digits the writers have for it; larger values do not fit.
-    int stellen;
-    // The largest value a task can show in those digits.
-    int32_t groesste;
+    int stellen = 10;
     // Its first character in a task file's line ('2', '5'); none for decimal.
-    char dateiZeichen;
-    Tafelart tafel;
-    Geschichte geschichte;
-    // The unit of a column's value in the worked solution ("g", "€").
-    const char16_t *einheit;
+    char dateiZeichen = '\0';
+    Tafelart tafel = Tafelart::Keine;
+    Geschichte geschichte = Geschichte::Geld;
     // The main window's picture panel shown during its tasks.
-    const char *bild;
+    const char *bild = "";
     // The radio button of the random-series window that chooses it alone.
-    const char *auswahlKnopf;
+    const char *auswahlKnopf = "";
     // The menu commands for a number of the pupil's own, from decimal into
     // it and back.
-    const char *menueVomZehner;
-    const char *menueInsZehner;
+    const char *menueVomZehner = "";
+    const char *menueInsZehner = "";
     // How many characters the own-number window takes: a number in this
     // system, and a decimal number to convert into it.
-    int eingabeLaenge;
-    int zehnerLaenge;
+    int eingabeLaenge = 0;
+    int zehnerLaenge = 0;
 
     // Its texts.
-    const char16_t *name;           // "Zweiersystem"
-    const char16_t *zahlIm;         // the task panel's column heading
-    const char16_t *ziffernMeldung; // a digit above the base typed
-    const char16_t *ziffernLauten;  // a wrong decimal answer explained
-    const char16_t *eingeben;       // the own-number window's prompt
-    const char16_t *vomZehnerTitel; // the own-number window's titles
-    const char16_t *insZehnerTitel;
-    const char16_t *soGehtsTitel;        // "So geht's": %1 the decimal number
-    const char16_t *dateiZiffernMeldung; // a task file's digit above the base
+    const char16_t *name = u"";           // "Zweiersystem"
+    const char16_t *zahlIm = u"";         // the task panel's column heading
+    const char16_t *ziffernMeldung = u""; // a digit above the base typed
+    const char16_t *ziffernLauten = u"";  // a wrong decimal answer explained
+    const char16_t *eingeben = u"";       // the own-number window's prompt
+    const char16_t *vomZehnerTitel = u""; // the own-number window's titles
+    const char16_t *insZehnerTitel = u"";
+    const char16_t *soGehtsTitel = u"";        // "So geht's": %1 the decimal number
+    const char16_t *dateiZiffernMeldung = u""; // a task file's digit above the base
+
+    // The largest value a task can show: every digit at its highest (at
+    // most the largest 32-bit value).
+    constexpr int32_t Groesste() const
+    {
+        int64_t wert = 1;
+        for (int i = 0; i < stellen && wert <= int64_t{INT32_MAX}; ++i)
+            wert *= basis;
+        return int32_t(std::min<int64_t>(wert - 1, INT32_MAX));
+    }
 };
 
 inline constexpr std::array<Stellensystem, 3> Systeme = {{
-    {System::Zehner,
-     10,
-     Farbe::Schwarz,
-     10,
-     2147483647,
-     '\0',
-     Tafelart::Keine,
-     Geschichte::Geld,
-     u"",
-     "",
-     "",
-     "",
-     "",
-     0,
-     0,
-     u"Zehnersystem",
-     u"Zahl im Zehnersystem",
-     u"",
-     u"",
-     u"Zehnersystem eingeben:",
-     u"",
-     u"",
-     u"",
-     u""},
-    {System::Zweier,
-     2,
-     Farbe::Blau,
-     ZweierStellen,
-     2097151,
-     '2',
-     Tafelart::Gewichte,
-     Geschichte::Waage,
-     u"g",
-     "PRaeder",
-     "RBAuswahlZweier",
-     "MenZehnerinsZweier",
-     "MenZweierInsZehner",
-     11,
-     4,
-     u"Zweiersystem",
-     u"Zahl im Zweiersystem",
-     u"Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!",
-     u"Die Ziffern Deiner Zahl im Zweiersystem lauten",
-     u"Zweiersystem eingeben:",
-     u"Zehnersystem -> Zweiersystem",
-     u"Zweiersystem -> Zehnersystem",
-     u"So rechnest Du %1 ins Zweiersystem um",
-     u"Falsche Ziffer einer Zweiersystem-Zahl in der Aufgaben-Datei!"},
-    {System::Fuenfer,
-     5,
-     Farbe::Rot,
-     FuenferStellen,
-     1220703124,
-     '5',
-     Tafelart::Euro,
-     Geschichte::Geld,
-     u"€",
-     "PHunde",
-     "RBAuswahlFuenfer",
-     "MenZehnerInsFuenfer",
-     "MenFuenferInsZehner",
-     7,
-     5,
-     u"Fünfersystem",
-     u"Zahl im Fünfersystem",
-     u"Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!",
-     u"Die Ziffern Deiner Zahl im Fünfersystem lauten",
-     u"Fünfersystem eingeben:",
-     u"Zehnersystem -> Fünfersystem",
-     u"Fünfersystem -> Zehnersystem",
-     u"So rechnest Du %1 ins Fünfersystem um",
-     u"Falsche Ziffer einer Fünfersystem-Zahl in der Aufgaben-Datei!"},
+    {.system = System::Zehner,
+     .name = u"Zehnersystem",
+     .zahlIm = u"Zahl im Zehnersystem",
+     .eingeben = u"Zehnersystem eingeben:"},
+    {.system = System::Zweier,
+     .basis = 2,
+     .farbe = Farbe::Blau,
+     .stellen = ZweierStellen,
+     .dateiZeichen = '2',
+     .tafel = Tafelart::Gewichte,
+     .geschichte = Geschichte::Waage,
+     .bild = "PRaeder",
+     .auswahlKnopf = "RBAuswahlZweier",
+     .menueVomZehner = "MenZehnerinsZweier",
+     .menueInsZehner = "MenZweierInsZehner",
+     .eingabeLaenge = 11,
+     .zehnerLaenge = 4,
+     .name = u"Zweiersystem",
+     .zahlIm = u"Zahl im Zweiersystem",
+     .ziffernMeldung = u"Im Zweiersystem sind nur die Ziffern 0 und 1 erlaubt!!!",
+     .ziffernLauten = u"Die Ziffern Deiner Zahl im Zweiersystem lauten",
+     .eingeben = u"Zweiersystem eingeben:",
+     .vomZehnerTitel = u"Zehnersystem -> Zweiersystem",
+     .insZehnerTitel = u"Zweiersystem -> Zehnersystem",
+     .soGehtsTitel = u"So rechnest Du %1 ins Zweiersystem um",
+     .dateiZiffernMeldung = u"Falsche Ziffer einer Zweiersystem-Zahl in der Aufgaben-Datei!"},
+    {.system = System::Fuenfer,
+     .basis = 5,
+     .farbe = Farbe::Rot,
+     .stellen = FuenferStellen,
+     .dateiZeichen = '5',
+     .tafel = Tafelart::Euro,
+     .geschichte = Geschichte::Geld,
+     .bild = "PHunde",
+     .auswahlKnopf = "RBAuswahlFuenfer",
+     .menueVomZehner = "MenZehnerInsFuenfer",
+     .menueInsZehner = "MenFuenferInsZehner",
+     .eingabeLaenge = 7,
+     .zehnerLaenge = 5,
+     .name = u"Fünfersystem",
+     .zahlIm = u"Zahl im Fünfersystem",
+     .ziffernMeldung = u"Im Fünfersystem sind nur die Ziffern 0, 1, 2, 3 und 4 erlaubt!!!",
+     .ziffernLauten = u"Die Ziffern Deiner Zahl im Fünfersystem lauten",
+     .eingeben = u"Fünfersystem eingeben:",
+     .vomZehnerTitel = u"Zehnersystem -> Fünfersystem",
+     .insZehnerTitel = u"Fünfersystem -> Zehnersystem",
+     .soGehtsTitel = u"So rechnest Du %1 ins Fünfersystem um",
+     .dateiZiffernMeldung = u"Falsche Ziffer einer Fünfersystem-Zahl in der Aufgaben-Datei!"},
 }};
 
-// The rows in the table's order, each with its own system.
+// The rows in the table's order, each with its own system, a base whose
+// digits are 0 to 9 and digit slots the writers have.
 constexpr bool SystemeGeordnet()
 {
     for (std::size_t i = 0; i < Systeme.size(); ++i) {
         const Stellensystem &s = Systeme[i];
         if (std::size_t(s.system) != i || s.basis < 2 || s.basis > 10 || s.stellen < 1 || s.stellen > 32)
             return false;
-        // The largest value is the one all digits at their highest give.
-        int64_t groesste = 1;
-        for (int k = 0; k < s.stellen && groesste <= int64_t{1} << 32; ++k)
-            groesste *= s.basis;
-        if (i > 0 && groesste - 1 != s.groesste)
-            return false;
     }
-    return Systeme[0].system == System::Zehner;
+    return true;
 }
 static_assert(SystemeGeordnet());
 

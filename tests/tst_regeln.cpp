@@ -652,7 +652,7 @@ private slots:
         QCOMPARE(R(ins), InsZehnerVon(s));
         QTEST(ZiffernAufzaehlung(s), "ziffern");
         QTEST(ZiffernMeldung(s), "meldung");
-        const int32_t groesste = SystemZu(s).groesste;
+        const int32_t groesste = SystemZu(s).Groesste();
         for (int32_t wert : {0, 1, basis - 1, basis, 4711, groesste}) {
             const QString ziffern = QString::number(wert, basis);
             QCOMPARE(SystemSchreiben(s, wert), ziffern);

@@ -81,11 +81,9 @@ void TForm1::NaechsteAufgabe()
     const Stellensystem &system = Richtung().Zeile();
     ui->MenEurotabelle->setEnabled(system.tafel == Tafelart::Euro);
     ui->MenGewichteTabelle->setEnabled(system.tafel == Tafelart::Gewichte);
-    for (const Stellensystem &s : Aufgabensysteme)
-        if (QWidget *bild = findChild<QWidget *>(QLatin1String(s.bild)); bild && s.system != system.system)
-            bild->hide();
-    if (QWidget *bild = findChild<QWidget *>(QLatin1String(system.bild)))
-        bild->show();
+    for (std::size_t i = 0; i < SystemBilder.size(); ++i)
+        if (SystemBilder[i])
+            SystemBilder[i]->setVisible(Aufgabensysteme[i].system == system.system);
     const Stufe *stufe = StufeZu(Modus());
     ui->PRoboter->setVisible(stufe && stufe->roboter);
     // Showing a panel may put it on top of its later siblings; the robot

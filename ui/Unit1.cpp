@@ -115,13 +115,16 @@ TForm1::TForm1(QWidget *parent)
     VerbindeGeschuetzt(ui->MenInfo, &QAction::triggered, this, &TForm1::MenInfoClick);
     VerbindeGeschuetzt(ui->MenDateiEinlesen, &QAction::triggered, this, &TForm1::MenDateiEinlesenClick);
     VerbindeGeschuetzt(ui->MenZufall, &QAction::triggered, this, &TForm1::MenZufallClick);
-    // A number of the pupil's own: each system's two menu commands.
-    for (const Stellensystem &system : Aufgabensysteme)
+    // Each system's picture, and its two menu commands for a number of the
+    // pupil's own.
+    for (const Stellensystem &system : Aufgabensysteme) {
+        SystemBilder[AufgabensystemIndex(system.system)] = findChild<QWidget *>(QLatin1String(system.bild));
         for (const Umwandlung richtung : {VomZehnerIns(system.system), InsZehnerVon(system.system)})
             if (auto *befehl = findChild<QAction *>(
                     QLatin1String(richtung.VomZehner() ? system.menueVomZehner : system.menueInsZehner)))
                 connect(befehl, &QAction::triggered, this,
                         [this, richtung] { Geschuetzt([&] { EinzelneZahl(richtung); }); });
+    }
     VerbindeGeschuetzt(ui->BOk, &QPushButton::clicked, this, &TForm1::BOkClick);
     VerbindeGeschuetzt(ui->BAbbruch, &QPushButton::clicked, this, &TForm1::BAbbruchClick);
     VerbindeGeschuetzt(ui->BSoGehts, &QPushButton::clicked, this, &TForm1::MenSoGehtsClick);

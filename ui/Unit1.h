@@ -146,6 +146,8 @@ private:
     // the column's order.
     std::array<QProgressBar *, Kategorien> StatistikGauges{};
     std::array<QLabel *, Kategorien> StatistikAnzahl{};
+    // Each system's picture panel, in the order of Aufgabensysteme.
+    std::array<QWidget *, AnzahlAufgabensysteme> SystemBilder{};
     // The open-file dialog, made when it is first needed: it costs more to
     // create than the rest of the window.
     QFileDialog *Dialog = nullptr;

@@ -455,7 +455,7 @@ QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
     case Fehlerart::ZuGross:
         return QStringLiteral("%1 ist zu groß für eine Aufgabe im %2 (höchstens %3)")
             .arg(wert, system)
-            .arg(gefunden->groesste);
+            .arg(gefunden->Groesste());
     case Fehlerart::Negativ:
         return QStringLiteral("%1 ist negativ; Aufgaben gibt es nur mit Zahlen ab 0").arg(wert);
     case Fehlerart::Unlesbar: {
@@ -474,7 +474,7 @@ QString FehlerInWorten(const Lesefehler &fehler, const QByteArray &zeile)
         if (zehner && ziffern)
             return QStringLiteral("%1 ist zu groß für eine Aufgabe im %2 (höchstens %3)")
                 .arg(wert, system)
-                .arg(gefunden->groesste);
+                .arg(gefunden->Groesste());
         return QStringLiteral("%1 ist keine Zahl im %2").arg(Zitat(wert), zehner ? SystemName(System::Zehner) : system);
     }
     default:

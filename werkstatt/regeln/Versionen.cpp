@@ -39,7 +39,7 @@ std::optional<std::pair<int32_t, int32_t>> Stellenbereich(Umwandlung richtung, i
 {
     if (!richtung.Gueltig() || stellen < 1)
         return std::nullopt;
-    const int64_t groesste = richtung.Zeile().groesste;
+    const int64_t groesste = richtung.Zeile().Groesste();
     const int basis = Basis(richtung);
     int64_t von = 1;
     for (int i = 1; i < stellen && von <= groesste; ++i)
